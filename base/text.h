@@ -1,0 +1,21 @@
+#pragma once
+
+// Text as the tables hold it: Windows-1252, one byte per character, ordered by character code.
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+/// A character that the code page lacks becomes '?'.
+std::string encode_1252(QStringView text);
+QString decode_1252(std::string_view bytes);
+bool fits_1252(QChar character);
+
+/// Upper case within the code page: knows ñ and the accents, and never changes the length.
+QString upper(QString text);
+
+/// Negative, zero or positive as `a` stands before, with or after `b` in a table's order. Trailing
+/// blanks do not count.
+int compare_codes(QStringView a, QStringView b);
+
+QString without_trailing_blanks(QString text);
