@@ -1,0 +1,27 @@
+#include "platform/desktop/calculator.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr auto own_calculator = "calcula";
+// Elsewhere `calc` is a terminal program; only the one of Windows is wanted.
+constexpr std::array calculators{own_calculator, "calc.exe",   "gnome-calculator", "kcalc",
+                                 "mate-calc",    "galculator", "qalculate-gtk",    "xcalc"};
+
+bool start(const QString& program) {
+    // Started elsewhere, so that it does not keep the fiscal year's folder in use.
+    return !program.isEmpty() && QProcess::startDetached(program, {}, QDir::homePath());
+}
+
+} // namespace
+
+bool start_calculator() {
+    return start(QStandardPaths::findExecutable(own_calculator, {QDir::currentPath()})) ||
+           std::ranges::any_of(calculators,
+                               [](const char* name) { return start(QStandardPaths::findExecutable(name)); });
+}

@@ -1,0 +1,56 @@
+#include "platform/desktop/drive.h"
+
+#include "base/file_names.h"
+
+#include <QDir>
+#include <QOperatingSystemVersion>
+
+namespace {
+
+constexpr bool has_drive_letters = QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows;
+
+QString absolute(const QString& path) {
+    return QDir::cleanPath(QDir(path).absolutePath());
+}
+
+bool begins_with_drive_letter(const QString& path) {
+    return path.size() >= 2 && path[0].isLetter() && path[1] == ':';
+}
+
+} // namespace
+
+Drive Drive::of_root(const QString& root_folder) {
+    return {absolute(QDir(root_folder).filePath(".."))};
+}
+
+Drive Drive::of_year(const QString& year_folder) {
+    return of_root(QDir(year_folder).filePath("../.."));
+}
+
+QString Drive::machine_floppy() {
+    return has_drive_letters ? "A:/" : "";
+}
+
+QString Drive::root() const {
+    return path(root_folder_name);
+}
+
+QString Drive::xls_folder() const {
+    return path(R"(\PEL-VURW\xls\)");
+}
+
+QString Drive::path(const QString& drive_relative) const {
+    return path_in(folder, drive_relative);
+}
+
+QString Drive::resolve(const QString& typed, const QString& working_folder) const {
+    const QString text = typed.trimmed();
+    if (text.isEmpty()) return {};
+    if (text.startsWith("A:", Qt::CaseInsensitive))
+        return floppy.isEmpty() ? "" : path_in(floppy, text.mid(2));
+    if (begins_with_drive_letter(text)) return has_drive_letters ? absolute(text) : path(text.mid(2));
+    if (has_drive_letters && (text.startsWith(R"(\\)") || text.startsWith("//"))) return absolute(text);
+    if (text.startsWith('\\')) return path(text);
+    if (text.startsWith('/')) return has_drive_letters ? path(text) : path_in("/", text);
+    return QDir::cleanPath(path_in(absolute(working_folder), text));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+inline const QString root_folder_name = QStringLiteral("PEL-VURV");
+inline const QString template_folder_name = QStringLiteral("FILES");
+/// The inventory program's file in the template and in every fiscal-year folder, on every system.
+inline const QString inventory_program_name = QStringLiteral("PEL-VURV.EXE");
+
+/// The "current drive": the folder that holds the root folder. A path that begins with a backslash starts
+/// there. Names are found without regard to case; the paths returned use slashes and need not exist.
+struct Drive {
+    QString folder;
+    /// What stands for drive A:; empty when the machine has none.
+    QString floppy = machine_floppy();
+
+    static Drive of_root(const QString& root_folder);
+    static Drive of_year(const QString& year_folder);
+    static QString machine_floppy();
+
+    QString root() const;
+    /// Where exported spreadsheets go.
+    QString xls_folder() const;
+    QString path(const QString& drive_relative) const;
+
+    /// The place that a user means by `typed`: with either slash, in any case, and absolute, relative to
+    /// the drive or relative to `working_folder` (by default the program's). Where the system has no drive
+    /// letters, any letter but A: means this drive. Empty for a blank text and for an absent drive A:.
+    QString resolve(const QString& typed, const QString& working_folder = ".") const;
+};
