@@ -35,8 +35,7 @@ struct USUARIO {
     DBF_TABLE(USUARIO);
     DBF_FIELD(QString, usuario, 12); ///< compared without regard to case
     DBF_FIELD(QString, clave, 128);  ///< see passwords.h
-    DBF_FIELD(QString, clave1,
-              100); ///< rights: '1' or '0' for each row of CN_OPCIO; what is missing counts as '0'
+    DBF_FIELD(QString, clave1, 100); ///< rights: '1' or '0' per row of CN_OPCIO; missing ones are '0'
     DBF_FIELD(Whole, no_usuario, 4);
 };
 
@@ -67,8 +66,7 @@ struct CN_UFV {
     DBF_TABLE(CN_UFV);
     DBF_FIELD(Date, fecha, 8);
     DBF_FIELD(Decimal<6>, ufv, 8);
-    DBF_FIELD(Decimal<6>, ufv_gesant,
-              8); ///< of the last day of the previous fiscal year; the same in every record
+    DBF_FIELD(Decimal<6>, ufv_gesant, 8); ///< of the previous year's last day; the same in every record
     static constexpr std::array orders{dbf::Order{"fecha"}};
 };
 

@@ -48,9 +48,12 @@ QString Drive::resolve(const QString& typed, const QString& working_folder) cons
     if (text.isEmpty()) return {};
     if (text.startsWith("A:", Qt::CaseInsensitive))
         return floppy.isEmpty() ? "" : path_in(floppy, text.mid(2));
-    if (begins_with_drive_letter(text)) return has_drive_letters ? absolute(text) : path(text.mid(2));
-    if (has_drive_letters && (text.startsWith(R"(\\)") || text.startsWith("//"))) return absolute(text);
-    if (text.startsWith('\\')) return path(text);
-    if (text.startsWith('/')) return has_drive_letters ? path(text) : path_in("/", text);
-    return QDir::cleanPath(path_in(absolute(working_folder), text));
+
+    const QString place = absolute(QDir(working_folder).filePath(QString(text).replace('\\', '/')));
+    if (has_drive_letters) {
+        const bool is_share = text.startsWith(R"(\\)") || text.startsWith("//");
+        return !is_share && (text.startsWith('\\') || text.startsWith('/')) ? path(text) : place;
+    }
+    if (begins_with_drive_letter(text)) return path(text.mid(2));
+    return text.startsWith('\\') ? path(text) : path_in("/", place);
 }
