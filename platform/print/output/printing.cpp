@@ -1,0 +1,165 @@
+#include "platform/print/output/printing.h"
+
+#include "base/failure.h"
+#include "platform/print/output/preview_window.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QSaveFile>
+
+namespace print {
+namespace {
+
+/// The printer and the paper last chosen in this run.
+struct Setup {
+    QString printer_name;
+    QPageSize paper{QPageSize::Letter};
+
+    void apply(QPrinter& printer) const {
+        if (!printer_name.isEmpty()) printer.setPrinterName(printer_name);
+        printer.setPageSize(paper);
+    }
+    void remember(const QPrinter& printer) {
+        if (!printer.printerName().isEmpty()) printer_name = printer.printerName();
+        paper = printer.pageLayout().pageSize();
+    }
+};
+
+Setup& setup() {
+    static Setup chosen;
+    return chosen;
+}
+
+/// Told how many of how many pages are done; false stops the job.
+using Progress = std::function<bool(int done, int of)>;
+
+QPageLayout::Orientation orientation_of(const Report& report) {
+    return report.paper == Paper::portrait ? QPageLayout::Portrait : QPageLayout::Landscape;
+}
+
+/// The indexes of the pages in `ranges`, or of all if there are no ranges; nothing if stopped.
+std::optional<std::vector<int>> pages_in(Pages& pages, const QPageRanges& ranges, const Progress& progress) {
+    std::vector<int> chosen;
+    for (int index = 0; (ranges.isEmpty() || index < ranges.lastPage()) && pages.reach(index); ++index) {
+        if (ranges.isEmpty() || ranges.contains(index + 1)) chosen.push_back(index);
+        if (!progress(0, 1)) return std::nullopt;
+    }
+    if (chosen.empty())
+        throw Failure(
+            QString("No hay nada que imprimir: el reporte termina en la página %1.").arg(pages.known()));
+    return chosen;
+}
+
+/// False if stopped, or if the device takes no more pages.
+bool paint(const Pages& pages, const std::vector<int>& chosen, QPainter& painter, QPagedPaintDevice& device,
+           const Progress& progress) {
+    int done = 0;
+    for (const int index : chosen) {
+        if (!progress(done, static_cast<int>(chosen.size()))) return false;
+        if (done++ > 0 && !device.newPage()) return false;
+        pages.page(index).paint(painter, QRectF(0, 0, device.width(), device.height()));
+    }
+    return true;
+}
+
+void to_file(const Pages& pages, const std::vector<int>& chosen, const QPageLayout& paper,
+             const QString& path, const Progress& progress) {
+    const Failure unwritable("No se pudo escribir el archivo " + QDir::toNativeSeparators(path));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw unwritable;
+    QPdfWriter writer(&file);
+    writer.setTitle(pages.report().title);
+    writer.setPageLayout({paper.pageSize(), paper.orientation(), {}});
+    QPainter painter;
+    if (!painter.begin(&writer)) throw unwritable;
+    if (!paint(pages, chosen, painter, writer, progress)) return;
+    if (!painter.end() || !file.commit()) throw unwritable;
+}
+
+void to_paper(const Pages& pages, const std::vector<int>& chosen, QPrinter& printer,
+              const Progress& progress) {
+    const Failure unreachable("No se pudo imprimir en la impresora " + printer.printerName());
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer)) throw unreachable;
+    try {
+        if (!paint(pages, chosen, painter, printer, progress) && printer.printerState() != QPrinter::Error)
+            printer.abort();
+    } catch (...) {
+        printer.abort();
+        throw;
+    }
+    painter.end();
+    if (printer.printerState() == QPrinter::Error) throw unreachable;
+}
+
+void run_job(Pages& pages, QPrinter& printer, const Progress& progress) {
+    const bool ranged = printer.printRange() == QPrinter::PageRange;
+    auto chosen = pages_in(pages, ranged ? printer.pageRanges() : QPageRanges{}, progress);
+    if (!chosen) return;
+    if (printer.pageOrder() == QPrinter::LastPageFirst) std::ranges::reverse(*chosen);
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        return to_file(pages, *chosen, printer.pageLayout(), printer.outputFileName(), progress);
+
+    std::vector<int> sheets;
+    for (int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount(); copies > 0; --copies)
+        sheets.insert(sheets.end(), chosen->begin(), chosen->end());
+    to_paper(pages, sheets, printer, progress);
+}
+
+} // namespace
+
+void preview(const Report& report, const Letterhead& letterhead, QWidget* parent) {
+    PreviewWindow(report, letterhead, parent).run();
+}
+
+void offer_to_printer(const Report& report, const Letterhead& letterhead, QWidget* parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    setup().apply(printer);
+    printer.setPageOrientation(orientation_of(report));
+    printer.setDocName(report.name);
+    QPrintDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted) return;
+    setup().remember(printer);
+
+    // Appears only if the job lasts. Until then no events are handled, so no click can reach the screen.
+    QProgressDialog window("Imprimiendo...", "Cancelar", 0, 1, parent);
+    window.setWindowTitle(report.title);
+    window.setWindowModality(Qt::ApplicationModal);
+    window.setMinimumDuration(INT_MAX);
+    window.setValue(0);
+    const QDeadlineTimer patience(1000);
+    Pages pages(report, letterhead);
+    run_job(pages, printer, [&](int done, int of) {
+        if (window.wasCanceled()) return false;
+        if (!patience.hasExpired()) return true;
+        window.show();
+        window.setMaximum(of);
+        window.setValue(done);
+        QCoreApplication::processEvents();
+        return true;
+    });
+}
+
+void write_pdf(const Report& report, const Letterhead& letterhead, const QString& path) {
+    const Progress go_on = [](int, int) { return true; };
+    Pages pages(report, letterhead);
+    const QPageLayout paper(QPageSize(QPageSize::Letter), orientation_of(report), {});
+    to_file(pages, *pages_in(pages, {}, go_on), paper, path, go_on);
+}
+
+void set_up_printer(QWidget* parent) {
+    QPrinter printer(QPrinter::HighResolution);
+    setup().apply(printer);
+    QPageSetupDialog dialog(&printer, parent);
+    if (dialog.exec() == QDialog::Accepted) setup().remember(printer);
+}
+
+} // namespace print

@@ -1,0 +1,102 @@
+#pragma once
+
+// A layout joined to its rows, whatever their type: all that the output needs. See layout.h for how to
+// declare one.
+
+#include "base/value.h"
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace print {
+
+/// Letter size, either way.
+enum class Paper { portrait, landscape };
+
+/// `natural` puts numbers to the right and everything else to the left.
+enum class Align { natural, left, centre, right };
+
+/// What a column shows in the lines of subtotals and totals.
+enum class Total {
+    none,
+    sum,
+    group_sum, ///< summed in the innermost group only: quantities, whose units differ between items
+    last,      ///< the last number above it: a running balance
+};
+
+struct Format {
+    std::optional<Mask> mask;
+    Total total = Total::none;
+    bool blank_zero = false; ///< in the rows; a total shows its zero
+    Align align = Align::natural;
+
+    constexpr Format unless_zero() const { return {mask, total, true, align}; }
+};
+
+constexpr Format masked(Mask mask) {
+    return {mask};
+}
+constexpr Format summed(Mask mask) {
+    return {mask, Total::sum};
+}
+constexpr Format running(Mask mask) {
+    return {mask, Total::last};
+}
+inline constexpr Format centred{.align = Align::centre};
+
+/// A labelled value.
+struct Field {
+    QString label;
+    Value value;
+    std::optional<Mask> mask;
+};
+
+struct Signature {
+    QString role;
+    QString name;
+};
+
+/// What follows the last row, always on the same page as that row.
+struct Closing {
+    std::vector<Field> totals; ///< one under another at the right, the last one stressed
+    QStringList paragraphs;
+    std::vector<Signature> signatures;
+};
+
+struct Report {
+    struct Column {
+        QString heading;
+        double width = 0;
+        Format format;
+    };
+    struct Group {
+        /// Both take the index of the group's first row. Without `subtotal` the group has no such line.
+        std::function<QString(std::size_t)> heading;
+        std::function<QString(std::size_t)> subtotal;
+        bool new_page = false;
+    };
+    /// One row: a value for each column and a key for each group.
+    struct Line {
+        std::vector<Value> cells;
+        std::vector<Value> keys;
+    };
+
+    QString name;
+    QString title;
+    QStringList subtitles;
+    Paper paper = Paper::portrait;
+    std::optional<Field> number;
+    std::vector<Field> fields;
+    std::vector<Column> columns;
+    std::vector<Group> groups;
+    QString total;
+    bool grid = false;
+    Closing closing;
+
+    std::size_t row_count = 0;
+    /// Overwrites `line` with a row. Rows are asked for in any order and more than once. May throw.
+    std::function<void(std::size_t index, Line& line)> read;
+};
+
+} // namespace print
