@@ -88,7 +88,7 @@ void set_page_head(Galley& galley, Span page, const Report& report, const Letter
 void set_fields(Galley& galley, Span page, const std::vector<Field>& fields) {
     if (fields.empty()) return;
     const std::size_t slots_across = page.width() > 600 ? 3 : 2;
-    const double label_width = std::min(widest_label(fields) + padding, 120.0);
+    const double label_width = std::min(widest_label(fields) + 2 * padding, 120.0);
     const double slot_room = part_of(page, 0, slots_across).width() - 2 * padding - label_width;
 
     double top = galley.y + 4;

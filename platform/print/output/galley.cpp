@@ -3,25 +3,29 @@
 namespace print {
 namespace {
 
-/// A code or other single word is easier to read a little smaller than broken in two.
-bool shrinks_well(QStringView text, Type type, double room) {
-    return std::ranges::none_of(text, [](QChar character) { return character.isSpace(); }) &&
-           type.width(text) * 0.7 <= room;
+/// Takes the first line off `text`. A code or a word that is a little too long gets a line to itself, where
+/// it is easier to read in smaller type than broken in two.
+QStringView take_line(QStringView& text, Type type, double room) {
+    const QStringView word(text.begin(), std::ranges::find_if(text, [](QChar c) { return c.isSpace(); }));
+    const double needed = type.width(word);
+    if (needed <= room || needed * 0.7 > room) return type.take_line(text, room);
+    text = text.sliced(word.size()).trimmed();
+    return word;
 }
 
 } // namespace
 
 double Galley::text(Span span, double top, QStringView text, Type type, Align align) {
     text = text.trimmed();
-    // No character is wider than its type is tall by more than this, so most texts need no measuring.
+    // The widest character is 1.02 times the size of its type, so short texts need no measuring.
     const bool plainly_fits =
         static_cast<double>(text.size()) * type.size * 1.02 <= span.width() && !text.contains(u'\n');
-    if (plainly_fits || shrinks_well(text, type, span.width())) {
+    if (plainly_fits) {
         line(span, top, text, type, align);
         return top + type.line_height();
     }
     for (; !text.isEmpty(); top += type.line_height())
-        line(span, top, type.take_line(text, span.width()), type, align);
+        line(span, top, take_line(text, type, span.width()), type, align);
     return top;
 }
 

@@ -103,7 +103,7 @@ void PreviewWindow::make_page_box() {
     connect(page_box_, &QSpinBox::valueChanged, this, [this](int number) { go_to(number - 1); });
     page_count_ = new QLabel(this);
     page_count_->setObjectName("page_count");
-    page_count_->setMinimumWidth(fontMetrics().horizontalAdvance("de 99999..."));
+    page_count_->setMinimumWidth(fontMetrics().horizontalAdvance("de 99999"));
 }
 
 void PreviewWindow::make_zoom_box() {
@@ -166,7 +166,7 @@ void PreviewWindow::count_some_pages() {
 }
 
 void PreviewWindow::show_position() {
-    page_count_->setText(QString("de %1%2").arg(pages_.known()).arg(pages_.complete() ? "" : "..."));
+    page_count_->setText(pages_.complete() ? QString("de %1").arg(pages_.known()) : "de ...");
     for (auto* button : backwards_) button->setEnabled(current_ > 0);
     for (auto* button : forwards_) button->setEnabled(!pages_.complete() || current_ + 1 < pages_.known());
 }

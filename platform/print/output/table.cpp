@@ -5,6 +5,7 @@ namespace {
 
 constexpr double points_per_millimetre = 72 / 25.4;
 constexpr double side_padding = 3;
+constexpr double gutter = 8; ///< keeps a text off the figures to its left
 constexpr double row_padding = 1.8;
 constexpr double band_padding = 3;
 
@@ -45,8 +46,11 @@ Table::Table(const Report& report, Span page) : report_(report), page_(page) {
             format.align = format.mask || numeric[columns_.size()] ? Align::right : Align::left;
         const Span span{left, left + width * points_per_unit};
         const qsizetype bar = heading.indexOf('|');
-        columns_.push_back({heading.left(std::max<qsizetype>(bar, 0)), heading.mid(bar + 1), format, span,
-                            span.inset(std::min(side_padding, span.width() / 4))});
+        Span inside = span.inset(std::min(side_padding, span.width() / 4));
+        const bool after_figures = !columns_.empty() && columns_.back().format.align == Align::right;
+        if (after_figures && format.align == Align::left) inside.left += std::min(gutter, span.width() / 12);
+        columns_.push_back(
+            {heading.left(std::max<qsizetype>(bar, 0)), heading.mid(bar + 1), format, span, inside});
         left = span.right;
     }
 }
