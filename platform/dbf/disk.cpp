@@ -1,0 +1,187 @@
+#include "platform/dbf/disk.h"
+
+#include "platform/dbf/file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+namespace dbf {
+namespace {
+
+constexpr std::size_t copy_block = 1 << 20;
+
+Failure failure_about(const char* text, const QString& path) {
+    return Failure(QString(text).arg(QDir::toNativeSeparators(path)));
+}
+
+Failure failure_of(os::Fault fault, const QString& path) {
+    switch (fault) {
+    case os::Fault::missing: return failure_about("No se encuentra el archivo %1.", path);
+    case os::Fault::denied: return read_only_file(path);
+    case os::Fault::in_use: return file_in_use(path);
+    case os::Fault::full: return failure_about("No hay espacio en el disco para grabar %1.", path);
+    case os::Fault::other: break;
+    }
+    return failure_about("Error de lectura o escritura en %1.", path);
+}
+
+template <class Call>
+auto naming(const QString& path, Call call) {
+    try {
+        return call();
+    } catch (const os::Error& error) {
+        throw failure_of(error.fault, path);
+    }
+}
+
+std::filesystem::path native(const QString& path) {
+    return path.toStdU16String();
+}
+
+std::unique_ptr<os::File> open_unless_denied(const QString& path, os::Mode mode) {
+    try {
+        return os::file_system().open(native(path), mode);
+    } catch (const os::Error& error) {
+        if (error.fault != os::Fault::denied) throw failure_of(error.fault, path);
+        return nullptr;
+    }
+}
+
+void rename_file(const QString& from, const QString& to) {
+    naming(to, [&] { os::file_system().rename(native(from), native(to)); });
+}
+
+} // namespace
+
+Failure damaged_file(const QString& path) {
+    return failure_about("El archivo %1 está dañado.", path);
+}
+
+Failure file_in_use(const QString& path) {
+    return failure_about("El archivo %1 está siendo usado por otro usuario.", path);
+}
+
+Failure read_only_file(const QString& path) {
+    return failure_about("Acceso denegado a %1: es de sólo lectura o faltan permisos.", path);
+}
+
+DiskFile::DiskFile(QString path, std::unique_ptr<os::File> file, bool writable)
+    : path_(std::move(path)), file_(std::move(file)), writable_(writable) {}
+
+DiskFile::DiskFile(const QString& path, os::Mode mode)
+    : DiskFile(path, naming(path, [&] { return os::file_system().open(native(path), mode); }),
+               mode != os::Mode::read) {}
+
+DiskFile::DiskFile(DiskFile&&) noexcept = default;
+DiskFile& DiskFile::operator=(DiskFile&&) noexcept = default;
+DiskFile::~DiskFile() = default;
+
+DiskFile DiskFile::writable_if_allowed(const QString& path) {
+    if (auto file = open_unless_denied(path, os::Mode::update)) return {path, std::move(file), true};
+    return {path, os::Mode::read};
+}
+
+std::optional<DiskFile> DiskFile::created_if_allowed(const QString& path) {
+    if (auto file = open_unless_denied(path, os::Mode::create)) return DiskFile(path, std::move(file), true);
+    return std::nullopt;
+}
+
+DiskFile DiskFile::fresh(const QString& path) {
+    remove_file(path);
+    return {path, os::Mode::create};
+}
+
+std::uint64_t DiskFile::size() const {
+    return naming(path_, [&] { return file_->size(); });
+}
+
+void DiskFile::read(std::uint64_t offset, char* into, std::size_t count) const {
+    if (naming(path_, [&] { return file_->read(offset, into, count); }) != count) throw damaged_file(path_);
+}
+
+std::string DiskFile::read_up_to(std::uint64_t offset, std::size_t most) const {
+    std::string bytes(most, '\0');
+    bytes.resize(naming(path_, [&] { return file_->read(offset, bytes.data(), most); }));
+    return bytes;
+}
+
+void DiskFile::write(std::uint64_t offset, std::string_view bytes) {
+    naming(path_, [&] { file_->write(offset, bytes); });
+}
+
+void DiskFile::write_copy_of(const DiskFile& source, const Progress& progress) {
+    const std::uint64_t total = source.size();
+    std::string block;
+    for (std::uint64_t done = 0; done < total; done += block.size()) {
+        block.resize(std::min<std::uint64_t>(total - done, copy_block));
+        source.read(done, block.data(), block.size());
+        write(done, block);
+        if (progress) progress();
+    }
+}
+
+void DiskFile::reserve(std::uint64_t size) {
+    naming(path_, [&] { file_->reserve(size); });
+}
+
+void DiskFile::truncate(std::uint64_t size) {
+    naming(path_, [&] { file_->truncate(size); });
+}
+
+void DiskFile::flush() {
+    naming(path_, [&] { file_->flush(); });
+}
+
+bool DiskFile::try_lock(std::uint64_t byte, os::Lock kind) {
+    return naming(path_, [&] { return file_->try_lock(byte, kind); });
+}
+
+void DiskFile::unlock(std::uint64_t byte) noexcept {
+    file_->unlock(byte);
+}
+
+TemporaryFile::~TemporaryFile() {
+    if (kept_) return;
+    try {
+        remove_file(path());
+    } catch (const Failure&) { // A leftover costs only its space: nothing ever reads it.
+    }
+}
+
+void TemporaryFile::install_as(const QString& target) {
+    flush();
+    replace_file(path(), target);
+    keep();
+}
+
+QString temporary_beside(const QString& path) {
+    const QFileInfo file(path);
+    return file.dir().filePath('~' + file.fileName() + '.' +
+                               QString::number(QRandomGenerator::system()->generate(), 16));
+}
+
+void copy_file(const QString& from, const QString& to, const Progress& progress) {
+    const DiskFile source(from, os::Mode::read);
+    TemporaryFile copy(temporary_beside(to));
+    copy.write_copy_of(source, progress);
+    QFile::setPermissions(copy.path(), QFile::permissions(from) | QFile::WriteOwner);
+    copy.flush();
+    rename_file(copy.path(), to);
+    copy.keep();
+}
+
+void replace_file(const QString& from, const QString& to) {
+    rename_file(from, to);
+    flush_folder(QFileInfo(to).path());
+}
+
+void remove_file(const QString& path) {
+    naming(path, [&] { os::file_system().remove(native(path)); });
+}
+
+void flush_folder(const QString& folder) {
+    naming(folder, [&] { os::file_system().flush_folder(native(folder)); });
+}
+
+} // namespace dbf

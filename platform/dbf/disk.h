@@ -1,0 +1,99 @@
+#pragma once
+
+// Files as the rest of the program meets them: named by QString, and failing with a Spanish Failure that
+// names the file.
+
+#include "base/failure.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dbf {
+
+namespace os {
+class File;
+enum class Mode;
+enum class Lock;
+} // namespace os
+
+/// Called many times a second during long work, so that windows keep painting. May be empty. It must not
+/// let the user start other work on the tables.
+using Progress = std::function<void()>;
+
+Failure damaged_file(const QString& path);
+Failure file_in_use(const QString& path);
+Failure read_only_file(const QString& path);
+
+class DiskFile {
+public:
+    DiskFile(const QString& path, os::Mode mode);
+    DiskFile(DiskFile&&) noexcept;
+    DiskFile& operator=(DiskFile&&) noexcept;
+    ~DiskFile();
+
+    /// Settles for reading when writing is not allowed.
+    static DiskFile writable_if_allowed(const QString& path);
+    /// Nothing when the folder does not allow it.
+    static std::optional<DiskFile> created_if_allowed(const QString& path);
+    /// An empty file, in the place of any other of that name.
+    static DiskFile fresh(const QString& path);
+
+    const QString& path() const { return path_; }
+    bool writable() const { return writable_; }
+
+    std::uint64_t size() const;
+    /// A file that ends too soon is damaged.
+    void read(std::uint64_t offset, char* into, std::size_t count) const;
+    /// Shorter than `most` when the file ends.
+    std::string read_up_to(std::uint64_t offset, std::size_t most) const;
+    void write(std::uint64_t offset, std::string_view bytes);
+    /// Writes all of `source` over the start of this file.
+    void write_copy_of(const DiskFile& source, const Progress& progress);
+    void reserve(std::uint64_t size);
+    void truncate(std::uint64_t size);
+    void flush();
+
+    bool try_lock(std::uint64_t byte, os::Lock kind);
+    void unlock(std::uint64_t byte) noexcept;
+
+private:
+    DiskFile(QString path, std::unique_ptr<os::File> file, bool writable);
+
+    QString path_;
+    std::unique_ptr<os::File> file_;
+    bool writable_;
+};
+
+/// A file that is removed with this object, unless it has been kept.
+class TemporaryFile : public DiskFile {
+public:
+    explicit TemporaryFile(const QString& path) : DiskFile(fresh(path)) {}
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+    ~TemporaryFile();
+
+    void keep(bool kept = true) { kept_ = kept; }
+    /// Flushes the file and puts it in the place of `path` in one durable step.
+    void install_as(const QString& path);
+
+private:
+    bool kept_ = false;
+};
+
+/// A name beside `path` that no other user is writing to.
+QString temporary_beside(const QString& path);
+
+/// Copies bytes and permissions, and flushes the copy. Its name is durable once its folder is flushed.
+/// `to` is replaced in one step, so a failure leaves it as it was.
+void copy_file(const QString& from, const QString& to, const Progress& progress = {});
+/// Puts `from` in the place of `to` in one step, durably.
+void replace_file(const QString& from, const QString& to);
+/// A file that is not there is no error.
+void remove_file(const QString& path);
+void flush_folder(const QString& folder);
+
+} // namespace dbf

@@ -1,0 +1,42 @@
+#include "platform/dbf/folder_lock.h"
+
+#include "platform/dbf/file.h"
+#include "platform/dbf/journal.h"
+#include "platform/dbf/structure.h"
+
+#include <QDir>
+#include <QThread>
+
+namespace dbf {
+
+void wait_a_moment() {
+    QThread::msleep(200);
+}
+
+FolderLock::FolderLock(const QString& folder, const OnBusy& on_busy)
+    : journal_(std::make_unique<Journal>(folder)) {
+    while (!journal_->try_lock()) on_busy ? on_busy() : wait_a_moment();
+    journal_->recover();
+}
+
+FolderLock::FolderLock(FolderLock&&) noexcept = default;
+FolderLock& FolderLock::operator=(FolderLock&&) noexcept = default;
+FolderLock::~FolderLock() = default;
+
+bool is_working_file(const QString& name) {
+    return name.compare(journal_name, Qt::CaseInsensitive) == 0 || is_staged_name(name);
+}
+
+bool is_open_elsewhere(const QString& table_path) {
+    DiskFile file = DiskFile::writable_if_allowed(table_path);
+    return !file.try_lock(open_lock_byte, file.writable() ? os::Lock::exclusive : os::Lock::shared);
+}
+
+std::optional<QString> table_in_use(const QString& folder) {
+    for (const QFileInfo& table : QDir(folder).entryInfoList({"*.DBF"}, QDir::Files | QDir::NoSymLinks)) {
+        if (is_open_elsewhere(table.filePath())) return table.filePath();
+    }
+    return std::nullopt;
+}
+
+} // namespace dbf

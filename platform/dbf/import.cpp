@@ -1,0 +1,114 @@
+#include "platform/dbf/import.h"
+
+#include "base/text.h"
+#include "platform/dbf/journal.h"
+#include "platform/dbf/memo_file.h"
+#include "platform/dbf/record_writer.h"
+#include "platform/dbf/table_file.h"
+#include "platform/dbf/transaction.h"
+
+#include <QDir>
+#include <filesystem>
+
+namespace dbf {
+namespace {
+
+bool is_digits(const Column& column) {
+    return column.type == 'N' || column.type == 'F';
+}
+
+void copy_number(const Column& from, const char* source, const Column& to, char* target) {
+    const std::string_view bytes = from.bytes(source);
+    if (is_digits(from) && bytes.back() == '*') throw to.too_large(decode_1252(bytes).trimmed());
+    const int places = is_digits(to) || to.type == 'I' ? to.decimals : std::max(from.decimals, 4);
+    const Number number{from.read_number(source, places), places};
+    if (is_digits(from) && is_digits(to) && from.width == to.width && from.decimals == to.decimals) {
+        bytes.copy(target + to.offset, bytes.size());
+        return;
+    }
+    // The source may have given up decimals to hold the number. So may the target, but no digit that counts.
+    to.write_fitting(target, number);
+    if (to.read_number(target, places) != number.units) throw to.too_large(number.text());
+}
+
+/// Turns the records of one table into those of another.
+class Conversion {
+public:
+    Conversion(const TableFile& source, const Structure& target) {
+        for (const Column& to : target.columns()) {
+            const Column* from = source.structure().column(to.name);
+            if (!from || to.kind() == Kind::other) continue;
+            if (from->type == 'M' && !memos_) memos_.emplace(source.path());
+            pairs_.emplace_back(from, &to);
+        }
+    }
+
+    void convert(const char* source, char* target) {
+        for (const auto& [from, to] : pairs_) {
+            if (from->kind() != to->kind()) {
+                copy_across_kinds(*from, source, *to, target);
+                continue;
+            }
+            switch (to->kind()) {
+            case Kind::text: to->write_bytes(target, from->read_bytes(source, scratch_)); break;
+            case Kind::number: copy_number(*from, source, *to, target); break;
+            case Kind::date: to->write_date(target, from->read_date(source)); break;
+            default: to->write_logical(target, from->read_logical(source));
+            }
+        }
+    }
+
+private:
+    void copy_across_kinds(const Column& from, const char* source, const Column& to, char* target) {
+        if (from.type == 'M' && to.kind() == Kind::text) {
+            to.write_bytes(target, memos_->read(from, source, to.width));
+        } else if (from.kind() == Kind::text && to.kind() == Kind::number) {
+            copy_number(from, source, to, target);
+        } else if (from.kind() == Kind::number && to.kind() == Kind::text) {
+            const QString text = Number(from.read_number(source, from.decimals), from.decimals).text();
+            if (text.size() > to.width) throw to.too_large(text);
+            to.write_bytes(target, text.toStdString());
+        } else if (from.kind() == Kind::logical && to.kind() == Kind::number) {
+            to.write_number(target, from.read_logical(source) ? 1 : 0);
+        } else if (from.kind() == Kind::number && to.kind() == Kind::logical) {
+            to.write_logical(target, from.read_number(source, from.decimals) != 0);
+        } else {
+            throw unusable_field(from.table, from.name);
+        }
+    }
+
+    std::vector<std::pair<const Column*, const Column*>> pairs_;
+    std::optional<MemoFile> memos_;
+    std::string scratch_;
+};
+
+bool is_same_file(const QString& a, const QString& b) {
+    std::error_code missing;
+    return std::filesystem::equivalent(a.toStdU16String(), b.toStdU16String(), missing);
+}
+
+} // namespace
+
+void import_table(TableFile& target, const QString& source_path, const Progress& progress) {
+    if (is_same_file(source_path, target.path())) return pack_table(target, progress);
+
+    Journal journal(QFileInfo(source_path).path());
+    TableFile source(journal, source_path, Access::shared);
+    Conversion conversion(source, target.structure());
+    const auto fill = [&](RecordWriter& writer) {
+        std::string converted = target.structure().blank_record();
+        for (Cursor cursor(source); const char* record = cursor.next();) {
+            try {
+                conversion.convert(record, converted.data());
+            } catch (const Failure& failure) {
+                throw Failure(QString("No se puede importar el registro %1 de %2.\n%3")
+                                  .arg(QString::number(cursor.number()),
+                                       QDir::toNativeSeparators(source_path), failure.text()));
+            }
+            writer.add(converted.data());
+        }
+    };
+    target.replace(fill, progress);
+}
+
+} // namespace dbf

@@ -1,0 +1,94 @@
+#include "platform/dbf/key_index.h"
+
+#include "base/text.h"
+#include "platform/dbf/bytes.h"
+#include "platform/dbf/cursor.h"
+#include "platform/dbf/table_file.h"
+
+namespace dbf {
+namespace {
+
+/// Marks the entry of a deleted record; no key hashes to it.
+constexpr std::uint32_t no_hash = 0;
+
+} // namespace
+
+void Key::add(const QString& text) {
+    std::string bytes = encode_1252(text);
+    bytes.erase(bytes.find_last_not_of(' ') + 1);
+    add_bytes(bytes.erase(0, bytes.find_first_not_of(' ')));
+}
+
+void Key::add(Whole number) {
+    append_little(bytes_, number);
+}
+
+void Key::add(Date date) {
+    add(Whole{date.toJulianDay()});
+}
+
+void Key::add(bool logical) {
+    bytes_ += logical ? 'T' : 'F';
+}
+
+void Key::add_bytes(std::string_view text) {
+    bytes_ += text;
+    bytes_ += '\0';
+}
+
+void Key::read(const KeyColumns& columns, const char* record) {
+    bytes_.clear();
+    for (const Column* column : columns) {
+        switch (column->kind()) {
+        case Kind::text: add_bytes(column->read_key(record, scratch_)); break;
+        case Kind::number: add(column->read_number(record, 0)); break;
+        case Kind::date: add(column->read_date(record)); break;
+        default: add(column->read_logical(record));
+        }
+    }
+}
+
+std::uint32_t Key::hash() const {
+    return std::max(static_cast<std::uint32_t>(hash_of(bytes_)), no_hash + 1);
+}
+
+void KeyIndex::extend(TableFile& file) {
+    const std::size_t first = entries_.size();
+    const RecordNumber count = file.record_count();
+    if (count < first) return;
+    entries_.resize(count + std::size_t{1});
+    try {
+        Key key;
+        Cursor cursor(file, first);
+        for (const char* record = nullptr; (record = cursor.next()) && cursor.number() <= count;) {
+            key.read(columns_, record);
+            entries_[cursor.number()].hash = key.hash();
+        }
+    } catch (...) {
+        entries_.resize(first);
+        throw;
+    }
+    const bool crowded = count > 4 * latest_.size();
+    if (crowded) latest_.assign(std::bit_ceil(count / 2), 0);
+    link_from(crowded ? 1 : first);
+}
+
+void KeyIndex::link_from(std::size_t first) {
+    for (std::size_t record = first; record < entries_.size(); ++record) {
+        Entry& entry = entries_[record];
+        if (entry.hash != no_hash)
+            entry.earlier = std::exchange(latest_[entry.hash & (latest_.size() - 1)], record);
+    }
+}
+
+std::vector<RecordNumber> KeyIndex::candidates(const Key& key) const {
+    const std::uint32_t hash = key.hash();
+    std::vector<RecordNumber> records;
+    for (RecordNumber at = latest_[hash & (latest_.size() - 1)]; at != 0; at = entries_[at].earlier) {
+        if (entries_[at].hash == hash) records.push_back(at);
+    }
+    std::ranges::reverse(records);
+    return records;
+}
+
+} // namespace dbf

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/dbf/structure.h"
+
+namespace dbf {
+
+/// The texts of the memo fields of another program's table: its .FPT file, or the older .DBT.
+class MemoFile {
+public:
+    explicit MemoFile(const QString& table_path);
+
+    /// Up to `most` bytes of the field's text, in Windows-1252.
+    std::string read(const Column& column, const char* record, std::size_t most) const;
+
+private:
+    DiskFile file_;
+    bool counted_; ///< each text follows its length; otherwise it runs to an end mark
+    std::uint64_t block_bytes_ = 512;
+};
+
+} // namespace dbf
