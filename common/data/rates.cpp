@@ -1,0 +1,73 @@
+#include "common/data/rates.h"
+
+namespace {
+
+// `Value` is the field that tells the two calendars apart.
+
+template <auto Value, class Row = dbf::RowOf<Value>>
+dbf::TypeOf<Value> value_of(const Tables& tables, Date date) {
+    const auto day = tables.table<Row>().template find<&Row::fecha>(date);
+    return day ? (*day).*Value : 0;
+}
+
+template <auto Value, class Row = dbf::RowOf<Value>>
+void store(Write& write, Date date, dbf::TypeOf<Value> value) {
+    if (const auto day = write.table<Row>().template find<&Row::fecha>(date)) {
+        write.set<Value>(day->record, value);
+    } else {
+        Row added{.fecha = date};
+        added.*Value = value;
+        write.append(added);
+    }
+}
+
+template <auto Value, class Row>
+void replace(Write& write, const std::vector<Row>& source, Period year) {
+    write.empty<Row>();
+    for (const Row& day : source) {
+        if (year.contains(day.fecha) && day.*Value > 0) write.append(day);
+    }
+}
+
+} // namespace
+
+Decimal<5> rate_of(const Tables& tables, Date date) {
+    return value_of<&CN_TC::tc>(tables, date);
+}
+
+Decimal<5> latest_rate(const Tables& tables, Date date) {
+    Decimal<5> latest;
+    for (const CN_TC& day : tables.table<CN_TC>().ordered<&CN_TC::fecha>()) {
+        if (day.fecha <= date && day.tc > 0) latest = day.tc;
+    }
+    return latest;
+}
+
+Decimal<6> ufv_of(const Tables& tables, Date date) {
+    return value_of<&CN_UFV::ufv>(tables, date);
+}
+
+Decimal<6> previous_year_ufv(const Tables& tables) {
+    const auto first = tables.table<CN_UFV>().first();
+    return first ? first->ufv_gesant : 0;
+}
+
+void store_rate(Write& write, Date date, Decimal<5> rate) {
+    store<&CN_TC::tc>(write, date, rate);
+}
+
+void store_ufv(Write& write, Date date, Decimal<6> ufv) {
+    store<&CN_UFV::ufv>(write, date, ufv);
+}
+
+void store_previous_year_ufv(Write& write, Decimal<6> ufv) {
+    for (const auto& day : write.table<CN_UFV>().all()) write.set<&CN_UFV::ufv_gesant>(day.record, ufv);
+}
+
+void replace_rates(Write& write, const std::vector<CN_TC>& source, Period year) {
+    replace<&CN_TC::tc>(write, source, year);
+}
+
+void replace_ufvs(Write& write, const std::vector<CN_UFV>& source, Period year) {
+    replace<&CN_UFV::ufv>(write, source, year);
+}

@@ -1,0 +1,71 @@
+// setup FOLDER [--password-stdin]: installs in FOLDER the programs that stand beside this one.
+
+#include "base/failure.h"
+#include "setup/installation.h"
+#include "setup/password_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QOperatingSystemVersion>
+#include <iostream>
+
+namespace {
+
+struct Request {
+    QStringList folders;
+    bool password_from_input = false;
+    QString programs_folder;
+};
+
+// The application object lives only this long: most installations need no window, nor have a display.
+Request read_request(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    const bool from_input = arguments.removeAll("--password-stdin") > 0;
+    return {arguments, from_input, QCoreApplication::applicationDirPath()};
+}
+
+QString password_from_input() {
+    std::string line;
+    std::getline(std::cin, line);
+    if (line.ends_with('\r')) line.pop_back();
+    return QString::fromStdString(line);
+}
+
+bool has_display() {
+    return QOperatingSystemVersion::currentType() == QOperatingSystemVersion::Windows ||
+           !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+QString password_from_window(int argc, char** argv) {
+    if (!has_display()) {
+        throw Failure("No hay pantalla para pedir la contraseña del usuario ADMIN: use --password-stdin.");
+    }
+    const QApplication application(argc, argv);
+    PasswordWindow window;
+    if (window.exec() != QDialog::Accepted) throw Failure("Instalación cancelada.");
+    return window.password();
+}
+
+} // namespace
+
+int main(int argc, char** argv) try {
+    const Request request = read_request(argc, argv);
+    const QString folder = request.folders.value(0);
+    if (request.folders.size() != 1 || folder.isEmpty() || folder.startsWith('-')) {
+        std::cerr << "Uso: setup CARPETA [--password-stdin]\n";
+        return 2;
+    }
+
+    const Drive drive{QDir(folder).absolutePath()};
+    QString password;
+    if (is_first_installation(drive)) {
+        password = request.password_from_input ? password_from_input() : password_from_window(argc, argv);
+    }
+    install(drive, request.programs_folder, password);
+    std::cout << "TOL-VUR quedó instalado en " << drive.root().toStdString() << '\n';
+    return 0;
+} catch (const std::exception& failure) {
+    std::cerr << failure.what() << '\n';
+    return 1;
+}

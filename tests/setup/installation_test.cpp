@@ -1,0 +1,165 @@
+#include "setup/installation.h"
+
+#include "common/data/dictionary.h"
+#include "common/data/passwords.h"
+#include "common/data/tables.h"
+#include "setup/password_window.h"
+#include "tests/support/support.h"
+
+#include <QDirIterator>
+#include <QLabel>
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+/// The real setup program, with stand-ins for the two programs beside it.
+class Installation : public testing::Test {
+protected:
+    Installation() {
+        QFile::copy(program_path("setup"), programs_.filePath("setup"));
+        build("1");
+    }
+
+    void build(const QByteArray& version) {
+        write_file(programs_.filePath("launcher"), "launcher " + version);
+        write_file(programs_.filePath("PEL-VURV.EXE"), "inventory " + version);
+        for (const char* name : {"launcher", "PEL-VURV.EXE"}) {
+            QFile::setPermissions(programs_.filePath(name), QFile::permissions(program_path("setup")));
+        }
+    }
+
+    /// What it complained of; empty when it succeeded.
+    QString run(const QStringList& options = {}, const QByteArray& input = {}) {
+        QProcess setup;
+        setup.setEnvironment({"LC_ALL=C.UTF-8"});
+        setup.start(programs_.filePath("setup"), QStringList{scratch_.filePath("mi año")} + options);
+        setup.write(input);
+        setup.closeWriteChannel();
+        EXPECT_TRUE(setup.waitForFinished() && setup.exitStatus() == QProcess::NormalExit);
+        const QString complaint = setup.readAllStandardError();
+        EXPECT_EQ(setup.exitCode() == 0, complaint.isEmpty());
+        return complaint;
+    }
+    void run_first() { ASSERT_EQ(run({"--password-stdin"}, "señal 1\r\n"), ""); }
+
+    QString in_root(const QString& path) const { return scratch_.filePath("mi año/PEL-VURV/" + path); }
+
+    QMap<QString, QByteArray> table_files() const {
+        QMap<QString, QByteArray> files;
+        QDirIterator file(scratch_.path(), {"*.dbf", "*.cdx"}, QDir::Files, QDirIterator::Subdirectories);
+        while (file.hasNext()) {
+            const QString path = file.next();
+            files[path] = read_file(path);
+        }
+        return files;
+    }
+
+    ScratchFolder programs_;
+    ScratchFolder scratch_;
+};
+
+} // namespace
+
+TEST_F(Installation, LaysDownATreeWhoseTablesAnotherProgramReads) {
+    run_first();
+
+    for (const char* path : {"bmp", "bmp_fc", "../PEL-VURW/xls", "launcher", "FILES/PEL-VURV.EXE"}) {
+        EXPECT_TRUE(QFileInfo(in_root(path)).isExecutable()) << path;
+    }
+    const QString script = R"(
+import dbfread, pathlib, sys
+root = pathlib.Path(sys.argv[1])
+tables = {file.stem: list(dbfread.DBF(file)) for file in root.glob('**/*.DBF')}
+print(len(tables), *sorted(name for name in tables if tables[name]))
+print(*sorted(set(tables) - {row['CAMPO'] for row in tables['IN_DBFS']}))
+print(len(tables['CN_OPCIO']), *tables['CN_OPCIO'][8].values())
+print(*tables['CN_OPCIO'][36].values())
+print(tables['CN_CODIG'][0]['P_CF_IVA'], *tables['IN_NTRAN'][0].values(), *tables['FC_CODIG'][0].values())
+)";
+    EXPECT_EQ(
+        python(script, {in_root("")}).trimmed(),
+        "29 CN_CODIG CN_FUENT CN_OPCIO FC_CODIG IN_CODIG IN_DBFS IN_NTRAN IN_PROYECTO IN_TENT IN_TSAL IN_UNID USUARIO\n"
+        "CN_OPCIO EMPRESAS IN_DBFS IN_E_S_P IN_ORD_P USUARIO\n"
+        "37 Items CateGorias 0 in_item 2 4\n"
+        "Otros Tipo de Codificación 0 in_otro 5 4\n"
+        "13.0 0 0 0 0 1 1");
+
+    Tables tables(in_root("FILES"));
+    const auto admin = tables.table<USUARIO>().first();
+    EXPECT_EQ(admin->usuario, "ADMIN");
+    EXPECT_EQ(admin->clave1, QString(37, '1'));
+    EXPECT_TRUE(password_matches("SEÑAL 1", admin->clave));
+}
+
+TEST_F(Installation, ASecondRunRefreshesProgramsEvenRunningOnesAndTouchesNoTable) {
+    run_first();
+    Tables root(in_root(""));
+    root.write<EMPRESAS>([](Write& write) { write.append(EMPRESAS{.cod_emp = "01"}); });
+    for (const char* year : {"01-EMPRE/2023", "01-empre/2024", "Deled_02-EMPRE/2024"})
+        QDir().mkpath(in_root(year));
+    write_file(scratch_.filePath("outside"), "not ours");
+    QFile::link(scratch_.filePath("outside"), in_root("01-EMPRE/2023/PEL-VURV.EXE"));
+    QFile::copy("/bin/cat", in_root("01-empre/2024/pel-vurv.exe"));
+    QProcess running;
+    running.start(in_root("01-empre/2024/pel-vurv.exe"));
+    ASSERT_TRUE(running.waitForStarted());
+    const auto before = table_files();
+
+    build("2");
+    ASSERT_EQ(run(), "");
+
+    EXPECT_EQ(table_files(), before);
+    EXPECT_EQ(read_file(in_root("launcher")), "launcher 2");
+    for (const char* path :
+         {"FILES/PEL-VURV.EXE", "01-EMPRE/2023/PEL-VURV.EXE", "01-empre/2024/pel-vurv.exe"}) {
+        EXPECT_EQ(read_file(in_root(path)), "inventory 2") << path;
+    }
+    EXPECT_TRUE(QDir(in_root("Deled_02-EMPRE/2024")).isEmpty());
+    EXPECT_EQ(read_file(scratch_.filePath("outside")), "not ours");
+    running.closeWriteChannel();
+    EXPECT_TRUE(running.waitForFinished() && running.exitStatus() == QProcess::NormalExit);
+}
+
+TEST_F(Installation, FinishesAnInstallationThatWasCutShort) {
+    run_first();
+    Tables(in_root("FILES")).write<IN_CATE>([](Write& write) { write.append(IN_CATE{1, "PROPIA"}); });
+    const auto files = table_files().keys();
+    QFile::remove(in_root("FILES/USUARIO.DBF"));
+    QFile::remove(in_root("FILES/IN_DBFS.DBF"));
+
+    run_first();
+
+    EXPECT_EQ(table_files().keys(), files);
+    EXPECT_EQ(Tables(in_root("FILES")).table<IN_CATE>().all().size(), 1U);
+}
+
+TEST_F(Installation, WritesNothingWithoutASoundPasswordOrThePrograms) {
+    EXPECT_THAT(run(), HasText("--password-stdin"));
+    EXPECT_THAT(run({"--password-stdin"}, "  \n"), HasText("Ingrese la contraseña"));
+    EXPECT_THAT(run({"--password-stdin"}, "1234567890123\n"), HasText("hasta 12"));
+    EXPECT_THAT(run({"--password-stdin"}, "ключ\n"), HasText("no admitidos"));
+    EXPECT_THAT(run({"--password"}), HasText("Uso:"));
+    QFile::remove(programs_.filePath("PEL-VURV.EXE"));
+    EXPECT_THAT(run({"--password-stdin"}, "clave\n"), HasText("PEL-VURV.EXE"));
+    EXPECT_TRUE(QDir(scratch_.path()).isEmpty());
+}
+
+TEST(PasswordWindow, TakesOnlyAPasswordTypedTwiceAlike) {
+    PasswordWindow window;
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const auto fault_after = [&](const QString& text) {
+        QTest::keyClicks(window.focusWidget(), text);
+        QTest::keyClick(window.focusWidget(), Qt::Key_Return);
+        return window.findChild<QLabel*>("fault")->text();
+    };
+
+    EXPECT_THAT(fault_after(""), HasText("Ingrese la contraseña"));
+    EXPECT_EQ(fault_after("clave"), "");
+    EXPECT_THAT(fault_after("clavo"), HasText("no es igual"));
+    EXPECT_TRUE(window.isVisible());
+    fault_after("clave");
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(window.password(), "clave");
+}
