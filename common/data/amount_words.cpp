@@ -43,6 +43,6 @@ QString letrasX(Decimal<2> amount) {
     if (whole == 0) return "0. " + cents + " ";
 
     const Whole millions = whole / 1'000'000;
-    return group_words(millions, millions == 1 ? "Millón " : "Millones ") +
-           group_words(whole / 1000 % 1000, "Mil ") + group_words(whole % 1000, "") + " " + cents;
+    const QString lead = millions == 1 ? "Un Millón " : group_words(millions, "Millones ");
+    return lead + group_words(whole / 1000 % 1000, "Mil ") + group_words(whole % 1000, "") + " " + cents;
 }
