@@ -4,17 +4,14 @@
 
 /// The highest code among the rows that `counts`, plus one; 1 when there is none. Gaps are not filled, but
 /// the code of a deleted highest row is given again. Outside a write it is only a proposal.
-template <auto Code, class Predicate>
-Whole next_code(const dbf::Table<dbf::RowOf<Code>>& table, Predicate counts) {
+template <class Row, class Predicate>
+Whole next_code(const dbf::Table<Row>& table, Whole Row::*code, Predicate counts) {
     Whole highest = 0;
-    table.scan([&](const dbf::Record<dbf::RowOf<Code>>& record) {
-        const Whole code = record.template get<Code>();
-        if (code > highest && counts(record.row())) highest = code;
-    });
+    for (const Row& row : table.where(counts)) highest = std::max(highest, row.*code);
     return exact::narrow(exact::Wide{highest} + 1);
 }
 
-template <auto Code>
-Whole next_code(const dbf::Table<dbf::RowOf<Code>>& table) {
-    return next_code<Code>(table, [](const auto&) { return true; });
+template <class Row>
+Whole next_code(const dbf::Table<Row>& table, Whole Row::*code) {
+    return next_code(table, code, [](const Row&) { return true; });
 }

@@ -61,7 +61,7 @@ TEST(NextCode, FollowsTheHighestLiveCode) {
     const auto within = [](Whole category) {
         return [=](const IN_SCATE& row) { return row.no_cate == category; };
     };
-    EXPECT_EQ(next_code<&IN_SCATE::no_scate>(table), 9);
-    EXPECT_EQ(next_code<&IN_SCATE::no_scate>(table, within(1)), 8);
-    EXPECT_EQ(next_code<&IN_SCATE::no_scate>(table, within(3)), 1);
+    EXPECT_EQ(next_code(table, &IN_SCATE::no_scate), 9);
+    EXPECT_EQ(next_code(table, &IN_SCATE::no_scate, within(1)), 8);
+    EXPECT_EQ(next_code(table, &IN_SCATE::no_scate, within(3)), 1);
 }

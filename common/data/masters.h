@@ -1,0 +1,65 @@
+#pragma once
+
+// The rules of the code-and-name masters: categories, units, parties, movement types. A record's code is
+// proposed by the screen and never changes, and no record is deleted.
+
+#include "common/data/next_code.h"
+#include "common/data/tables.h"
+
+/// `sw_op`: what an open panel does.
+enum class Operation { none, add, modify, remove };
+
+inline const QString master_title = QStringLiteral("Entra de datos");
+
+template <class Row>
+struct MasterRules {
+    Whole Row::*code;
+    QString Row::*name; ///< the one text that must not be blank
+    /// For codes that are counted within a parent record.
+    Whole Row::*parent = nullptr;
+    /// Runs before the checks that all masters share.
+    std::function<Verdict(const Row&, Operation)> first_check;
+
+    bool same_parent(const Row& a, const Row& b) const { return !parent || a.*parent == b.*parent; }
+
+    /// Every record, in code order.
+    std::vector<Row> all(Tables& tables) const {
+        const auto stored = tables.table<Row>().all();
+        std::vector<Row> rows(stored.begin(), stored.end());
+        std::ranges::stable_sort(
+            rows, {}, [this](const Row& row) { return std::pair(parent ? row.*parent : 0, row.*code); });
+        return rows;
+    }
+
+    std::vector<Stored<Row>> with_key_of(Table<Row>& table, const Row& row) const {
+        return table.where(
+            [&](const Row& other) { return other.*code == row.*code && same_parent(other, row); });
+    }
+
+    Whole next_code(Tables& tables, const Row& row) const {
+        return ::next_code(tables.table<Row>(), code,
+                           [&](const Row& other) { return same_parent(other, row); });
+    }
+
+    /// Adds `row`, or runs `rewrite` on the stored records with its key, so that a modification changes only
+    /// the fields that its panel shows.
+    Verdict save(Tables& tables, const Row& row, Operation operation, const QString& name_box,
+                 const std::function<void(Row&)>& rewrite) const {
+        if (auto refusal = first_check ? first_check(row, operation) : Verdict{}) return refusal;
+        if (row.*code == 0) return Refusal{"Ingrese el Código ", master_title};
+        if ((row.*name).trimmed().isEmpty())
+            return Refusal{"Ingrese el nombre ", master_title, Icon::none, name_box};
+        return tables.write<Row>([&](Write& write) -> Verdict {
+            auto stored = with_key_of(write.table<Row>(), row);
+            if (operation == Operation::add) {
+                if (!stored.empty()) return Refusal{"Código  ya existente ", master_title};
+                write.append(row);
+            }
+            for (auto& record : stored) {
+                rewrite(record);
+                write.update(record);
+            }
+            return {};
+        });
+    }
+};

@@ -1,0 +1,207 @@
+#include "common/ui/boxes.h"
+
+#include "base/text.h"
+#include "common/ui/messages.h"
+#include "common/ui/notice.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QValidator>
+
+namespace {
+
+/// Boxes for longer texts take the room that their layout gives them.
+constexpr int longest_fixed_box = 24;
+
+class TypingValidator : public QValidator {
+public:
+    TypingValidator(Typing typing, QObject* parent) : QValidator(parent), typing_(typing) {}
+
+    State validate(QString& text, int& /*cursor*/) const override {
+        if (typing_ == Typing::capitals) text = upper(text);
+        const auto allowed = [this](QChar c) {
+            return typing_ == Typing::digits ? c >= '0' && c <= '9' : fits_1252(c);
+        };
+        return std::all_of(text.begin(), text.end(), allowed) ? Acceptable : Invalid;
+    }
+
+private:
+    Typing typing_;
+};
+
+bool is_printable(const QKeyEvent* key) {
+    return !key->text().isEmpty() && key->text().front().isPrint();
+}
+
+int characters_of(Mask mask) {
+    return mask.digits + (mask.grouped ? mask.digits / 3 : 0) + mask.decimals + 1;
+}
+
+} // namespace
+
+InputBox::InputBox(const QString& name, int characters)
+    : characters_(characters), filled_([this] { move_on(this, Leave::filled); }) {
+    setObjectName(name);
+    setAcceptDrops(false);
+    setSizePolicy(characters > longest_fixed_box ? QSizePolicy::Expanding : QSizePolicy::Fixed,
+                  QSizePolicy::Fixed);
+}
+
+void InputBox::on_change(std::function<void()> action) {
+    connect(this, &QLineEdit::textEdited, this,
+            [this, action = std::move(action)] { guarded(window(), action); });
+}
+
+QSize InputBox::sizeHint() const {
+    return {fontMetrics().horizontalAdvance('0') * std::min(characters_, 44) + 22,
+            QLineEdit::sizeHint().height()};
+}
+
+QSize InputBox::minimumSizeHint() const {
+    return sizeHint().boundedTo({fontMetrics().horizontalAdvance('0') * longest_fixed_box, QWIDGETSIZE_MAX});
+}
+
+// Letters are wider than the digits by which boxes are measured.
+TextBox::TextBox(const QString& name, int limit, Typing typing)
+    : InputBox(name, limit > longest_fixed_box ? limit : std::min(limit * 4 / 3, longest_fixed_box)) {
+    setMaxLength(limit);
+    setValidator(new TypingValidator(typing, this));
+    if (typing == Typing::password) {
+        setEchoMode(Password);
+        setStyleSheet("lineedit-password-character: 42;");
+    }
+}
+
+void TextBox::set_value(const Value& value) {
+    setText(shown(value));
+    setCursorPosition(0);
+}
+
+void TextBox::keyPressEvent(QKeyEvent* key) {
+    InputBox::keyPressEvent(key);
+    if (is_printable(key) && cursorPosition() == maxLength()) filled();
+}
+
+NumberBox::NumberBox(const QString& name, Mask mask) : InputBox(name, characters_of(mask)), mask_(mask) {
+    setAlignment(Qt::AlignRight);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    NumberBox::set_value({});
+}
+
+void NumberBox::set_value(const Value& value) {
+    const auto* number = std::get_if<Number>(&value);
+    number_ = (number ? *number : Number{}).rounded(mask_.decimals);
+    typed_.clear();
+    setText(mask_.format(number_));
+    if (hasFocus()) selectAll();
+}
+
+void NumberBox::focusInEvent(QFocusEvent* event) {
+    InputBox::focusInEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason) selectAll();
+}
+
+void NumberBox::mouseReleaseEvent(QMouseEvent* /*event*/) {
+    selectAll();
+}
+
+void NumberBox::keyPressEvent(QKeyEvent* key) {
+    if (key == QKeySequence::Copy) return copy();
+    const bool erases = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
+    const bool pastes = key == QKeySequence::Paste;
+    if (!erases && !pastes && !is_printable(key)) return key->ignore();
+
+    const QString before = typed_;
+    if (hasSelectedText() || key->key() == Qt::Key_Delete) typed_.clear();
+    bool accepted = true;
+    if (pastes) {
+        const auto pasted = Number::parse(QApplication::clipboard()->text());
+        accepted = pasted && mask_.holds(*pasted);
+        if (accepted) typed_ = pasted->rounded(mask_.decimals).text();
+    } else if (erases) {
+        typed_.chop(1);
+    } else {
+        // On Spanish keyboards the keypad's point is a comma.
+        const bool keypad_comma = key->text() == "," && (key->modifiers() & Qt::KeypadModifier);
+        accepted = type(keypad_comma ? QChar('.') : key->text().front());
+    }
+    if (!accepted) {
+        typed_ = before;
+        return QApplication::beep();
+    }
+    show_typed();
+    const QString digits = QString(typed_).remove('-');
+    const bool full =
+        mask_.decimals > 0 ? digits.section('.', 1).size() == mask_.decimals : digits.size() == mask_.digits;
+    if (full && key->text().size() == 1 && key->text().front().isDigit()) filled();
+}
+
+bool NumberBox::type(QChar character) {
+    const bool in_decimals = typed_.contains('.');
+    if (character == '-') {
+        typed_.startsWith('-') ? typed_.remove(0, 1) : typed_.prepend('-');
+        return true;
+    }
+    if (character == '.') {
+        if (mask_.decimals == 0 || in_decimals) return false;
+    } else if (character >= '0' && character <= '9') {
+        const auto used = (in_decimals ? typed_.section('.', 1) : QString(typed_).remove('-')).size();
+        if (used == (in_decimals ? mask_.decimals : mask_.digits)) return false;
+    } else {
+        return character == ',' && mask_.grouped && !in_decimals;
+    }
+    typed_ += character;
+    return true;
+}
+
+void NumberBox::show_typed() {
+    number_ = Number::parse(typed_).value_or(Number{}).rounded(mask_.decimals);
+    const bool minus_zero = number_.units == 0 && typed_.startsWith('-');
+    setText((minus_zero ? "-" : "") + mask_.format(number_));
+    const int untyped = typed_.contains('.')
+                            ? mask_.decimals - static_cast<int>(typed_.section('.', 1).size())
+                            : mask_.decimals + (mask_.decimals > 0 ? 1 : 0);
+    setCursorPosition(static_cast<int>(text().size()) - untyped);
+    emit textEdited(text());
+}
+
+DateBox::DateBox(const QString& name) : InputBox(name, 10) {
+    setInputMask("00/00/0000");
+}
+
+Date DateBox::date() const {
+    const QStringList parts = text().split('/');
+    const QString year = parts.value(2);
+    if (year.size() != 2 && year.size() != 4) return {};
+    const Date typed(year.toInt() + (year.size() == 2 ? 2000 : 0), parts[1].toInt(), parts[0].toInt());
+    return typed.isValid() ? typed : Date{};
+}
+
+void DateBox::set_value(const Value& value) {
+    setText(shown(value));
+    setCursorPosition(0);
+}
+
+bool DateBox::may_leave(Leave /*how*/) {
+    if (date().isValid() || text() == "//") {
+        set_value(date());
+        return true;
+    }
+    passing_notice("Fecha no válida. Escríbala como dd/mm/aaaa.");
+    setCursorPosition(0);
+    return false;
+}
+
+void DateBox::keyPressEvent(QKeyEvent* key) {
+    const int cursor = cursorPosition();
+    if (key->text() == "/") {
+        // After a single digit the slash completes the day or the month: 5/ is 05/.
+        if (cursor != 1 && cursor != 4) return;
+        const QString part = QString('0') + displayText()[cursor - 1];
+        setText(displayText().replace(cursor - 1, 2, part));
+        return setCursorPosition(cursor + 2);
+    }
+    InputBox::keyPressEvent(key);
+    if (is_printable(key) && cursor == 9 && cursorPosition() != cursor) filled();
+}

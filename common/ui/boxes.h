@@ -1,0 +1,102 @@
+#pragma once
+
+// The boxes that clerks type into. Typing the last character that a box holds moves on, like Enter.
+
+#include "base/value.h"
+#include "common/ui/focus_keeper.h"
+
+#include <QLineEdit>
+
+class InputBox : public QLineEdit, public SelfChecking {
+public:
+    virtual Value value() const = 0;
+    /// `std::monostate` empties the box.
+    virtual void set_value(const Value& value) = 0;
+
+    /// Runs after each change that the user makes.
+    void on_change(std::function<void()> action);
+    /// Replaces moving on to the next control when the box becomes full.
+    void on_filled(std::function<void()> action) { filled_ = std::move(action); }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    InputBox(const QString& name, int characters);
+    void filled() { filled_(); }
+
+private:
+    int characters_;
+    std::function<void()> filled_;
+};
+
+enum class Typing { as_typed, capitals, digits, password };
+
+/// Takes only characters that the tables can store.
+class TextBox : public InputBox {
+public:
+    TextBox(const QString& name, int limit, Typing typing = Typing::as_typed);
+
+    Value value() const override { return text(); }
+    void set_value(const Value& value) override;
+
+private:
+    void keyPressEvent(QKeyEvent* key) override;
+};
+
+/// Works like a calculator's display: the first digit replaces the number, digits push in from the right,
+/// the point goes on to the decimals, minus changes the sign.
+class NumberBox : public InputBox {
+public:
+    NumberBox(const QString& name, Mask mask);
+
+    Number number() const { return number_; }
+    Whole whole() const { return number_.whole(); }
+    template <int N>
+    Decimal<N> decimal() const {
+        return number_.to<N>();
+    }
+
+    Value value() const override { return number_; }
+    void set_value(const Value& value) override;
+
+private:
+    void keyPressEvent(QKeyEvent* key) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    bool type(QChar character);
+    void show_typed();
+
+    Mask mask_;
+    Number number_;
+    QString typed_; ///< the keys so far, such as "-12.5"; they count only while the text is not selected
+};
+
+/// dd/mm/yyyy, typed over in place. It cannot be left holding something that is no date.
+class DateBox : public InputBox {
+public:
+    explicit DateBox(const QString& name);
+
+    /// The empty date when the box is blank.
+    Date date() const;
+
+    Value value() const override { return date(); }
+    void set_value(const Value& value) override;
+    bool may_leave(Leave how) override;
+
+private:
+    void keyPressEvent(QKeyEvent* key) override;
+};
+
+/// The box as one that only shows its value.
+template <class AnyBox>
+AnyBox* display_only(AnyBox* box) {
+    box->setEnabled(false);
+    return box;
+}
+
+template <class Control>
+Control* with_tooltip(Control* control, const QString& tooltip) {
+    control->setToolTip(tooltip);
+    return control;
+}

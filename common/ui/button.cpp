@@ -1,0 +1,55 @@
+#include "common/ui/button.h"
+
+#include "common/ui/messages.h"
+#include "common/ui/pictures.h"
+
+#include <QEvent>
+
+Face hover_face(const QString& word, const QString& resting_picture, const QString& tooltip) {
+    return {.caption = word,
+            .picture = resting_picture,
+            .tooltip = tooltip.isEmpty() ? QString(word).remove('&') : tooltip,
+            .highlighted_picture = QString(resting_picture).replace(".", "_."),
+            .picture_only = true};
+}
+
+Face combo_face(const QString& tooltip, const QString& on, const QString& off) {
+    return {.picture = on, .tooltip = tooltip, .disabled_picture = off, .picture_only = true};
+}
+
+Button::Button(const QString& name, const Face& face, std::function<void()> action)
+    : action_(std::move(action)), resting_(picture(face.picture)) {
+    setObjectName(name);
+    setToolTip(face.tooltip);
+    setAutoDefault(false);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    if (const QPixmap off = installed_picture(face.disabled_picture); !off.isNull()) {
+        resting_.addPixmap(off, QIcon::Disabled);
+    }
+    const QPixmap on = installed_picture(face.highlighted_picture);
+    highlighted_ = on.isNull() ? resting_ : QIcon(on);
+    setIcon(resting_);
+
+    const QPixmap installed = installed_picture(face.picture);
+    setIconSize(installed.isNull() ? QSize(22, 22) : installed.size());
+    if (face.picture_only && !installed.isNull()) {
+        setProperty("faceless", true);
+        setShortcut(QKeySequence::mnemonic(face.caption));
+    } else {
+        setText(face.caption);
+        setProperty("compact", face.caption.isEmpty());
+    }
+
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (action_) guarded(window(), action_);
+    });
+}
+
+// The picture follows the last of these events, whichever it is.
+bool Button::event(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Enter || type == QEvent::FocusIn) setIcon(highlighted_);
+    if (type == QEvent::Leave || type == QEvent::FocusOut) setIcon(resting_);
+    return QPushButton::event(event);
+}

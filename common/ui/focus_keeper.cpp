@@ -1,0 +1,191 @@
+#include "common/ui/focus_keeper.h"
+
+#include "common/ui/messages.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QWindow>
+
+namespace {
+
+void collect_controls(QWidget* widget, std::vector<QWidget*>& controls);
+
+void collect_controls(QLayout* layout, std::vector<QWidget*>& controls) {
+    for (int at = 0; at < layout->count(); ++at) {
+        QLayoutItem* item = layout->itemAt(at);
+        if (item->widget()) collect_controls(item->widget(), controls);
+        if (item->layout()) collect_controls(item->layout(), controls);
+    }
+}
+
+void collect_controls(QWidget* widget, std::vector<QWidget*>& controls) {
+    if (widget->focusPolicy() != Qt::NoFocus) {
+        controls.push_back(widget);
+    } else if (widget->layout()) {
+        collect_controls(widget->layout(), controls);
+    }
+}
+
+bool is_tab_stop(QWidget* control) {
+    const auto* option = qobject_cast<QRadioButton*>(control);
+    return (control->focusPolicy() & Qt::TabFocus) && control->isEnabled() &&
+           control->isVisibleTo(control->window()) && (!option || option->isChecked());
+}
+
+/// The control that a click on `widget` would give the focus to.
+QWidget* clicked_control(QWidget* widget) {
+    while (widget && !widget->isWindow() && !(widget->focusPolicy() & Qt::ClickFocus)) {
+        widget = widget->parentWidget();
+    }
+    if (!widget || widget->isWindow() || !widget->isEnabled()) return nullptr;
+    while (widget->focusProxy()) widget = widget->focusProxy();
+    return widget;
+}
+
+} // namespace
+
+void focus_on(QWidget* control) {
+    if (!control) return;
+    control->setFocus(Qt::TabFocusReason);
+    // Without this a box that already had the focus, or whose window is not active yet, would not start
+    // afresh.
+    if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        box->inputMask().isEmpty() ? box->selectAll() : box->setCursorPosition(0);
+    }
+}
+
+void move_on(QWidget* control, Leave how) {
+    for (QObject* child : control->window()->children()) {
+        if (auto* keeper = dynamic_cast<FocusKeeper*>(child)) return keeper->move(how);
+    }
+}
+
+FocusKeeper::FocusKeeper(QWidget* form) : QObject(form), form_(form) {
+    qApp->installEventFilter(this);
+}
+
+void FocusKeeper::on_leave(QWidget* control, LeaveCheck check) {
+    checks_.emplace(control, std::move(check));
+}
+
+void FocusKeeper::on_key(Qt::Key key, std::function<void()> action) {
+    key_actions_[key] = std::move(action);
+}
+
+void FocusKeeper::on_enter(QWidget* control, std::function<void()> action) {
+    enter_actions_[control] = std::move(action);
+}
+
+QWidget* FocusKeeper::neighbour(QWidget* control, bool forward) const {
+    std::vector<QWidget*> controls;
+    for (QWidget* area : areas_) collect_controls(area, controls);
+    if (!forward) std::reverse(controls.begin(), controls.end());
+    if (const auto at = std::find(controls.begin(), controls.end(), control); at != controls.end()) {
+        std::rotate(controls.begin(), at + 1, controls.end());
+    }
+    const auto next = std::find_if(controls.begin(), controls.end(), is_tab_stop);
+    return next == controls.end() ? nullptr : *next;
+}
+
+void FocusKeeper::move(Leave how) {
+    QWidget* control = form_->focusWidget();
+    if (!may_leave(how)) return;
+    if (how == Leave::enter && enter_actions_.contains(control)) {
+        guarded(form_, enter_actions_[control]);
+    } else {
+        focus_on(neighbour(control, how != Leave::back_tab && how != Leave::up));
+    }
+}
+
+bool FocusKeeper::may_leave(Leave how) {
+    QWidget* control = form_->focusWidget();
+    if (!control || !control->isEnabled()) return true;
+    if (checking_) return false;
+    const QScopedValueRollback running(checking_, true);
+    bool allowed = false;
+    guarded(form_, [&] {
+        if (auto* own = dynamic_cast<SelfChecking*>(control); own && !own->may_leave(how)) return;
+        const auto [first, last] = checks_.equal_range(control);
+        allowed = std::all_of(first, last, [how](const auto& check) { return check.second(how); });
+    });
+    return allowed && form_->focusWidget() == control;
+}
+
+bool FocusKeeper::eventFilter(QObject* target, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::WindowBlocked: interrupted_ = true; return false;
+    case QEvent::ContextMenu: return target == form_->windowHandle();
+    // Qt moves the focus before a widget sees a click, so clicks are met at the window.
+    case QEvent::MouseButtonPress:
+        return target == form_->windowHandle() && take_click(static_cast<QMouseEvent*>(event));
+    case QEvent::KeyPress: {
+        QWidget* control = form_->focusWidget() ? form_->focusWidget() : form_;
+        return target == control && take_key(control, static_cast<QKeyEvent*>(event));
+    }
+    case QEvent::Shortcut: {
+        auto* button = qobject_cast<QAbstractButton*>(target);
+        return button && button->window() == form_ && !static_cast<QShortcutEvent*>(event)->isAmbiguous() &&
+               take_access_key(button);
+    }
+    default: return false;
+    }
+}
+
+bool FocusKeeper::take_key(QWidget* control, QKeyEvent* key) {
+    if (const auto action = key_actions_.find(key->key()); action != key_actions_.end()) {
+        guarded(form_, action->second);
+        return true;
+    }
+    const auto* own = dynamic_cast<SelfChecking*>(control);
+    if (own && own->moves_inside() && !(key->modifiers() & Qt::ControlModifier)) return false;
+
+    auto* button = qobject_cast<QPushButton*>(control);
+    switch (key->key()) {
+    case Qt::Key_Tab: move(Leave::tab); return true;
+    case Qt::Key_Backtab: move(Leave::back_tab); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: button ? button->click() : move(Leave::enter); return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // Lists and options use the arrows to choose.
+        if (!qobject_cast<QLineEdit*>(control) && !button && !control->inherits("QCheckBox")) return false;
+        move(key->key() == Qt::Key_Up ? Leave::up : Leave::down);
+        return true;
+    default: return false;
+    }
+}
+
+bool FocusKeeper::take_click(QMouseEvent* click) {
+    QWidget* control = clicked_control(form_->childAt(click->position().toPoint()));
+    const bool leaves = control && control != form_->focusWidget();
+    if (click->button() == Qt::RightButton) {
+        auto* own = dynamic_cast<SelfChecking*>(control);
+        if (own && own->has_pop_up()) {
+            if (!leaves || may_leave(Leave::click)) own->pop_up(click->globalPosition().toPoint());
+        } else if (QWidget* focused = form_->focusWidget()) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(focused, &enter);
+        }
+        return true;
+    }
+    if (!leaves) return false;
+    interrupted_ = false;
+    if (!may_leave(Leave::click)) return true;
+    // A message shown by the check has taken the release of this click: the press must not stay down.
+    if (interrupted_) focus_on(control);
+    return interrupted_;
+}
+
+bool FocusKeeper::take_access_key(QAbstractButton* button) {
+    if (button == form_->focusWidget() || may_leave(Leave::access_key)) {
+        focus_on(button);
+        button->click();
+    }
+    return true;
+}

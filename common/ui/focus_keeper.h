@@ -1,0 +1,73 @@
+#pragma once
+
+// The one mechanism for leaving a control.
+//
+// Every way in which the user moves the focus inside a form (Enter, Tab, arrows, a full box, a click, an
+// access key) is caught here before Qt acts on it. The control's check then runs, once, while the control
+// still has the focus, and may veto the move. Nothing is ever checked from a focus event, so message
+// boxes, look-ups and switching windows run no check, and neither does `focus_on`.
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <vector>
+
+class QAbstractButton;
+
+enum class Leave { enter, tab, back_tab, up, down, filled, click, access_key };
+
+/// False keeps the focus where it is. A check that puts the focus somewhere itself also ends the move.
+using LeaveCheck = std::function<bool(Leave)>;
+
+/// A control with something of its own to settle or to say about keys and clicks.
+class SelfChecking {
+public:
+    virtual ~SelfChecking() = default;
+
+    /// Runs before the screen's check.
+    virtual bool may_leave(Leave) { return true; }
+    /// Whether Enter, Tab and the arrows move inside the control.
+    virtual bool moves_inside() const { return false; }
+    /// Without a pop-up of its own, a right click acts as Enter.
+    virtual bool has_pop_up() const { return false; }
+    virtual void pop_up(QPoint /*global*/) {}
+};
+
+/// Gives the focus without running any check, as if the control had been reached with Tab.
+void focus_on(QWidget* control);
+
+/// What a control calls to hand the focus to its neighbour, checks included.
+void move_on(QWidget* control, Leave how);
+
+class FocusKeeper : public QObject {
+public:
+    explicit FocusKeeper(QWidget* form);
+
+    void on_leave(QWidget* control, LeaveCheck check);
+    /// The form sees this key before its controls, and no check runs.
+    void on_key(Qt::Key key, std::function<void()> action);
+    /// Where Enter in `control` leads, in place of the next control.
+    void on_enter(QWidget* control, std::function<void()> action);
+
+    void move(Leave how);
+    /// The next or previous control that can take the focus, in the order of the form's layouts.
+    QWidget* neighbour(QWidget* control, bool forward) const;
+    /// The keyboard visits what these hold, in this order.
+    void set_areas(std::vector<QWidget*> areas) { areas_ = std::move(areas); }
+
+private:
+    bool eventFilter(QObject* target, QEvent* event) override;
+    bool take_key(QWidget* control, QKeyEvent* key);
+    bool take_click(QMouseEvent* click);
+    bool take_access_key(QAbstractButton* button);
+    bool may_leave(Leave how);
+
+    QWidget* form_;
+    std::vector<QWidget*> areas_;
+    std::multimap<QWidget*, LeaveCheck> checks_;
+    std::map<QWidget*, std::function<void()>> enter_actions_;
+    std::map<int, std::function<void()>> key_actions_;
+    bool checking_ = false;
+    bool interrupted_ = false;
+};

@@ -1,0 +1,119 @@
+#include "common/ui/form.h"
+
+#include "common/ui/grid_view.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QWindow>
+
+namespace {
+
+const char* style_name(Frame frame) {
+    static constexpr std::array names{"none", "themed", "nom", "heavy", "modulo"};
+    return names.at(static_cast<size_t>(frame));
+}
+
+QString band_name(const Look& look) {
+    if (look.band == Band::none) return {};
+    if (look.frame == Frame::modulo) return "SHP_Cabeza_Pie";
+    return look.band == Band::header ? "SHP_CABEZA" : "SHP_PIE";
+}
+
+Qt::WindowFlags window_flags(const Look& look) {
+    if (!look.title_bar) return Qt::Dialog | Qt::FramelessWindowHint;
+    const auto flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    return look.close_box ? flags | Qt::WindowCloseButtonHint : flags;
+}
+
+QFrame* shape(const QString& name, QLayout* contents, int across, int down) {
+    auto* frame = new QFrame;
+    frame->setObjectName(name);
+    contents->setContentsMargins(across, down, across, down);
+    frame->setLayout(contents);
+    return frame;
+}
+
+QLabel* heading_of(const Look& look) {
+    if (look.frame == Frame::modulo) return label(look.heading, "LBL_TIT_FORM");
+    auto* heading = label(look.heading, "Shape_STIT");
+    heading->setProperty("role", "heading");
+    return heading;
+}
+
+} // namespace
+
+Form::Form(QWidget* parent, const Look& look)
+    : QDialog(parent, window_flags(look)), close_box_(look.close_box) {
+    const bool modulo = look.frame == Frame::modulo;
+    setObjectName(look.name);
+    setWindowTitle(modulo ? "       MODULO : Inventarios" : look.caption);
+    setProperty("frame", style_name(look.frame));
+
+    QFrame* body = shape("SHP_Cuerpo", body_, 12, 10);
+    QFrame* band = shape(band_name(look), band_, 10, 6);
+    band->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    keeper_->set_areas({body, band});
+
+    auto* parts = new QVBoxLayout;
+    parts->setSpacing(0);
+    if (!look.heading.isEmpty()) parts->addWidget(heading_of(look));
+    if (look.band == Band::header) parts->addWidget(band);
+    parts->addWidget(body, 1);
+    if (look.band != Band::header) parts->addWidget(band);
+
+    const int margin = modulo ? 4 : 0;
+    setLayout(column({shape(modulo ? "SHP_MARGEN1" : "SHP_MARGEN0", parts, margin, margin)}));
+    layout()->setContentsMargins(0, 0, 0, 0);
+}
+
+void Form::tell(const QString& text, const QString& title, Icon icon) {
+    ::tell(isVisible() ? this : parentWidget(), text, title, icon);
+}
+
+bool Form::confirm(const QString& text, const QString& title, Icon icon) {
+    return ::confirm(this, text, title, icon);
+}
+
+bool Form::refused(const Verdict& verdict) {
+    if (!verdict) return false;
+    switch (verdict->shown) {
+    case Shown::in_box: tell(verdict->text, verdict->title, verdict->icon); break;
+    case Shown::as_passing_notice: passing_notice(verdict->text); break;
+    case Shown::as_waiting_notice: waiting_notice(verdict->text); break;
+    }
+    if (verdict->field.isEmpty()) return true;
+    auto* control = findChild<QWidget*>(verdict->field);
+    if (auto* grid = dynamic_cast<GridView*>(control); grid && verdict->line >= 0)
+        grid->go_to(verdict->line, 0);
+    focus_on(control);
+    return true;
+}
+
+void Form::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        if (band_->isEmpty()) band_->parentWidget()->hide();
+        const QRect room = screen()->availableGeometry();
+        // Qt's own first size is at most two thirds of the screen, which would squeeze the wide forms.
+        if (!testAttribute(Qt::WA_Resized)) resize(sizeHint().boundedTo(room.size() - QSize(16, 40)));
+        if (!focusWidget() || !focusWidget()->isEnabled()) focus_on(keeper_->neighbour(nullptr, true));
+    }
+    QDialog::setVisible(visible);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    if (close_box_) done(Rejected);
+}
+
+// A form without a title bar is dragged by its background.
+void Form::mousePressEvent(QMouseEvent* /*event*/) {
+    if (windowFlags() & Qt::FramelessWindowHint) windowHandle()->startSystemMove();
+}
+
+// Reached only when the control that has the focus is disabled or hidden; the user's moves go through the
+// keeper.
+bool Form::focusNextPrevChild(bool next) {
+    QWidget* control = keeper_->neighbour(focusWidget(), next);
+    focus_on(control);
+    return control != nullptr;
+}

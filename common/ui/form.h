@@ -1,0 +1,73 @@
+#pragma once
+
+#include "common/ui/arrange.h"
+#include "common/ui/boxes.h"
+#include "common/ui/button.h"
+#include "common/ui/choices.h"
+#include "common/ui/messages.h"
+#include "common/ui/notice.h"
+
+#include <QDialog>
+
+/// `themed` has no border and the theme's background; `heavy` is `nom` with a broad border and dark bands.
+enum class Frame { none, themed, nom, heavy, modulo };
+
+/// Where the buttons stand. Without a band they stand unframed at the foot.
+enum class Band { none, header, footer };
+
+struct Look {
+    QString name;
+    QString caption; ///< the MODULO frame has its own
+    QString heading; ///< title line inside the window; none when empty
+    Frame frame = Frame::none;
+    Band band = Band::none;
+    bool title_bar = true;
+    bool close_box = false;
+};
+
+/// A window of either program: framed, centred, and closed only by its own buttons. Esc does nothing
+/// unless the form gives it an action.
+class Form : public QDialog {
+public:
+    Form(QWidget* parent, const Look& look);
+
+    /// Appends to the column of the form's contents.
+    void add_to_body(const Items& items) { add(body_, items); }
+    /// Appends to the row of its buttons.
+    void add_to_band(const Items& items) { add(band_, items); }
+    QHBoxLayout* band() const { return band_; }
+
+    /// Runs before the user moves the focus out of `control`, and may keep it there.
+    void on_leave(QWidget* control, LeaveCheck check) { keeper_->on_leave(control, std::move(check)); }
+    void on_key(Qt::Key key, std::function<void()> action) { keeper_->on_key(key, std::move(action)); }
+    /// Where Enter in `control` leads, in place of the next control.
+    void on_enter(QWidget* control, std::function<void()> action) {
+        keeper_->on_enter(control, std::move(action));
+    }
+
+    void tell(const QString& text, const QString& title, Icon icon = Icon::none);
+    bool confirm(const QString& text, const QString& title, Icon icon = Icon::question);
+
+    /// True when there is a refusal. It has then been shown, and the focus is on its field.
+    bool refused(const Verdict& verdict);
+    template <class T>
+    bool refused(const Outcome<T>& outcome) {
+        return refused(outcome.refusal());
+    }
+
+    /// Closes the form.
+    void leave() { done(Accepted); }
+
+    void setVisible(bool visible) override;
+
+private:
+    void reject() override {}
+    void closeEvent(QCloseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+
+    QVBoxLayout* body_ = column({});
+    QHBoxLayout* band_ = row({});
+    FocusKeeper* keeper_ = new FocusKeeper(this);
+    bool close_box_;
+};

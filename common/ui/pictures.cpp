@@ -1,0 +1,59 @@
+#include "common/ui/pictures.h"
+
+#include "base/file_names.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+namespace {
+
+constexpr auto search_path_name = "pictures";
+
+/// Names that differ only in case, extension or trailing underscores share a stand-in.
+QString stem_of(const QString& name) {
+    QString stem = name.section('.', 0, 0).toLower();
+    while (stem.endsWith('_')) stem.chop(1);
+    return stem;
+}
+
+QHash<QString, QString> read_stand_ins() {
+    QHash<QString, QString> icons;
+    QFile list(":/pictures.txt");
+    list.open(QIODevice::ReadOnly);
+    for (const QString& line : QString::fromUtf8(list.readAll()).split('\n')) {
+        if (line.startsWith('#')) continue;
+        const QStringList words = line.split(' ', Qt::SkipEmptyParts);
+        for (const QString& stem : words.mid(1)) icons.insert(stem, words.first());
+    }
+    return icons;
+}
+
+} // namespace
+
+void use_pictures_of(const QString& root_folder) {
+    QDir::setSearchPaths(search_path_name, {path_in(root_folder, "bmp"), path_in(root_folder, "bmp_fc")});
+}
+
+QPixmap installed_picture(const QString& name) {
+    if (name.isEmpty()) return {};
+    for (const QString& folder : QDir::searchPaths(search_path_name)) {
+        if (QPixmap found(path_in(folder, name)); !found.isNull()) return found;
+    }
+    return {};
+}
+
+QIcon picture(const QString& name) {
+    if (const QPixmap installed = installed_picture(name); !installed.isNull()) return installed;
+    static const auto stand_ins = read_stand_ins();
+    const QString stem = stem_of(name);
+    return stand_ins.contains(stem) ? QIcon::fromTheme(stand_ins[stem]) : QIcon{};
+}
+
+QLabel* picture_label(const QString& name, int size) {
+    auto* label = new QLabel;
+    const QPixmap installed = installed_picture(name);
+    label->setPixmap(installed.isNull() ? picture(name).pixmap(size, size) : installed);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/data/dictionary.h"
+#include "common/data/tables.h"
+
+/// Names are compared without their outer blanks and without regard to case.
+std::vector<Stored<USUARIO>> accounts_named(Table<USUARIO>& accounts, const QString& name);
+
+Refusal account_refusal(const QString& text, const QString& field);
+
+struct NewAccount {
+    QString name;
+    QString password;
+    QString confirmation;
+};
+
+/// The checks that leave what was typed in its boxes.
+Verdict check_new_account(const NewAccount& account);
+
+/// Refuses a name or a password that is already in use. The new account has no rights.
+Verdict add_account(Tables& tables, const NewAccount& account);
+
+/// The rows of CN_OPCIO, each marked with its character of the rights string.
+std::vector<CN_OPCIO> options_with_marks(Tables& tables, const QString& rights);
+
+void store_rights(Tables& tables, const QString& name, const std::vector<CN_OPCIO>& marked_options);
+
+/// Refuses the last account: without one nobody could ever enter the fiscal year again.
+Verdict delete_account(Tables& tables, const QString& name);

@@ -1,0 +1,55 @@
+#include "inventory/shell/rules/login.h"
+
+#include "common/data/passwords.h"
+#include "common/data/rates.h"
+#include "inventory/shell/rules/accounts.h"
+
+Outcome<Date> default_working_date(Period year, Date today) {
+    const bool is_current = year.contains(today);
+    if (!year.first.isValid() || (is_current && year.first.month() % 3 != 1)) {
+        return Refusal{"ERROR!!! En Gestion  ", "Gestion"};
+    }
+    return is_current ? today : year.first;
+}
+
+Verdict check_working_date(Period year, Date date) {
+    return check_in_year(year, date, "Fecha del Comprobante");
+}
+
+Verdict check_attempt(Period year, const Attempt& attempt) {
+    if (auto refusal = check_working_date(year, attempt.date)) return refusal;
+    if (attempt.user.trimmed().isEmpty())
+        return Refusal{"Ingrese el Nombre del Usuario ", "Usuario", Icon::none, "txtusuario"};
+    if (attempt.password.trimmed().isEmpty())
+        return Refusal{"Ingrese la Clave ", "Clave", Icon::none, "txtclave"};
+    return {};
+}
+
+Outcome<USUARIO> find_account(Tables& tables, const Attempt& attempt) {
+    const auto named = accounts_named(tables.table<USUARIO>(), attempt.user);
+    for (const USUARIO& account : named) {
+        if (password_matches(attempt.password, account.clave)) return account;
+    }
+    return account_refusal(named.empty() ? "        El usuario no esta registrado                 "
+                                         : "        Contraseña incorrecta                 ",
+                           "txtusuario");
+}
+
+void store_day(Tables& tables, const Attempt& attempt) {
+    if (attempt.rate <= 0 && attempt.ufv <= 0) return;
+    tables.write<CN_TC, CN_UFV>([&](Write& write) {
+        // The box shows two of the rate's five decimals: accepting it must not round the stored one.
+        if (attempt.rate > 0 && rounded<2>(rate_of(tables, attempt.date)) != attempt.rate) {
+            store_rate(write, attempt.date, attempt.rate);
+        }
+        if (attempt.ufv > 0) store_ufv(write, attempt.date, attempt.ufv);
+    });
+}
+
+std::vector<Permission> permissions(Tables& tables, const QString& rights) {
+    std::vector<Permission> result;
+    for (const CN_OPCIO& option : options_with_marks(tables, rights)) {
+        result.push_back({option.nom_bar.trimmed(), option.no_bar, option.uno_cero == 1});
+    }
+    return result;
+}

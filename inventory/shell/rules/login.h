@@ -1,0 +1,35 @@
+#pragma once
+
+#include "common/data/dictionary.h"
+#include "common/data/globals.h"
+#include "common/data/tables.h"
+
+/// The date that the login proposes. A refusal means that nobody can work in this fiscal year.
+Outcome<Date> default_working_date(Period year, Date today);
+
+Verdict check_working_date(Period year, Date date);
+
+struct Attempt {
+    Date date;
+    Decimal<2> rate;
+    Decimal<6> ufv;
+    QString user;
+    QString password;
+};
+
+/// The checks that leave what was typed in its boxes.
+Verdict check_attempt(Period year, const Attempt& attempt);
+
+Outcome<USUARIO> find_account(Tables& tables, const Attempt& attempt);
+
+/// Stores the rate and the UFV of the working date, each only when it is above zero.
+void store_day(Tables& tables, const Attempt& attempt);
+
+/// A menu option, by its pop-up and its place there, and whether the user may open it.
+struct Permission {
+    QString nom_bar;
+    Whole no_bar = 0;
+    bool granted = false;
+};
+
+std::vector<Permission> permissions(Tables& tables, const QString& rights);

@@ -1,0 +1,106 @@
+#include "inventory/shell/rules/start_up.h"
+
+#include "base/failure.h"
+#include "base/file_names.h"
+#include "common/data/dictionary.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace {
+
+constexpr std::pair<const char*, QString Globals::*> diario_texts[] = {
+    {"diario1", &Globals::diario1},   {"diario2", &Globals::diario2}, {"diario3", &Globals::diario3},
+    {"gestione", &Globals::gestione}, {"ciudade", &Globals::ciudade},
+};
+constexpr std::pair<const char*, Date Globals::*> diario_dates[] = {
+    {"fecha_inie", &Globals::fecha_inie},
+    {"fecha_fine", &Globals::fecha_fine},
+};
+
+QString diario_path(const Globals& globals) {
+    return path_in(globals.folder, "DIARIO.MEM");
+}
+
+// Replaced in one step, so that a user who reads it never meets it half written.
+void save_diario(const Globals& globals) {
+    QJsonObject values;
+    for (const auto& [name, text] : diario_texts) values[name] = globals.*text;
+    for (const auto& [name, date] : diario_dates) values[name] = (globals.*date).toString(Qt::ISODate);
+    QSaveFile file(diario_path(globals));
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(values).toJson()) < 0 ||
+        !file.commit()) {
+        throw Failure("No se pudo escribir el archivo " + file.fileName() +
+                      ".\nRevise los permisos de la carpeta y el espacio libre del disco.");
+    }
+}
+
+void read_year(Tables& tables, Globals& globals) {
+    const auto year = tables.table<EMPRESAS>().first();
+    if (!year) throw Failure("La tabla EMPRESAS de esta gestión está vacía.");
+    globals.diario1 = year->empresa;
+    globals.diario2 = year->ciudad.trimmed() + "-" + year->pais.trimmed();
+    globals.diario3 = date_text(year->fecha_ini) + "  AL  " + date_text(year->fecha_fin);
+    globals.gestione = year->gestion;
+    globals.ciudade = year->ciudad;
+    globals.fecha_inie = year->fecha_ini;
+    globals.fecha_fine = year->fecha_fin;
+    globals.empresa_ = year->empresa.trimmed();
+    globals.gestion_ = year->gestion.trimmed();
+    globals.ciudad_ = year->ciudad.trimmed();
+    globals.cod_empx_ = year->cod_emp.trimmed();
+}
+
+void read_settings(Tables& tables, Globals& globals) {
+    const auto coding = tables.table<IN_CODIG>().first();
+    globals.cod_prod_m_ = coding && coding->cod_prod_m;
+
+    const CN_CODIG settings = tables.table<CN_CODIG>().first().value_or(Stored<CN_CODIG>{});
+    globals.p_cf_ivae = settings.p_cf_iva;
+    globals.money_ = settings.umonetaria.trimmed();
+    if (settings.nom_color.trimmed().startsWith("RGB", Qt::CaseInsensitive)) {
+        globals.theme = {settings.nom_color.trimmed(), settings.tima_color.trimmed(),
+                         settings.bogr_color.trimmed(), settings.subt_color.trimmed()};
+    }
+}
+
+void store_sw_cfijo(Tables& tables) {
+    tables.write<CN_CODIG>([](Write& write) {
+        auto settings = write.table<CN_CODIG>().first();
+        if (!settings) return;
+        settings->sw_cfijo = settings->nulo_cfijo == 1 ? 0 : 1;
+        write.update(*settings);
+    });
+}
+
+} // namespace
+
+Globals start_up(Tables& tables) {
+    Globals globals{.folder = tables.folder(), .drive = Drive::of_year(tables.folder())};
+    read_year(tables, globals);
+    save_diario(globals);
+    read_settings(tables, globals);
+    store_sw_cfijo(tables);
+    return globals;
+}
+
+void load_diario(Globals& globals) {
+    QFile file(diario_path(globals));
+    const QJsonObject values =
+        file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject{};
+    if (values.isEmpty()) throw Failure("No se pudo leer el archivo " + file.fileName() + ".");
+    for (const auto& [name, text] : diario_texts) globals.*text = values[name].toString();
+    for (const auto& [name, date] : diario_dates)
+        globals.*date = Date::fromString(values[name].toString(), Qt::ISODate);
+}
+
+QString starting_caption(const Globals& globals) {
+    return globals.diario1.trimmed() + QString(10, ' ') + " G  E  S  T  I  O  N  :  " + globals.gestione +
+           QString(5, ' ') + "(" + globals.diario3.trimmed() + ")" + QString(16, ' ');
+}
+
+QString working_caption(const Globals& globals) {
+    return globals.empresa_ + QString(5, ' ') + "GESTION: " + globals.gestion_ + "  (" +
+           date_text(globals.fecha_inie) + " AL " + date_text(globals.fecha_fine) + ")";
+}

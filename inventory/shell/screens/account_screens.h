@@ -1,0 +1,6 @@
+#pragma once
+
+#include "common/ui/screen.h"
+
+ScreenMaker new_user_screen();
+ScreenMaker rights_screen();

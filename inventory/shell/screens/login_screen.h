@@ -1,0 +1,25 @@
+#pragma once
+
+#include "common/ui/screen.h"
+#include "inventory/shell/rules/login.h"
+
+class LoginScreen : public Screen {
+public:
+    LoginScreen(Globals& globals, QWidget* main_window, Date working_date);
+
+    /// What the user may open; nothing until a login has succeeded.
+    const std::optional<std::vector<Permission>>& admitted() const { return admitted_; }
+
+private:
+    void paintEvent(QPaintEvent* event) override;
+    void propose_day();
+    void log_in();
+
+    DateBox* date_ = with_tooltip(new DateBox("txtFecha"), "Fecha del comprobante");
+    NumberBox* rate_ = new NumberBox("txttasa", "99.99");
+    NumberBox* ufv_ = new NumberBox("TxtUFV", "9.999999");
+    TextBox* user_ = new TextBox("txtusuario", 12);
+    TextBox* password_;
+    QPixmap backdrop_;
+    std::optional<std::vector<Permission>> admitted_;
+};

@@ -1,0 +1,96 @@
+#include "common/ui/grid.h"
+#include "inventory/shell/rules/accounts.h"
+#include "inventory/shell/screens/account_screens.h"
+
+#include <QListWidget>
+
+namespace {
+
+class RightsScreen : public Screen {
+public:
+    RightsScreen(Globals& globals, QWidget* main_window)
+        : Screen(globals, main_window, {.name = "cn_usuar", .caption = "Usuarios", .frame = Frame::nom}) {
+        auto* remove =
+            new Button("Command1", {"Elimina Usuario", "vur_borra.bmp"}, [this] { delete_user(); });
+        list_->setObjectName("List1");
+        list_->setFixedWidth(170);
+        options_->show_rows(16);
+        add_to_body({row(
+            {column({subtitle("Seleccione Usuario :"), list_, subtitle("Eliminar Usuario"), remove}),
+             column(
+                 {row({subtitle("Usuario Seleccionado:"), name_, number_, stretch}), subtitle("OPCIONES:"),
+                  "Para habilitar ó deshabilitar las diferentes opciones marque en la CASILLA DE VERIFICACION.",
+                  options_, row({mark_all_, apply_, stretch})})})});
+        add_to_band({stretch, new Button("cmd_acepta", {"&Guardar", "vur_disquete.bmp"}, [this] { save(); }),
+                     new Button("cmd_cancela", {"&Cancelar", "vur_cancelar.bmp"}, [this] { leave(); })});
+        mark_all_->setEnabled(false);
+        apply_->setEnabled(false);
+
+        tables.open<CN_OPCIO>();
+        accounts_ = tables.table<USUARIO>().all();
+        for (const USUARIO& account : accounts_) list_->addItem(account.usuario);
+        connect(list_, &QListWidget::itemSelectionChanged, this,
+                [this] { guarded(this, [this] { choose(); }); });
+    }
+
+private:
+    void choose() {
+        const USUARIO& account = accounts_.at(list_->currentRow());
+        options_->set_rows(options_with_marks(tables, account.clave1));
+        name_->set_value(account.usuario.trimmed());
+        number_->set_value(account.no_usuario);
+        if (options_->rows().empty()) return passing_notice("No existen Datos");
+        mark_all_->setEnabled(true);
+        apply_->setEnabled(true);
+    }
+
+    void apply_to_all() {
+        auto options = options_->rows();
+        for (CN_OPCIO& option : options) {
+            if (option.no_modulos == inventory_module) option.uno_cero = mark_all_->isChecked() ? 1 : 0;
+        }
+        options_->set_rows(options);
+    }
+
+    void save() {
+        if (name_->text().isEmpty()) return tell("Seleccione Usuario ", "Usuario");
+        store_rights(tables, name_->text(), options_->rows());
+        leave();
+    }
+
+    void delete_user() {
+        if (name_->text().isEmpty()) {
+            tell("Seleccione Usuario", "Selección de Usuario", Icon::information);
+            return focus_on(list_);
+        }
+        const QString user = "El Usuario " + name_->text();
+        if (!confirm(user + " Será Borrado " + "\n\n" + "   Desea Realmente Eliminar ? ",
+                     "Borrado de Usuario ")) {
+            return focus_on(list_);
+        }
+        if (refused(delete_account(tables, name_->text()))) return;
+        tell(user + " Fue Borrado ", "Borrado de Usuario", Icon::information);
+        leave();
+    }
+
+    std::vector<Stored<USUARIO>> accounts_;
+    QListWidget* list_ = new QListWidget;
+    TextBox* name_ = display_only(new TextBox("txtnom_usue", 12));
+    NumberBox* number_ = display_only(new NumberBox("txtno_usue", "9999"));
+    Grid<CN_OPCIO>* options_ = new Grid<CN_OPCIO>("Grid1", {{"Módulo", 24, &CN_OPCIO::nom_modulo},
+                                                            {"Opción", 78, &CN_OPCIO::nom_opcion},
+                                                            {.heading = "",
+                                                             .width = 2,
+                                                             .cell = &CN_OPCIO::uno_cero,
+                                                             .mask = "9",
+                                                             .editable = true,
+                                                             .is_check = true}});
+    CheckBox* mark_all_ = new CheckBox("Chk_conta", "Marca ó Desmarca todas las opciones de Inventarios");
+    Button* apply_ = new Button("cmd_conta", {"Aplicar Inventarios"}, [this] { apply_to_all(); });
+};
+
+} // namespace
+
+ScreenMaker rights_screen() {
+    return maker<RightsScreen>();
+}

@@ -1,0 +1,160 @@
+#include "base/failure.h"
+#include "common/ui/form.h"
+#include "common/ui/grid.h"
+#include "common/ui/theme.h"
+#include "tests/driver/clerk.h"
+
+namespace {
+
+struct Line {
+    QString code;
+    QString name;
+    Decimal<2> quantity;
+};
+
+class FormTest : public testing::Test {
+protected:
+    FormTest() {
+        clerk.start([this] {
+            prepare_application();
+            Form window(nullptr, {.name = "form"});
+            furnish(window);
+            return window.exec();
+        });
+    }
+
+    void furnish(Form& form) {
+        auto* checked = new TextBox("checked", 5, Typing::capitals);
+        lines = new Grid<Line>(
+            "Grid1", {{.heading = "Código", .width = 8, .cell = &Line::code, .editable = true, .limit = 8},
+                      {"Nombre", 20, &Line::name},
+                      {"Cantidad", 10, &Line::quantity, "9,999.99", true}});
+        lines->set_rows({{}});
+        form.add_to_body({checked, new NumberBox("amount", "999,999.99"), new DateBox("date"), lines});
+        form.add_to_band({new Button("save", {"&Guardar"}, [this] { ++saves; }),
+                          new Button("fail", {"Falla"}, [] { throw Failure("No se encontró IN_ITEMS"); })});
+        form.on_leave(checked, [=, this, &form](Leave) { return check(form, checked->text()); });
+        lines->on_leave_cell([this, &form](int row, int column, Leave) {
+            return column != 0 || check(form, lines->rows()[row].code);
+        });
+        lines->on_past_end([this] {
+            lines->change_all([](auto& rows) { rows.emplace_back(); });
+            lines->go_to(lines->row_count() - 1, 0);
+        });
+    }
+
+    bool check(Form& form, const QString& text) {
+        ++checks;
+        return !form.refused(text == "MAL" ? Verdict{Refusal{"No vale", "Prueba"}} : Verdict{});
+    }
+
+    int checks = 0;
+    int saves = 0;
+    Grid<Line>* lines = nullptr;
+    Clerk clerk;
+};
+
+TEST_F(FormTest, EveryWayOutOfABoxChecksItOnceAndCanBeRefused) {
+    const std::function<void()> ways[] = {
+        [&] { clerk.press(Qt::Key_Return); },
+        [&] { clerk.press(Qt::Key_Tab); },
+        [&] { clerk.press(Qt::Key_Backtab, Qt::ShiftModifier); },
+        [&] { clerk.press(Qt::Key_Down); },
+        [&] { clerk.click("date"); },
+        [&] { clerk.click("date", Qt::RightButton); },
+        [&] { clerk.click("save"); },
+        [&] { clerk.press(Qt::Key_G, Qt::AltModifier); },
+    };
+    for (const auto& leave : ways) {
+        clerk.fill("checked", "mal");
+        checks = 0;
+        const int saves_before = saves;
+        leave();
+        clerk.expect_message("No vale", "Prueba");
+        EXPECT_EQ(clerk.focus(), "checked");
+        EXPECT_EQ(saves, saves_before);
+
+        clerk.fill("checked", "año");
+        leave();
+        EXPECT_NE(clerk.focus(), "checked");
+        EXPECT_EQ(checks, 2);
+    }
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(clerk.text("checked"), "AÑO");
+}
+
+TEST_F(FormTest, AFullBoxMovesOnAndEscapeClosesNothing) {
+    clerk.type("ABCDE");
+    EXPECT_EQ(checks, 1);
+    clerk.type("12.50");
+    clerk.type("29022016");
+    EXPECT_EQ(clerk.focus(), "Grid1");
+    clerk.press(Qt::Key_Escape);
+    EXPECT_EQ(clerk.text("amount"), "12.50");
+    EXPECT_EQ(clerk.text("date"), "29/02/2016");
+}
+
+TEST_F(FormTest, NumbersAreTypedAsOnACalculator) {
+    const std::pair<QString, QString> cases[] = {
+        {"1234", "1,234.00"}, {"1,234.5", "1,234.50"},    {".5", "0.50"}, {"7-", "-7.00"},
+        {"1x2", "12.00"},     {"12345678", "123,456.00"}, {"", "0.00"},
+    };
+    for (const auto& [keys, display] : cases) {
+        clerk.fill("amount", keys);
+        EXPECT_EQ(clerk.text("amount"), display);
+    }
+    clerk.type("12.3");
+    clerk.press(Qt::Key_Backspace);
+    clerk.press(Qt::Key_Backspace);
+    clerk.type("9");
+    EXPECT_EQ(clerk.text("amount"), "129.00");
+}
+
+TEST_F(FormTest, ADateBoxIsLeftOnlyWithADateOrBlank) {
+    clerk.fill("date", "5/3/16\n");
+    EXPECT_EQ(clerk.text("date"), "05/03/2016");
+    clerk.fill("date", "30022016");
+    EXPECT_EQ(clerk.focus(), "date");
+    EXPECT_THAT(clerk.notice(), HasText("Fecha no válida"));
+    clerk.fill("date", "");
+    clerk.type("\n");
+    EXPECT_EQ(clerk.focus(), "Grid1");
+    EXPECT_EQ(clerk.notice(), "");
+}
+
+TEST_F(FormTest, CellsAreCheckedOnceAndKeepWhatWasTyped) {
+    clerk.click_cell(0, 0);
+    checks = 0;
+    clerk.type("MAL\n");
+    clerk.expect_message("No vale", "Prueba");
+    clerk.click("save");
+    clerk.expect_message("No vale", "Prueba");
+    clerk.click_cell(0, 2);
+    clerk.expect_message("No vale", "Prueba");
+    EXPECT_EQ(checks, 3);
+    EXPECT_EQ(saves, 0);
+
+    clerk.type("A1\n3\nB2\t4.5");
+    clerk.click("save");
+    EXPECT_EQ(checks, 5);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(clerk.rows(), (Rows{{"A1", "", "3.00"}, {"B2", "", "4.50"}}));
+}
+
+TEST_F(FormTest, AFailureIsShownAndLosesNothing) {
+    clerk.type("AB");
+    clerk.click("fail");
+    clerk.expect_message("No se encontró IN_ITEMS", "TOL-VUR", Icon::stop);
+    EXPECT_EQ(clerk.text("checked"), "AB");
+}
+
+TEST_F(FormTest, AWaitingNoticeUsesUpTheKeyThatEndsIt) {
+    QString key = "none";
+    clerk.act([&] { key = WaitWindowsCentrado(""); });
+    EXPECT_EQ(clerk.notice(), "Presione una tecla para continuar...");
+    clerk.type("xy");
+    EXPECT_EQ(key, "x");
+    EXPECT_EQ(clerk.text("checked"), "Y");
+}
+
+} // namespace
