@@ -125,8 +125,14 @@ Workbook workbook(const Declaration<Row>& declaration, const std::vector<Row>& r
     const detail::ByIndex<Row> by_index{[&rows](std::size_t index) -> const Row& { return rows[index]; }};
     return {by_index(declaration), rows.size()};
 }
+
+/// Over rows that the workbook keeps.
 template <class Row>
-Workbook workbook(const Declaration<Row>&, std::vector<Row>&&) = delete;
+Workbook workbook(const Declaration<Row>& declaration, std::vector<Row>&& rows) {
+    const auto kept = std::make_shared<const std::vector<Row>>(std::move(rows));
+    const detail::ByIndex<Row> by_index{[kept](std::size_t index) -> const Row& { return (*kept)[index]; }};
+    return {by_index(declaration), kept->size()};
+}
 
 /// Rows that one sheet cannot hold go on to the next, under the titles and headings again. A file that
 /// cannot be written is a Failure with its path, and leaves an earlier one whole.

@@ -1,0 +1,177 @@
+#include "inventory/reports/rules/balances.h"
+
+#include "base/text.h"
+#include "inventory/reports/rules/nothing_to_report.h"
+
+#include <map>
+
+namespace {
+
+using Line = Record<IN_TRANS>;
+using Item = Record<IN_ITEMS>;
+
+constexpr int name_length = 50;
+
+void count_line(Figures& figures, const Line& line, bool before_period) {
+    const Whole e_s = line.get<&IN_TRANS::e_s>();
+    if (e_s != e_s_entry && e_s != e_s_exit) return;
+    const Decimal<2> quantity = line.get<&IN_TRANS::cantidad>();
+    const Decimal<3> value = line.get<&IN_TRANS::importe_bs>();
+    const bool entry = e_s == e_s_entry;
+    if (before_period) {
+        figures.can_a += entry ? quantity : -quantity;
+        figures.imp_a += entry ? value : -value;
+    } else {
+        (entry ? figures.can_e : figures.can_s) += quantity;
+        (entry ? figures.imp_e : figures.imp_s) += value;
+    }
+}
+
+/// What rounding left of the value goes with the last unit.
+void close(Figures& figures) {
+    figures.can_sal = figures.can_a + figures.can_e - figures.can_s;
+    figures.imp_sal = figures.can_sal == 0 ? Decimal<3>{} : figures.imp_a + figures.imp_e - figures.imp_s;
+}
+
+/// One row for each item code, named by whichever record brings the code first.
+class ItemTotals {
+public:
+    void add_items(Tables& tables) {
+        tables.table<IN_ITEMS>().scan([&](const Item& item) {
+            met_a_record_ = true;
+            const auto [place, is_new] =
+                places_.try_emplace(std::string{item.key<&IN_ITEMS::cod_prod>()}, rows_.size());
+            if (!is_new) return;
+            rows_.push_back({{},
+                             item.get<&IN_ITEMS::cod_prod>(),
+                             item.get<&IN_ITEMS::nom_prod>(),
+                             item.get<&IN_ITEMS::nom_unid>(),
+                             item.get<&IN_ITEMS::no_cate>(),
+                             item.get<&IN_ITEMS::nom_cate>(),
+                             item.get<&IN_ITEMS::no_scate>(),
+                             item.get<&IN_ITEMS::nom_scate>()});
+        });
+    }
+
+    void add_lines(Tables& tables, Period period) {
+        std::string code;
+        tables.table<IN_TRANS>().scan([&](const Line& line) {
+            met_a_record_ = true;
+            const Date date = line.get<&IN_TRANS::fecha>();
+            if (date > period.last) return;
+            code = line.key<&IN_TRANS::cod_prod>();
+            const auto [place, is_new] = places_.try_emplace(code, rows_.size());
+            if (is_new)
+                rows_.push_back({{},
+                                 line.get<&IN_TRANS::cod_prod>(),
+                                 line.get<&IN_TRANS::nom_prod>(),
+                                 line.get<&IN_TRANS::nom_unid>()});
+            count_line(rows_[place->second], line, date < period.first);
+        });
+    }
+
+    /// Lines dated after the period count here too.
+    bool met_a_record() const { return met_a_record_; }
+
+    std::vector<BalanceRow> closed_in_code_order() && {
+        std::vector<std::pair<std::string_view, std::size_t>> order(places_.begin(), places_.end());
+        std::ranges::sort(order);
+        std::vector<BalanceRow> rows;
+        rows.reserve(order.size());
+        for (const auto& [code, place] : order) close(rows.emplace_back(std::move(rows_[place])));
+        return rows;
+    }
+
+private:
+    std::unordered_map<std::string, std::size_t> places_; ///< in `rows_`, by undecoded code
+    std::vector<BalanceRow> rows_;
+    bool met_a_record_ = false;
+};
+
+/// Numbers that the two tables lack keep the names that the item holds.
+void name_groups(Tables& tables, std::vector<BalanceRow>& rows) {
+    std::map<Whole, QString> categories;
+    for (const IN_CATE& category : tables.table<IN_CATE>().all())
+        categories[category.no_cate] = category.nom_cate.trimmed().left(name_length);
+    std::map<std::pair<Whole, Whole>, QString> sub_categories;
+    for (const IN_SCATE& sub : tables.table<IN_SCATE>().all())
+        sub_categories[{sub.no_cate, sub.no_scate}] = sub.nom_scate.trimmed().left(name_length);
+
+    for (BalanceRow& row : rows) {
+        if (const auto found = categories.find(row.no_cate); found != categories.end())
+            row.nom_cate = found->second;
+        if (const auto found = sub_categories.find({row.no_cate, row.no_scate});
+            found != sub_categories.end())
+            row.nom_scate = found->second;
+    }
+}
+
+/// `items` come in code order, and a group takes its names from the first of them.
+std::vector<BalanceRow> rolled_up(const std::vector<BalanceRow>& items, Grouping grouping) {
+    std::map<std::pair<Whole, Whole>, BalanceRow> groups;
+    for (const BalanceRow& item : items) {
+        BalanceRow group{.no_cate = item.no_cate, .nom_cate = item.nom_cate};
+        if (grouping == Grouping::sub_category) {
+            group.no_scate = item.no_scate;
+            group.nom_scate = item.nom_scate;
+        }
+        groups.try_emplace({group.no_cate, group.no_scate}, group).first->second += item;
+    }
+    const auto rows = std::views::values(groups);
+    return {rows.begin(), rows.end()};
+}
+
+} // namespace
+
+Figures& Figures::operator+=(const Figures& other) {
+    for (const auto quantity : {&Figures::can_a, &Figures::can_e, &Figures::can_s, &Figures::can_sal})
+        this->*quantity += other.*quantity;
+    for (const auto value : {&Figures::imp_a, &Figures::imp_e, &Figures::imp_s, &Figures::imp_sal})
+        this->*value += other.*value;
+    return *this;
+}
+
+Outcome<Balances> kardex_summary(Tables& tables, Period period) {
+    ItemTotals totals;
+    totals.add_lines(tables, period);
+    if (!totals.met_a_record()) return nothing_to_report();
+    return Balances{period, Grouping::item, std::move(totals).closed_in_code_order()};
+}
+
+std::vector<IN_CATE> category_choices(Tables& tables) {
+    const auto stored = tables.table<IN_CATE>().all();
+    std::vector<IN_CATE> choices(stored.begin(), stored.end());
+    choices.push_back({all_categories, "<<TODO>>"});
+    return choices;
+}
+
+Verdict check_category_chosen(std::optional<Whole> no_cate) {
+    if (no_cate) return {};
+    return Refusal{"Seleccione Categoria ", "Inventarios"};
+}
+
+Outcome<Balances> period_balance(Tables& tables, Period period, std::optional<Whole> no_cate,
+                                 Grouping grouping) {
+    if (auto refusal = check_category_chosen(no_cate)) return *refusal;
+    ItemTotals totals;
+    totals.add_items(tables);
+    totals.add_lines(tables, period);
+    if (!totals.met_a_record()) return nothing_to_report();
+
+    std::vector<BalanceRow> items = std::move(totals).closed_in_code_order();
+    for (BalanceRow& item : items) {
+        item.imp_sal = rounded<2>(item.imp_sal);
+        item.nom_prod.truncate(name_length);
+    }
+    std::erase_if(items, [&](const BalanceRow& item) {
+        return (no_cate != all_categories && item.no_cate != no_cate) || item == Figures{};
+    });
+    if (items.empty()) return nothing_to_report("Reporte");
+
+    name_groups(tables, items);
+    if (grouping != Grouping::item) return Balances{period, grouping, rolled_up(items, grouping)};
+    std::ranges::stable_sort(items, {}, [](const BalanceRow& item) {
+        return std::pair{item.no_cate, item.no_scate};
+    });
+    return Balances{period, grouping, std::move(items)};
+}
