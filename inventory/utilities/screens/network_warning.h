@@ -1,0 +1,11 @@
+#pragma once
+
+#include "common/ui/form.h"
+
+/// The question before work that needs the tables to itself. `further` stands between the warning and the
+/// question, with the blanks or line breaks that part it from both.
+inline bool confirm_others_have_left(Form& form, const QString& title, const QString& further = "   ") {
+    return form.confirm("SI ESTA TRABAJANDO EN RED, DEBEN ABANDONAR LOS DEMAS USUARIOS," + further +
+                            "DESEA CONTINUAR ?",
+                        title);
+}
