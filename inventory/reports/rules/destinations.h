@@ -1,0 +1,28 @@
+#pragma once
+
+// Whom the exits of one item were handed to.
+
+#include "common/data/refusal.h"
+#include "inventory/catalogue/rules/item_list.h"
+
+inline const QString destinations_title = QStringLiteral("REPORTE DE SALIDAS CON DESTINO");
+
+/// The items to choose from: by category, sub-category and sequence number.
+std::vector<ListedItem> items_by_category(Tables& tables);
+
+struct ReceiverTotal {
+    Whole no_empe = 0;
+    QString nom_empe; ///< empty when nobody has the number, as with group exits
+    Decimal<2> cantidad;
+    Decimal<3> importe_bs;
+};
+
+struct Destinations {
+    QString cod_prod;
+    QString nom_prod; ///< the item's name of today
+    Period period;
+    std::vector<ReceiverTotal> receivers; ///< by number
+};
+
+/// Any period will do: an empty first day sets no bound, and an empty last day finds nothing.
+Outcome<Destinations> exits_per_destination(Tables& tables, const QString& cod_prod, Period period);

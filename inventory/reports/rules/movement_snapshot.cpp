@@ -1,0 +1,73 @@
+#include "inventory/reports/rules/movement_snapshot.h"
+
+#include "base/text.h"
+
+namespace {
+
+/// Gives each different stored text one position in a list.
+class Interner {
+public:
+    explicit Interner(std::vector<QString>& texts) : texts_(texts) {}
+
+    std::uint32_t position(std::string_view stored) {
+        const auto known = positions_.find(stored);
+        if (known != positions_.end()) return known->second;
+        texts_.push_back(decode_1252(stored).trimmed());
+        return positions_[keys_.emplace_back(stored)] = static_cast<std::uint32_t>(texts_.size() - 1);
+    }
+
+private:
+    std::vector<QString>& texts_;
+    std::deque<std::string> keys_;
+    std::unordered_map<std::string_view, std::uint32_t> positions_;
+};
+
+Snapshot take(Tables& tables, bool sales_only) {
+    const auto snapshot = std::make_shared<MovementSnapshot>();
+    const auto documents_of = [&](Whole e_s) -> MovementSnapshot::Documents* {
+        if (e_s == e_s_exit) return &snapshot->exits;
+        return e_s == e_s_entry && !sales_only ? &snapshot->entries : nullptr;
+    };
+
+    tables.table<IN_GLOSA>().scan([&](const Record<IN_GLOSA>& header) {
+        const Whole e_s = header.get<&IN_GLOSA::e_s>();
+        auto* documents = documents_of(e_s);
+        if (!documents || (sales_only && header.get<&IN_GLOSA::no_venta>() <= 0)) return;
+        documents->headers.push_back(
+            {header.get<&IN_GLOSA::no_orden>(), header.get<&IN_GLOSA::fecha>(),
+             header.get<&IN_GLOSA::no_tmov>(),
+             e_s == e_s_entry ? header.get<&IN_GLOSA::no_prov>() : header.get<&IN_GLOSA::no_clie>(),
+             header.get<&IN_GLOSA::no_empe>()});
+    });
+
+    Interner codes(snapshot->codes);
+    Interner units(snapshot->units);
+    tables.table<IN_TRANS>().scan([&](const Record<IN_TRANS>& line) {
+        auto* documents = documents_of(line.get<&IN_TRANS::e_s>());
+        const auto pvta_bs = line.get<&IN_TRANS::pvta_bs>();
+        if (!documents || (sales_only && pvta_bs <= 0)) return;
+        documents->lines.push_back({.code = codes.position(line.key<&IN_TRANS::cod_prod>()),
+                                    .unit = units.position(line.key<&IN_TRANS::nom_unid>()),
+                                    .no_orden = line.get<&IN_TRANS::no_orden>(),
+                                    .no_fact = line.get<&IN_TRANS::no_fact>(),
+                                    .fecha = line.get<&IN_TRANS::fecha>(),
+                                    .cantidad = line.get<&IN_TRANS::cantidad>(),
+                                    .imp_fac_bs = line.get<&IN_TRANS::imp_fac_bs>(),
+                                    .imp_iva_bs = line.get<&IN_TRANS::imp_iva_bs>(),
+                                    .costo_bs = line.get<&IN_TRANS::costo_bs>(),
+                                    .importe_bs = line.get<&IN_TRANS::importe_bs>(),
+                                    .pvta_bs = pvta_bs,
+                                    .imp_vta_bs = line.get<&IN_TRANS::imp_vta_bs>()});
+    });
+    return snapshot;
+}
+
+} // namespace
+
+Snapshot snapshot_of_movements(Tables& tables) {
+    return take(tables, false);
+}
+
+Snapshot snapshot_of_sales(Tables& tables) {
+    return take(tables, true);
+}
