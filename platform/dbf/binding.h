@@ -14,7 +14,10 @@ public:
     Binding(const Schema& schema, const Structure& structure);
 
     const Column& column(int position) const { return *columns_[position]; }
-    /// Stays valid until the same field of another record is asked for.
+    /// Both stay valid until the same field of another record is asked for.
+    std::string_view bytes(int position, const char* record) const {
+        return column(position).read_bytes(record, scratch_[position]);
+    }
     std::string_view key(int position, const char* record) const {
         return column(position).read_key(record, scratch_[position]);
     }

@@ -42,6 +42,12 @@ public:
         return binding_.key(position_of<Member>, bytes_);
     }
 
+    /// The same with its leading blanks, as it is shown and ordered.
+    template <QString Row::*Member>
+    std::string_view bytes() const {
+        return binding_.bytes(position_of<Member>, bytes_);
+    }
+
     Stored<Row> row() const {
         Stored<Row> stored;
         binding_.load(bytes_, static_cast<Row*>(&stored));
