@@ -53,3 +53,24 @@ QString python(const QString& script, const QStringList& arguments) {
 QString pdf_text(const QString& path) {
     return output_of("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"});
 }
+
+QString workbook_text(const QString& path, const QString& script) {
+    return python(R"(
+import sys, openpyxl
+sheet = openpyxl.load_workbook(sys.argv[1]).active
+def text(cell):
+    if cell.value is None: return ''
+    return f'{cell.value:%Y-%m-%d}' if cell.is_date else repr(cell.value) if cell.data_type != 'f' else 'FORMULA'
+def look(*names):
+    for name in names:
+        cell = sheet[name]
+        colour = cell.font.color.rgb[2:] if cell.font.color.type == 'rgb' else None
+        print(name, *filter(None, [cell.font.b and 'bold', int(cell.font.sz), colour,
+              cell.fill.fill_type and 'on ' + cell.fill.fgColor.rgb[2:], cell.border.bottom.style,
+              cell.alignment.horizontal, cell.alignment.vertical, cell.number_format]))
+for row in sheet.iter_rows(min_row=1): print(row[0].row, '|'.join(map(text, row)).rstrip('|'), sep=':')
+print(*sorted(map(str, sheet.merged_cells.ranges)))
+)" + script,
+                  {path})
+        .trimmed();
+}

@@ -37,6 +37,9 @@ QString output_of(const QString& program, const QStringList& arguments);
 QString python(const QString& script, const QStringList& arguments = {});
 /// The text of a PDF file, laid out as on its pages, which are separated by form feeds.
 QString pdf_text(const QString& path);
+/// The rows and merges of a workbook's first sheet, then whatever the Python script prints. The script has
+/// `sheet`, and `look('A1', ...)` to print the style of cells.
+QString workbook_text(const QString& path, const QString& script = {});
 
 MATCHER_P(HasText, part, "contains " + testing::PrintToString(QString(part))) {
     return arg.contains(part);

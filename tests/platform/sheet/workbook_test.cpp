@@ -17,28 +17,10 @@ struct Line {
 const sheet::Group<Line> category{&Line::category, [](const Line&) { return "Aceros "; }};
 const sheet::Group<Line> sub_category{&Line::sub_category, [](const Line&) { return "Clavos"; }};
 
-/// The first sheet's rows and merges, then whatever the script prints.
 QString read_back(const sheet::Workbook& workbook, const QString& script) {
     const ScratchFolder folder;
     sheet::write_xlsx(workbook, folder.filePath("a.xlsx"));
-    return python(R"(
-import sys, openpyxl
-sheet = openpyxl.load_workbook(sys.argv[1]).active
-def text(cell):
-    if cell.value is None: return ''
-    return f'{cell.value:%Y-%m-%d}' if cell.is_date else repr(cell.value) if cell.data_type != 'f' else 'FORMULA'
-def look(*names):
-    for name in names:
-        cell = sheet[name]
-        colour = cell.font.color.rgb[2:] if cell.font.color.type == 'rgb' else None
-        print(name, *filter(None, [cell.font.b and 'bold', int(cell.font.sz), colour,
-              cell.fill.fill_type and 'on ' + cell.fill.fgColor.rgb[2:], cell.border.bottom.style,
-              cell.alignment.horizontal, cell.alignment.vertical, cell.number_format]))
-for row in sheet.iter_rows(min_row=1): print(row[0].row, '|'.join(map(text, row)).rstrip('|'), sep=':')
-print(*sorted(map(str, sheet.merged_cells.ranges)))
-)" + script,
-                  {folder.filePath("a.xlsx")})
-        .trimmed();
+    return workbook_text(folder.filePath("a.xlsx"), script);
 }
 
 TEST(Workbook, TitlesCaptionsTwoLevelBandAndTheCellRule) {
