@@ -1,6 +1,7 @@
 #include "inventory/menu_screens.h"
 
 #include "inventory/catalogue/screens/code_masters.h"
+#include "inventory/parties/screens/party_screens.h"
 #include "inventory/shell/screens/account_screens.h"
 
 ScreenTable menu_screens() {
@@ -12,8 +13,13 @@ ScreenTable menu_screens() {
         {"in_unid", unit_screen()},
 
         // Cliente/Proveedor/Personal
+        {"in_clie", client_screen()},
+        {"in_prov", supplier_screen()},
+        {"in_perso", staff_screen()},
 
         // Tipos de Movimiento
+        {"in_tent", entry_type_screen()},
+        {"in_tsal", exit_type_screen()},
 
         // Reportes
 

@@ -10,6 +10,7 @@
 enum class Operation { none, add, modify, remove };
 
 inline const QString master_title = QStringLiteral("Entra de datos");
+inline const QString master_added_text = QStringLiteral("     Datos ingresados  ");
 
 template <class Row>
 struct MasterRules {
@@ -19,6 +20,8 @@ struct MasterRules {
     Whole Row::*parent = nullptr;
     /// Runs before the checks that all masters share.
     std::function<Verdict(const Row&, Operation)> first_check;
+    /// What an add is told when another user stored its code first.
+    Refusal code_taken{"Código  ya existente ", master_title};
 
     bool same_parent(const Row& a, const Row& b) const { return !parent || a.*parent == b.*parent; }
 
@@ -52,7 +55,7 @@ struct MasterRules {
         return tables.write<Row>([&](Write& write) -> Verdict {
             auto stored = with_key_of(write.table<Row>(), row);
             if (operation == Operation::add) {
-                if (!stored.empty()) return Refusal{"Código  ya existente ", master_title};
+                if (!stored.empty()) return code_taken;
                 write.append(row);
             }
             for (auto& record : stored) {

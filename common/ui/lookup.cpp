@@ -4,14 +4,14 @@
 
 LookupForm::LookupForm(QWidget* caller, const Look& look, GridView* list, Choosing choosing)
     : Form(caller, look), list_(list) {
-    add_to_body({search_row_, list});
+    add_to_body({search_area_, list});
     const auto choose = [this] { done(Accepted); };
     choosing == Choosing::by_double_click ? list->on_double_click({0}, choose) : list->on_choose({0}, choose);
 }
 
 TextBox* LookupForm::add_search(const SearchBox& box, std::function<void(const QString&)> search) {
     auto* text = with_tooltip(new TextBox(box.name, box.limit, box.typing), box.tooltip);
-    add_to_search_row({box.label, text});
+    add_to_search_row({label(box.label, box.label_name), text});
     text->on_change([text, search = std::move(search)] { search(upper(text->text().trimmed())); });
     text->on_filled([] {});
     on_enter(text, [this, column = box.list_column] { list_->focus_column(column); });

@@ -12,6 +12,7 @@ struct SearchBox {
     int list_column = 0; ///< where Enter in the box leads
     int limit = 100;
     Typing typing = Typing::as_typed;
+    QString label_name;
 };
 
 enum class Choosing { by_enter_or_double_click, by_double_click };
@@ -23,6 +24,8 @@ public:
     TextBox* add_search(const SearchBox& box, std::function<void(const QString&)> search);
     /// Further controls for the row of the search boxes.
     void add_to_search_row(const Items& items) { add(search_row_, items); }
+    /// A line over the search boxes.
+    void add_search_title(const QString& text) { search_area_->insertWidget(0, subtitle(text)); }
 
     /// "Salir". It stands at the right end of the band, after whatever else the look-up puts there.
     Button* add_exit(const QString& name, const Face& face);
@@ -33,6 +36,7 @@ protected:
 private:
     GridView* list_;
     QHBoxLayout* search_row_ = row({});
+    QVBoxLayout* search_area_ = column({search_row_});
 };
 
 template <class Row>

@@ -152,7 +152,7 @@ private:
             return false;
         }
         if (sw_op() == Operation::add) {
-            context_.form->tell("     Datos ingresados  ", master_title);
+            context_.form->tell(master_added_text, master_title);
         } else {
             context_.form->tell(master_.modified_text, "modificación de datos");
         }
