@@ -1,11 +1,24 @@
 #include "common/data/tables.h"
 
 #include "base/text.h"
+#include "common/data/dictionary.h"
 #include "platform/dbf/import.h"
 #include "platform/dbf/journal.h"
 #include "platform/dbf/table_file.h"
 
 #include <map>
+
+namespace {
+
+template <class... Rows>
+std::vector<dbf::Order> orders_of(const QString& name, std::type_identity<std::tuple<Rows...>>) {
+    for (const dbf::Schema* schema : {&dbf::schema_of<Rows>()...}) {
+        if (name.compare(decode_1252(schema->table), Qt::CaseInsensitive) == 0) return schema->orders;
+    }
+    return {};
+}
+
+} // namespace
 
 struct Tables::State {
     dbf::Journal journal;
@@ -51,12 +64,16 @@ dbf::BoundTable& Tables::bound(const dbf::Schema& schema, Access access, Binder 
 }
 
 dbf::Transaction Tables::begin(std::vector<dbf::TableFile*> files, const QStringList& further_tables) {
-    for (const QString& name : further_tables) files.push_back(&file(name, Access::shared));
+    for (const QString& name : further_tables) {
+        files.push_back(&file(name, Access::shared));
+        files.back()->declare_orders(orders_of(name, std::type_identity<OrderedTables>{}));
+    }
     return {state_->journal, std::move(files), state_->on_busy};
 }
 
 void Write::import(const QString& name, const QString& source_folder) {
-    dbf::import_table(tables_.file(name, Access::shared), dbf::table_path(source_folder, name), progress_);
+    dbf::import_table(tables_.file(name, Access::shared), dbf::table_path(source_folder, name.toUpper()),
+                      progress_);
 }
 
 bool Write::amend(const dbf::BoundTable& table, RecordNumber record, const void* row) {

@@ -152,8 +152,10 @@ std::string CompoundIndex::bytes() {
     std::vector<Entry> names;
     for (Tag& tag : tags_) {
         std::ranges::stable_sort(tag.entries, {}, &Entry::key);
+        const auto same_key = [](const Entry& a, const Entry& b) { return a.key == b.key; };
         if (tag.unique)
-            tag.entries.erase(std::ranges::unique(tag.entries, {}, &Entry::key).begin(), tag.entries.end());
+            tag.entries.erase(std::unique(tag.entries.begin(), tag.entries.end(), same_key),
+                              tag.entries.end());
 
         const Column& column = *tag.column;
         const bool numeric = column.kind() == Kind::number || column.kind() == Kind::date;

@@ -117,6 +117,7 @@ void DiskFile::write_copy_of(const DiskFile& source, const Progress& progress) {
         block.resize(std::min<std::uint64_t>(total - done, copy_block));
         source.read(done, block.data(), block.size());
         write(done, block);
+        if (block.size() == copy_block) start_flush();
         if (progress) progress();
     }
 }
@@ -127,6 +128,10 @@ void DiskFile::reserve(std::uint64_t size) {
 
 void DiskFile::truncate(std::uint64_t size) {
     naming(path_, [&] { file_->truncate(size); });
+}
+
+void DiskFile::start_flush() noexcept {
+    file_->start_flush();
 }
 
 void DiskFile::flush() {

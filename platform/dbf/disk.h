@@ -55,6 +55,7 @@ public:
     void write_copy_of(const DiskFile& source, const Progress& progress);
     void reserve(std::uint64_t size);
     void truncate(std::uint64_t size);
+    void start_flush() noexcept;
     void flush();
 
     bool try_lock(std::uint64_t byte, os::Lock kind);

@@ -38,6 +38,9 @@ public:
     /// Sets disk space aside, so that growing to `size` cannot find the disk full.
     virtual void reserve(std::uint64_t size) = 0;
     virtual void truncate(std::uint64_t size) = 0;
+    /// A hint: sends what was written on its way to the disk without waiting, so that a flush finds less to
+    /// do.
+    virtual void start_flush() noexcept {}
     /// Returns once the file's bytes and size would survive a power cut.
     virtual void flush() = 0;
 

@@ -87,6 +87,8 @@ public:
         checked([&] { return ::ftruncate(descriptor_, size); });
     }
 
+    void start_flush() noexcept override { ::sync_file_range(descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE); }
+
     void flush() override {
         checked([&] { return ::fdatasync(descriptor_); });
     }

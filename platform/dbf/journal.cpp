@@ -19,9 +19,9 @@ bool is_staged(const Change& change) {
 
 } // namespace
 
-UnfinishedWrite::UnfinishedWrite(const Failure& cause)
+UnfinishedWrite::UnfinishedWrite(const std::exception& cause)
     : Failure(
-          cause.text() +
+          QString::fromUtf8(cause.what()) +
           "\nLos datos quedaron a salvo y terminarán de grabarse al corregir el problema: no los grabe otra vez.") {
 }
 
@@ -79,8 +79,10 @@ void Journal::recover() {
         for (const Change& change : changes) check_applicable(change);
         file_->flush(); // Its writer may have died before flushing it.
         apply(changes, open_targets(changes), {});
+        clear();
+    } else if (marked) {
+        discard_torn();
     }
-    if (marked) clear();
     if (!std::exchange(swept_, true) || marked) remove_staged_files();
 }
 
@@ -116,15 +118,14 @@ void Journal::commit(const std::vector<Change>& changes, const Progress& progres
     try {
         apply(changes, std::move(targets), progress);
         clear();
-        if (std::ranges::any_of(changes, is_staged)) remove_staged_files();
-    } catch (const Failure& cause) {
+    } catch (const std::exception& cause) {
         try {
-            swept_ = false;
             recover();
-        } catch (const Failure&) {
+        } catch (const std::exception&) {
             throw UnfinishedWrite(cause);
         }
     }
+    if (std::ranges::any_of(changes, is_staged)) remove_staged_files();
 }
 
 void Journal::record(const std::vector<Change>& changes) {
@@ -155,6 +156,7 @@ void Journal::apply(const std::vector<Change>& changes, std::vector<DiskFile> ta
         if (target.size() > change.size) target.truncate(change.size);
     }
     // Flushing last keeps short the moment in which a reader can see some tables changed and others not.
+    for (DiskFile& target : targets) target.start_flush();
     for (DiskFile& target : targets) target.flush();
 }
 
@@ -163,11 +165,21 @@ void Journal::clear() {
     if (file_->size() > kept_length) file_->truncate(kept_length);
 }
 
+void Journal::discard_torn() {
+    try {
+        clear();
+    } catch (const Failure&) { // It does no harm where it is, and a full disk must not keep readers out.
+    }
+}
+
 void Journal::remove_staged_files() {
-    for (const QString& name : QDir(folder_).entryList({"~*"}, QDir::Files, QDir::NoSort)) {
-        if (!is_staged_name(name)) continue;
-        file_->flush(); // invariant 4
-        remove_file(path_of(name));
+    try {
+        for (const QString& name : QDir(folder_).entryList({"~*"}, QDir::Files, QDir::NoSort)) {
+            if (!is_staged_name(name)) continue;
+            file_->flush(); // invariant 4
+            remove_file(path_of(name));
+        }
+    } catch (const Failure&) { // They cost only their space, and the next to write will try again.
     }
 }
 

@@ -20,7 +20,7 @@ constexpr const char* journal_name = "DIARIO.JNL";
 /// The write is safe in the journal, but the tables could not be brought up to it yet.
 class UnfinishedWrite : public Failure {
 public:
-    explicit UnfinishedWrite(const Failure& cause);
+    explicit UnfinishedWrite(const std::exception& cause);
 };
 
 class Journal {
@@ -43,7 +43,7 @@ public:
     /// For one who is about to read `table_file` and holds no lock: recovers unless a live writer is at
     /// work, and never waits for that one.
     void settle(const QString& table_file);
-    /// Lets a table be replaced behind the journal's back: no power cut will bring an old write back.
+    /// After this no power cut brings a finished write back, so the files it named may be replaced.
     void flush();
 
 private:
@@ -55,6 +55,7 @@ private:
     void record(const std::vector<Change>& changes);
     void apply(const std::vector<Change>& changes, std::vector<DiskFile> targets, const Progress& progress);
     void clear();
+    void discard_torn();
     void remove_staged_files();
 
     QString folder_;

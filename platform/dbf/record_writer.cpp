@@ -29,6 +29,7 @@ std::unique_ptr<TemporaryFile> RecordWriter::finish() {
 
 void RecordWriter::write_block() {
     file_->write(written_, block_);
+    if (block_.size() >= block_bytes) file_->start_flush();
     written_ += block_.size();
     block_.clear();
     if (progress_) progress_();

@@ -82,7 +82,8 @@ void BoundTable::visit_sorted(Positions fields, bool unique, const Sink& sink) c
         records.append(record, file_.structure().record_length());
     }
     std::ranges::stable_sort(items, {}, &Item::key);
-    if (unique) items.erase(std::ranges::unique(items, {}, &Item::key).begin(), items.end());
+    const auto same_key = [](const Item& a, const Item& b) { return a.key == b.key; };
+    if (unique) items.erase(std::unique(items.begin(), items.end(), same_key), items.end());
     for (const Item& item : items) sink(&records[item.at], item.number);
 }
 

@@ -101,6 +101,12 @@ void TableFile::unlock() noexcept {
 
 void TableFile::begin() {
     const RecordNumber count = record_count();
+    // Records beyond the count mean that the count is damaged; a write would destroy them.
+    const std::string beyond =
+        file_.read_up_to(structure_.offset_of(count + 1), 2 * structure_.record_length());
+    if (beyond.size() == 2 * structure_.record_length() &&
+        (beyond[0] == live_mark || beyond[0] == deleted_mark))
+        throw damaged_file(path());
     draft_.emplace(file_, structure_, count);
 }
 
@@ -148,6 +154,7 @@ void TableFile::replace(const std::function<void(RecordWriter&)>& fill, const Pr
         lock_open(file_, Access::exclusive);
         borrowed_exclusive_ = true;
     }
+    journal_.flush();
     const QScopedValueRollback busy(replacing_, true);
     RecordWriter writer(staging_path, structure_, progress);
     fill(writer);

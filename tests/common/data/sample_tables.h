@@ -30,15 +30,17 @@ struct COUNTER {
     DBF_FIELD(Whole, last, 10);
 };
 
-/// A folder with two parts, no moves and the counter at 0.
+/// Two parts, no moves and the counter at 0.
+inline void stock(const QString& folder) {
+    dbf::create_table<PARTS>(
+        folder, {{"B2", "Cañería ½ €", 7, 12.50_d, Date(2024, 2, 29), true}, {"A1", " Ácido", 7, -0.05_d}});
+    dbf::create_table<MOVES>(folder);
+    dbf::create_table<COUNTER>(folder, {{0}});
+}
+
 class Store : public ScratchFolder {
 public:
-    Store() {
-        dbf::create_table<PARTS>(path(), {{"B2", "Cañería ½ €", 7, 12.50_d, Date(2024, 2, 29), true},
-                                          {"A1", " Ácido", 7, -0.05_d}});
-        dbf::create_table<MOVES>(path());
-        dbf::create_table<COUNTER>(path(), {{0}});
-    }
+    Store() { stock(path()); }
 };
 
 template <class Rows>

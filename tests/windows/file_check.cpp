@@ -1,0 +1,130 @@
+// What the tables need of an operating system's files. It uses neither Qt nor GoogleTest, so that
+// scripts/check-windows can build it for Windows.
+
+#include "platform/dbf/file.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+using namespace dbf::os;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uint64_t table_byte = 0x7FFFFFFE;
+constexpr std::uint64_t open_byte = 0x7FFFFFFF;
+const fs::path folder = u"año de prueba";
+const fs::path table = folder / "TABLE.DBF";
+
+int failures = 0;
+
+void expect(bool holds, const char* what, int line) {
+    if (holds) return;
+    std::printf("line %d: %s\n", line, what);
+    ++failures;
+}
+#define EXPECT(condition) expect(condition, #condition, __LINE__)
+
+std::unique_ptr<File> open(const fs::path& path, Mode mode = Mode::update) {
+    return file_system().open(path, mode);
+}
+
+std::string contents(File& file) {
+    std::string bytes(100, '\0');
+    bytes.resize(file.read(0, bytes.data(), bytes.size()));
+    return bytes;
+}
+
+template <class Action>
+std::optional<Fault> fault_of(Action action) {
+    try {
+        action();
+    } catch (const Error& error) {
+        return error.fault;
+    }
+    return std::nullopt;
+}
+
+void bytes_are_written_flushed_and_seen_by_others() {
+    EXPECT(fault_of([] { open(table); }) == Fault::missing);
+    const auto writer = open(table, Mode::create);
+    const auto reader = open(table, Mode::read);
+    writer->write(0, "one two");
+    writer->write(4, "three");
+    writer->flush();
+    file_system().flush_folder(folder);
+    EXPECT(contents(*reader) == "one three");
+    EXPECT(contents(*open(table, Mode::create)) == "one three");
+
+    char beyond = 0;
+    EXPECT(reader->read(500, &beyond, 1) == 0);
+    writer->reserve(1 << 20);
+    EXPECT(contents(*reader).starts_with("one three"));
+    writer->truncate(3);
+    EXPECT(reader->size() == 3);
+    EXPECT(fault_of([&] { reader->write(0, "no"); }).has_value());
+}
+
+void locks_belong_to_the_open_file() {
+    auto first = open(table);
+    const auto second = open(table);
+    EXPECT(first->try_lock(table_byte, Lock::exclusive));
+    EXPECT(first->try_lock(table_byte, Lock::exclusive));
+    open(table).reset();
+    EXPECT(!second->try_lock(table_byte, Lock::exclusive));
+    EXPECT(contents(*second) == "one");
+    first->unlock(table_byte);
+    EXPECT(second->try_lock(table_byte, Lock::exclusive));
+
+    EXPECT(first->try_lock(open_byte, Lock::shared));
+    EXPECT(second->try_lock(open_byte, Lock::shared));
+    EXPECT(!second->try_lock(open_byte, Lock::exclusive));
+    first.reset();
+    EXPECT(!open(table)->try_lock(open_byte, Lock::exclusive)); // the refusal left the shared lock in place
+    EXPECT(second->try_lock(open_byte, Lock::exclusive));
+    EXPECT(!open(table, Mode::read)->try_lock(open_byte, Lock::shared));
+    EXPECT(second->try_lock(open_byte, Lock::shared));
+    EXPECT(open(table, Mode::read)->try_lock(open_byte, Lock::shared));
+}
+
+/// Takes the lock and dies holding it.
+[[noreturn]] void act_as_other_process() {
+    const auto file = open(table);
+    std::_Exit(file->try_lock(table_byte, Lock::exclusive) ? 0 : 1);
+}
+
+void locks_work_between_processes(const std::string& program) {
+    const auto other_gets_lock = [&] { return std::system(('"' + program + "\" other").c_str()) == 0; };
+    const auto file = open(table);
+    EXPECT(other_gets_lock());
+    EXPECT(file->try_lock(table_byte, Lock::exclusive));
+    EXPECT(!other_gets_lock());
+}
+
+void open_files_can_be_renamed_and_removed() {
+    auto fresh = open(folder / "NEW", Mode::create);
+    fresh->write(0, "new");
+    fresh->flush();
+    file_system().rename(folder / "NEW", table);
+    EXPECT(contents(*open(table)) == "new");
+    file_system().remove(table);
+    fresh.reset();
+    file_system().remove(table);
+    EXPECT(fs::is_empty(folder));
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    if (count > 1) act_as_other_process();
+    fs::create_directory(folder);
+    fs::remove(table);
+    bytes_are_written_flushed_and_seen_by_others();
+    locks_belong_to_the_open_file();
+    locks_work_between_processes(arguments[0]);
+    open_files_can_be_renamed_and_removed();
+    std::printf("%s: %d failed\n", arguments[0], failures);
+    return failures == 0 ? 0 : 1;
+}
