@@ -1,12 +1,15 @@
 #include "inventory/menu_screens.h"
 
 #include "inventory/catalogue/screens/code_masters.h"
+#include "inventory/documents/screens/document_screens.h"
 #include "inventory/parties/screens/party_screens.h"
+#include "inventory/reports/screens/kardex_screen.h"
 #include "inventory/shell/screens/account_screens.h"
 
 ScreenTable menu_screens() {
     return {
         // Movimientos
+        {"in_orden", entry_screen()},
 
         // Items
         {"in_cate", category_screen()},
@@ -22,6 +25,7 @@ ScreenTable menu_screens() {
         {"in_tsal", exit_type_screen()},
 
         // Reportes
+        {"in_kardex", kardex_screen()},
 
         // Utilidades
         {"cn_llave", new_user_screen()},

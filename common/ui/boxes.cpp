@@ -205,3 +205,20 @@ void DateBox::keyPressEvent(QKeyEvent* key) {
     InputBox::keyPressEvent(key);
     if (is_printable(key) && cursor == 9 && cursorPosition() != cursor) filled();
 }
+
+Spinner::Spinner(const QString& name, Mask mask) : NumberBox(name, mask) {
+    for (const auto& [icon, by] : {std::pair{"arrow-down", -1}, std::pair{"arrow-up", 1}}) {
+        connect(addAction(QIcon::fromTheme(icon), TrailingPosition), &QAction::triggered, this,
+                [this, by = by] { step(by); });
+    }
+}
+
+void Spinner::step(int by) {
+    set_value(std::clamp(whole() + by, bounds_.first, bounds_.second));
+}
+
+bool Spinner::may_leave(Leave how) {
+    if (how != Leave::up && how != Leave::down) return true;
+    step(how == Leave::up ? 1 : -1);
+    return false;
+}

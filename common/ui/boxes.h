@@ -100,3 +100,18 @@ Control* with_tooltip(Control* control, const QString& tooltip) {
     control->setToolTip(tooltip);
     return control;
 }
+
+/// A whole number that the up and down arrows also step, between two bounds.
+class Spinner : public NumberBox {
+public:
+    Spinner(const QString& name, Mask mask);
+
+    void set_bounds(Whole lowest, Whole highest) { bounds_ = {lowest, highest}; }
+    bool may_leave(Leave how) override;
+    QSize sizeHint() const override { return NumberBox::sizeHint() + QSize(48, 0); }
+
+private:
+    void step(int by);
+
+    std::pair<Whole, Whole> bounds_;
+};

@@ -1,0 +1,81 @@
+#include "common/ui/document_frame.h"
+
+#include "common/data/document_date.h"
+#include "common/data/rates.h"
+
+DocumentFrame::DocumentFrame(const Context& context, Declaration declaration)
+    : navigator(*context.form, declaration.go_to_label, declaration.documents,
+                [this](bool open) {
+                    enter(open ? DocumentState::go_to : DocumentState::browse);
+                    if (!open) focus_on(context_.form->findChild<QWidget*>("Grid1"));
+                }),
+      search_button(
+          new Button("cmdBuscar", {"&Buscar Item  [F2]  ", "find_18.bmp"}, declaration.search_item)),
+      save_button(new Button("cmd_save", {"&Guardar", "vur_graba_.bmp", {}, "vur_disk_24_.bmp"},
+                             [this, save = declaration.save] {
+                                 if (confirm_save(*context_.form)) save();
+                             })),
+      context_(context) {
+    Form& form = *context.form;
+    std::vector<QWidget*> browsing{new Button("cmd_new", declaration.new_face, declaration.add)};
+    if (declaration.edit) {
+        browsing.push_back(
+            new Button("cmd_edit", {"&Editar", "vur_edita4_.bmp", {}, "vur_edit_24_.bmp"}, declaration.edit));
+    }
+    for (QWidget* button : browsing) actions_->addWidget(button);
+    form.add_to_band({actions_, save_button});
+
+    for (const Printout& printout : declaration.printouts) {
+        browsing.push_back(new Button(printout.button, {printout.caption, "vur_ver_1.bmp", "Vista Previa"},
+                                      [this, report = printout.report] {
+                                          navigator.leave_end();
+                                          preview_then_print(context_, report());
+                                      }));
+        form.add_to_band({browsing.back()});
+    }
+    form.add_to_band({stretch, navigator.buttons(), stretch,
+                      new Button("cmd_cal", {"&Calculadora", declaration.calculator_picture},
+                                 [&form] { open_calculator(&form); }),
+                      new Button("cmd_exit", {"&Salir", "vur_salir_.bmp"}, [&form] { form.leave(); })});
+    form.add_to_body({navigator.go_to_panel()});
+
+    states.enable(browsing, {DocumentState::browse});
+    states.enable({save_button}, {DocumentState::new_document, DocumentState::edit});
+    states.enable({search_button}, {declaration.typing_lines});
+    states.show({navigator.go_to_panel()}, {DocumentState::go_to});
+
+    form.on_key(Qt::Key_F2, [this] { search_button->click(); });
+    leave_on_escape(form);
+}
+
+void DocumentFrame::enter(DocumentState state) {
+    navigator.set_enabled(state == DocumentState::browse);
+    states.enter(state);
+}
+
+void DocumentFrame::browse(std::optional<Whole> number) {
+    enter(DocumentState::browse);
+    navigator.reload(number);
+    focus_on(actions_->itemAt(0)->widget());
+}
+
+bool confirm_save(Form& form) {
+    if (form.confirm("Está seguro de Grabar ?", "Inventarios")) return true;
+    waiting_notice("NO FUE GRABADO EN MOVIMIENTO ...Presione un Tecla");
+    return false;
+}
+
+void leave_on_escape(Form& form) {
+    form.on_key(Qt::Key_Escape, [&form] {
+        if (form.confirm("Desea Salir ", "Entrada de Items (Producto)")) form.leave();
+    });
+}
+
+void seek_rate_on_leave(const Context& context, DateBox* date, NumberBox* rate) {
+    context.tables.open<CN_TC>();
+    context.form->on_leave(date, [=](Leave) {
+        if (context.form->refused(check_document_date(context.globals.year(), date->date()))) return false;
+        rate->set_value(rate_of(context.tables, date->date()));
+        return true;
+    });
+}

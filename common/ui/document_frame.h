@@ -1,0 +1,64 @@
+#pragma once
+
+// The frame of the document pattern: its states, its band of buttons, its navigation and its keys. There
+// is no cancel button: typing ends with a save or by leaving the screen.
+
+#include "common/ui/document_navigator.h"
+#include "common/ui/screen.h"
+#include "common/ui/state_table.h"
+
+enum class DocumentState { browse, go_to, new_document, edit };
+
+class DocumentFrame {
+public:
+    struct Printout {
+        QString button;
+        QString caption;
+        std::function<print::Report()> report;
+    };
+
+    struct Declaration {
+        DocumentNavigator::Source documents;
+        QString go_to_label = "Nro. a Mostrar";
+        Face new_face{"&Adicionar", "vur_adiciona_.bmp", {}, "vur_new_24_.bmp"};
+        std::function<void()> add;
+        std::function<void()> edit; ///< without it there is no "Editar"
+        std::function<void()> save; ///< runs once the user has confirmed
+        std::vector<Printout> printouts;
+        std::function<void()> search_item;
+        /// The state in which lines are typed, and so items searched.
+        DocumentState typing_lines = DocumentState::new_document;
+        QString calculator_picture = "vur_calc_.bmp";
+    };
+
+    /// Fills the screen's band, and begins its body with the go-to panel.
+    DocumentFrame(const Context& context, Declaration declaration);
+
+    /// For the screen to add its own controls to.
+    StateTable<DocumentState> states;
+    DocumentNavigator navigator;
+    /// "Buscar Item", which the screen places beside its lines.
+    Button* const search_button;
+    Button* const save_button;
+
+    DocumentState state() const { return states.current(); }
+    void enter(DocumentState state);
+    /// Back to browsing, with the list read again, on that document or on the last one.
+    void browse(std::optional<Whole> number = std::nullopt);
+    /// A further button after "Adicionar" and "Editar", enabled in every state.
+    void add_link(Button* button) { actions_->addWidget(button); }
+
+private:
+    Context context_;
+    QHBoxLayout* actions_ = row({});
+};
+
+/// Asks before a save. After No it says that nothing was saved.
+bool confirm_save(Form& form);
+
+/// Esc asks, and on Yes leaves the form.
+void leave_on_escape(Form& form);
+
+/// When the date box is left: a date outside the fiscal year keeps the focus, and any other puts its rate
+/// into the rate box.
+void seek_rate_on_leave(const Context& context, DateBox* date, NumberBox* rate);

@@ -1,0 +1,71 @@
+#include "inventory/documents/rules/line_typing.h"
+
+#include "common/data/costing.h"
+#include "common/data/items.h"
+
+namespace {
+
+std::optional<Stored<IN_ITEMS>> item_coded(Tables& tables, const QString& code) {
+    return tables.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(code);
+}
+
+void name_line(Movement movement, const IN_ITEMS& item, IN_TRANS& line) {
+    line.cod_prod = item.cod_prod.trimmed();
+    line.nom_prod = item.nom_prod;
+    line.nom_unid = item.nom_unid;
+    if (movement != Movement::entry) line.costo_bs = item.costo_bs;
+}
+
+/// An entry keeps its quantity and amount, which were typed from the invoice and not taken from the item.
+void unname_line(Movement movement, IN_TRANS& line) {
+    if (movement != Movement::entry) line = {};
+    line.cod_prod = line.nom_prod = line.nom_unid = {};
+}
+
+Refusal unknown(Movement movement, IN_TRANS& line) {
+    Refusal refusal = typed_item_is_unknown(line.cod_prod);
+    unname_line(movement, line);
+    return refusal;
+}
+
+} // namespace
+
+Verdict cod_seek(Tables& tables, Movement movement, IN_TRANS& line) {
+    const auto item = item_coded(tables, line.cod_prod);
+    if (!item) return unknown(movement, line);
+    name_line(movement, *item, line);
+    if (movement == Movement::exit && line.cantidad == 0) line.cantidad = item->cantidad;
+    if (movement == Movement::sale) {
+        if (line.cantidad <= 0) line.cantidad = item->cantidad;
+        if (line.pvta_bs <= 0) line.pvta_bs = item->pvta_bs;
+    }
+    return {};
+}
+
+Verdict put_item(Tables& tables, Movement movement, const QString& code, IN_TRANS& line) {
+    const auto item = item_coded(tables, code);
+    if (!item) {
+        unname_line(movement, line);
+        return chosen_item_is_gone();
+    }
+    name_line(movement, *item, line);
+    if (movement == Movement::sale) line.pvta_bs = item->pvta_bs;
+    return {};
+}
+
+Verdict ver_cant(Tables& tables, IN_TRANS& line, Decimal<2> already_taken) {
+    const auto item = item_coded(tables, line.cod_prod);
+    if (!item) return unknown(Movement::exit, line);
+    const Decimal<2> available = item->cantidad + already_taken;
+    if (line.cantidad <= available) return {};
+    line.cantidad = available;
+    return Refusal{"Saldo en Almacen  --> " + Number{available}.rounded(0).text(), "Cantidad Existente"};
+}
+
+void subtotal(Movement movement, IN_TRANS& line, Decimal<2> iva) {
+    switch (movement) {
+    case Movement::entry: return cost_entry_line(line, iva);
+    case Movement::exit: return cost_exit_line(line);
+    case Movement::sale: return cost_sale_line(line, iva);
+    }
+}

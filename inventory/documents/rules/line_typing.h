@@ -1,0 +1,19 @@
+#pragma once
+
+// What happens to a line while it is typed. These rules change the line even when they have something to
+// tell the user; a line whose item does not exist loses its code.
+
+#include "inventory/documents/rules/movement.h"
+
+/// Fills the line from the item whose code was typed on it. An exit or a sale proposes the whole stock.
+Verdict cod_seek(Tables& tables, Movement movement, IN_TRANS& line);
+
+/// Puts an item from a look-up on the line.
+Verdict put_item(Tables& tables, Movement movement, const QString& code, IN_TRANS& line);
+
+/// Cuts the quantity of an exit or a sale down to the item's stock, plus what this document has already
+/// taken out of it.
+Verdict ver_cant(Tables& tables, IN_TRANS& line, Decimal<2> already_taken = 0);
+
+/// Works out the line's derived values. `iva` is the percentage that applies: 0 without an invoice.
+void subtotal(Movement movement, IN_TRANS& line, Decimal<2> iva);

@@ -1,0 +1,39 @@
+#include "inventory/documents/rules/movement.h"
+
+Document load_document(Tables& tables, Whole e_s, Whole number, Date today) {
+    const auto header = tables.table<IN_GLOSA>().find<&IN_GLOSA::e_s, &IN_GLOSA::no_orden>(e_s, number);
+    const auto lines = tables.table<IN_TRANS>().find_all<&IN_TRANS::e_s, &IN_TRANS::no_orden>(e_s, number);
+    return {header ? IN_GLOSA{*header} : IN_GLOSA{.e_s = e_s, .no_orden = number, .fecha = today},
+            {lines.begin(), lines.end()}};
+}
+
+Whole number_preview(Tables& tables, Whole e_s) {
+    const IN_NTRAN last = tables.table<IN_NTRAN>().first().value_or(Stored<IN_NTRAN>{});
+    return (e_s == e_s_entry ? last.no_entrada : last.no_salida) + 1;
+}
+
+std::vector<Whole> KindList::read() {
+    const auto known = std::ssize(numbers_);
+    headers_.scan_from(seen_ + 1, [this](const Record<IN_GLOSA>& header) {
+        if (header.get<&IN_GLOSA::e_s>() == e_s_) numbers_.push_back(header.get<&IN_GLOSA::no_orden>());
+        seen_ = header.number();
+    });
+    // New numbers are the highest, unless a modification has stored an old one again.
+    const auto fresh = numbers_.begin() + std::max<std::ptrdiff_t>(known - 1, 0);
+    if (std::adjacent_find(fresh, numbers_.end(), std::greater_equal{}) != numbers_.end()) {
+        std::ranges::sort(numbers_);
+        numbers_.erase(std::unique(numbers_.begin(), numbers_.end()), numbers_.end());
+    }
+    return numbers_;
+}
+
+Totals totals_of(const std::vector<IN_TRANS>& lines) {
+    Totals totals;
+    for (const IN_TRANS& line : lines) {
+        totals.imp_fac_bs += line.imp_fac_bs;
+        totals.importe_bs += line.importe_bs;
+        totals.imp_vta_bs += line.imp_vta_bs;
+        totals.imp_iva_bs += line.imp_iva_bs;
+    }
+    return totals;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+// Reading the movement store. Nothing here takes a lock or slows down as the year grows.
+
+#include "common/data/dictionary.h"
+#include "common/data/tables.h"
+
+enum class Movement { entry, exit, sale };
+
+/// Exits and sales are one kind, in one series of numbers.
+constexpr Whole kind_of(Movement movement) {
+    return movement == Movement::entry ? e_s_entry : e_s_exit;
+}
+
+struct Document {
+    IN_GLOSA header;
+    std::vector<IN_TRANS> lines;
+};
+
+/// Without a stored header it has a blank one, of that kind and number and dated today.
+Document load_document(Tables& tables, Whole e_s, Whole number, Date today);
+
+/// The number that the next document will get unless another user saves first.
+Whole number_preview(Tables& tables, Whole e_s);
+
+/// The numbers of the saved documents of one kind. No document is ever deleted, so each reading only has to
+/// look at the headers appended since the last.
+class KindList {
+public:
+    KindList(Tables& tables, Whole e_s) : headers_(tables.table<IN_GLOSA>()), e_s_(e_s) {}
+
+    /// Ascending.
+    std::vector<Whole> read();
+
+private:
+    Table<IN_GLOSA>& headers_;
+    Whole e_s_;
+    RecordNumber seen_ = 0;
+    std::vector<Whole> numbers_;
+};
+
+struct Totals {
+    Decimal<2> imp_fac_bs;
+    Decimal<3> importe_bs;
+    Decimal<3> imp_vta_bs;
+    Decimal<3> imp_iva_bs;
+
+    /// Of an entry: no rounding stands between the invoice and its cost plus its credit.
+    bool balanced() const { return imp_fac_bs == importe_bs + imp_iva_bs; }
+};
+
+Totals totals_of(const std::vector<IN_TRANS>& lines);

@@ -1,0 +1,129 @@
+#include "inventory/documents/rules/saving.h"
+
+#include "common/data/document_date.h"
+#include "common/data/stock_balance.h"
+#include "inventory/documents/rules/checks.h"
+#include "inventory/documents/rules/line_typing.h"
+
+namespace {
+
+constexpr Whole highest_project = 99;
+
+Verdict check_project(const IN_GLOSA& header) {
+    if (header.no_fuente <= highest_project) return {};
+    return header_refusal(header.e_s, "Una salida solo admite proyectos con número hasta 99.",
+                          "CMB_Proyecto");
+}
+
+Verdict check_new(Tables& tables, const Globals& globals, Movement movement, Document& typed) {
+    Lines& lines = typed.lines;
+    const IN_GLOSA& header = typed.header;
+    const bool may_lack_number = movement == Movement::entry && header.f_r != f_r_invoice;
+    return first_refusal({
+        [&] { return check_quantities(lines); },
+        [&] { return movement == Movement::sale ? check_stock(tables, lines) : Verdict{}; },
+        [&] { return check_amounts(movement, lines); },
+        [&] { return may_lack_number ? Verdict{} : check_document_number(header); },
+        [&] { return check_duplicates(lines); },
+        [&] { return check_items_exist(tables, lines); },
+        [&] { return check_has_value(movement, lines); },
+        [&] { return check_header(tables, header, Saving::new_document); },
+        [&] { return check_document_date(globals.year(), header.fecha); },
+        [&] { return check_project(header); },
+        [&] { return movement == Movement::exit ? check_stock(tables, lines) : Verdict{}; },
+    });
+}
+
+void take_numbers(Write& write, Movement movement, IN_GLOSA& header) {
+    auto& counters = write.table<IN_NTRAN>();
+    if (!counters.first()) write.append(IN_NTRAN{});
+    auto last = counters.first().value();
+    header.no_corre = ++last.no_corre;
+    header.no_orden = movement == Movement::entry ? ++last.no_entrada : ++last.no_salida;
+    header.no_venta = movement == Movement::sale ? ++last.no_venta : 0;
+    write.update(last);
+}
+
+void post(Write& write, const IN_TRANS& line) {
+    auto item = write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(line.cod_prod).value();
+    StockBalance balance = StockBalance::of(item);
+    if (line.e_s == e_s_entry) {
+        balance.receive(line.cantidad, line.importe_bs);
+    } else {
+        balance.issue(line.cantidad, line.importe_bs);
+    }
+    balance.store_in(item);
+    write.update(item);
+}
+
+void copy_corrected(const IN_GLOSA& typed, IN_GLOSA& stored) {
+    stored.no_fact = typed.no_fact;
+    stored.fecha = typed.fecha;
+    stored.tc = typed.tc;
+    stored.ref = typed.ref;
+    stored.no_tmov = typed.no_tmov;
+    stored.no_empa = typed.no_empa;
+    stored.no_empe = typed.no_empe;
+    if (typed.e_s == e_s_entry) {
+        stored.no_prov = typed.no_prov;
+        stored.no_fuente = typed.no_fuente;
+    } else {
+        stored.no_clie = typed.no_clie;
+    }
+}
+
+void copy_corrected(const IN_GLOSA& header, IN_TRANS& line) {
+    line.no_fact = header.no_fact;
+    line.fecha = header.fecha;
+    line.tc = header.tc;
+    line.ref = header.ref;
+    if (header.e_s == e_s_entry) line.no_fuente = header.no_fuente;
+}
+
+} // namespace
+
+void stamp(IN_TRANS& line, const IN_GLOSA& header) {
+    copy_corrected(header, line);
+    line.e_s = header.e_s;
+    line.no_orden = header.no_orden;
+    line.no_corre = header.no_corre;
+    line.no_venta = header.no_venta;
+    line.no_fuente = header.no_fuente;
+    line.f_r = header.f_r;
+}
+
+Outcome<Whole> save_document(Tables& tables, const Globals& globals, Movement movement, Document& typed) {
+    tidy(typed.lines);
+    return tables.write<IN_NTRAN, IN_GLOSA, IN_ITEMS, IN_TRANS>([&](Write& write) -> Outcome<Whole> {
+        if (auto refusal = check_new(tables, globals, movement, typed)) return *refusal;
+        IN_GLOSA header = typed.header;
+        take_numbers(write, movement, header);
+        write.append(header);
+        for (IN_TRANS line : typed.lines) {
+            // The screen's values may date from before the line's last change.
+            subtotal(movement, line, header.f_r == f_r_invoice ? globals.p_cf_ivae : Decimal<2>{});
+            stamp(line, header);
+            post(write, line);
+            write.append(line);
+        }
+        return header.no_orden;
+    });
+}
+
+Verdict correct_header(Tables& tables, const Globals& globals, const IN_GLOSA& typed) {
+    if (auto refusal = check_header(tables, typed, Saving::correction)) return refusal;
+    if (auto refusal = check_document_date(globals.year(), typed.fecha)) return refusal;
+    tables.write<IN_GLOSA, IN_TRANS>([&](Write& write) {
+        for (auto& header : write.table<IN_GLOSA>().find_all<&IN_GLOSA::e_s, &IN_GLOSA::no_orden>(
+                 typed.e_s, typed.no_orden)) {
+            copy_corrected(typed, header);
+            write.update(header);
+        }
+        for (auto& line : write.table<IN_TRANS>().find_all<&IN_TRANS::e_s, &IN_TRANS::no_orden>(
+                 typed.e_s, typed.no_orden)) {
+            copy_corrected(typed, line);
+            write.update(line);
+        }
+    });
+    return {};
+}

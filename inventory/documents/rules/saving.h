@@ -1,0 +1,17 @@
+#pragma once
+
+// Writing the movement store. Each save is one write, checks included, so it is whole or absent, a
+// refused one uses no number, and the stock that it checked is the stock that it posts to.
+
+#include "common/data/globals.h"
+#include "inventory/documents/rules/movement.h"
+
+/// Numbers the document, stores it and posts its lines to the items. Gives its number.
+/// Whatever the outcome, `typed` loses its lines without a code, and a line at fault may have been cleared.
+Outcome<Whole> save_document(Tables& tables, const Globals& globals, Movement movement, Document& typed);
+
+/// Rewrites on the stored header and its lines the values that can be corrected. Stock is not touched.
+Verdict correct_header(Tables& tables, const Globals& globals, const IN_GLOSA& typed);
+
+/// Copies onto a line what it repeats of its header.
+void stamp(IN_TRANS& line, const IN_GLOSA& header);

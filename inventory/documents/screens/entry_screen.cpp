@@ -1,0 +1,77 @@
+#include "inventory/catalogue/screens/item_lookups.h"
+#include "inventory/documents/layouts/vouchers.h"
+#include "inventory/documents/screens/document_screens.h"
+#include "inventory/documents/screens/movement_screen.h"
+#include "inventory/parties/screens/party_lookups.h"
+
+namespace {
+
+class EntryScreen : public MovementScreen {
+public:
+    EntryScreen(Globals& globals, QWidget* main_window)
+        : MovementScreen(globals, main_window,
+                         {.movement = Movement::entry,
+                          .name = "in_orden",
+                          .title = "ENTRADA AL ALMACEN",
+                          .longest_concept = 70,
+                          .columns = entry_columns("Bs"),
+                          .choose_item = choose_item_for_movement,
+                          .vouchers = {{"cmd_print", "&Visualizar", entry_voucher}}}) {
+        auto* iva_box = add_iva_box("Con /IVA", entry_document_label);
+        arrange(
+            fields({{"No Ingreso", spanning(5, row({header.number, stretch, iva_box, header.document_label,
+                                                    header.document_number, stretch, "Fecha", header.date,
+                                                    stretch, "TCambio", header.rate}))},
+                    {"Concepto", spanning(3, header.concept_box), "Tipo de Ingreso", header.type},
+                    {"Proveedor", spanning(3, supplier_.layout), "Fuente (Recursos)", source_},
+                    {"Autorizado por", authoriser_, "Entregado a", receiver_}}),
+            totals_.layout());
+        frame.states.enable({supplier_.button, source_, authoriser_, receiver_},
+                            {DocumentState::new_document, DocumentState::edit});
+
+        supplier_.button->on_click([this] { look_up_supplier(); });
+        supplier_.cover_name(
+            new Button("Command1", {.tooltip = "Proveedor"}, [this] { look_up_supplier(); }));
+        frame.browse();
+    }
+
+private:
+    void begin_new() override {
+        MovementScreen::begin_new();
+        source_->setCurrentIndex(0);
+    }
+
+    void show_own(const Document& entry) override {
+        supplier_.show(entry.header.no_prov, party_name(tables, entry.header));
+        select_if_listed(source_, entry.header.no_fuente);
+        select_if_listed(authoriser_, entry.header.no_empa);
+        select_if_listed(receiver_, entry.header.no_empe);
+    }
+
+    void read_own(Document& entry) const override {
+        entry.header.no_prov = supplier_.code();
+        entry.header.no_fuente = source_->code().value_or(0);
+        entry.header.no_empa = authoriser_->code().value_or(0);
+        entry.header.no_empe = receiver_->code().value_or(0);
+    }
+
+    void show_totals() override { totals_.show(lines->rows()); }
+
+    void look_up_supplier() {
+        if (const auto supplier = choose_supplier(context()))
+            supplier_.show(supplier->no_prov, supplier->nom_prov);
+        focus_on(supplier_.button);
+    }
+
+    LookedUp supplier_{"Prov", "Proveedor"};
+    ChoiceBox* source_ = new ChoiceBox("cmbfuente", funding_sources(tables));
+    ChoiceBox* authoriser_ = new ChoiceBox("cmbnom_empa", staff_list(tables));
+    ChoiceBox* receiver_ = new ChoiceBox("cmbnom_empe", staff_list(tables));
+    EntryTotals totals_;
+};
+
+} // namespace
+
+ScreenMaker entry_screen() {
+    return maker<EntryScreen>();
+}

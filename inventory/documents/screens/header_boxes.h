@@ -1,0 +1,68 @@
+#pragma once
+
+// The controls that the screens of entries, exits and sales, and those that modify them, have in common.
+
+#include "common/ui/line_grid.h"
+#include "inventory/documents/rules/movement.h"
+
+/// What every header has.
+struct HeaderBoxes {
+    HeaderBoxes(Tables& tables, Whole e_s, int longest_concept);
+
+    /// The type list keeps its row when the header's type is not in it.
+    void show(const IN_GLOSA& header) const;
+    /// A concept longer than its box stays whole unless it was edited.
+    void read(IN_GLOSA& header) const;
+
+    NumberBox* number = display_only(new NumberBox("txtNo_orden", "9999999999"));
+    QLabel* document_label = label({}, "Lbl_No_Doc");
+    NumberBox* document_number = new NumberBox("txtNo_Fact", "999999999999");
+    DateBox* date = new DateBox("txtFecha");
+    NumberBox* rate = new NumberBox("txtTc", "99.99");
+    TextBox* concept_box;
+    ChoiceBox* type;
+};
+
+std::vector<Choice> funding_sources(Tables& tables);
+std::vector<Choice> staff_list(Tables& tables);
+
+/// Chooses the row with that code, or keeps the row it has when there is none.
+void select_if_listed(ChoiceBox* list, Whole code);
+
+/// A party or a person of the header: a name that only its look-up button changes.
+class LookedUp {
+public:
+    /// `who` completes the names of the controls: Prov, EmpA or EmpE.
+    LookedUp(const QString& who, const QString& tooltip);
+
+    /// A blank name is nobody, whatever the code.
+    void show(Whole code, const QString& name);
+    Whole code() const { return code_->whole(); }
+
+    /// Lays an invisible button over the name.
+    void cover_name(Button* zone);
+
+    Button* const button;
+    QGridLayout* const layout = new QGridLayout;
+
+private:
+    TextBox* name_;
+    NumberBox* code_;
+};
+
+/// The three totals of an entry.
+class EntryTotals {
+public:
+    QLayout* layout() const;
+    void show(const std::vector<IN_TRANS>& lines) const;
+
+private:
+    NumberBox* invoice_ = display_only(new NumberBox("txtTimp_fac_bs", "999,999,999.99"));
+    NumberBox* value_ = display_only(new NumberBox("txtTimporte_bs", "999,999,999.999"));
+    NumberBox* iva_ = display_only(new NumberBox("txtTimp_iva_bs", "999,999,999.999"));
+};
+
+/// `currency` is how the headings write it.
+LineGrid::Columns entry_columns(const QString& currency, Typing codes = Typing::as_typed);
+
+QString entry_document_label(bool invoiced);

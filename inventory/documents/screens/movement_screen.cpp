@@ -1,0 +1,137 @@
+#include "inventory/documents/screens/movement_screen.h"
+
+#include "inventory/documents/rules/line_typing.h"
+#include "inventory/documents/rules/saving.h"
+
+MovementScreen::MovementScreen(Globals& globals, QWidget* main_window, const Declaration& declaration)
+    : Screen(globals, main_window, {declaration.name, {}, declaration.title, Frame::modulo, Band::header}),
+      movement(declaration.movement),
+      header(tables, kind_of(movement), declaration.longest_concept),
+      frame(context(), frame_declaration(declaration)),
+      lines(new LineGrid(*this, frame, declaration.columns, line_rules(declaration))),
+      saved_(tables, kind_of(movement)) {
+    tables.open<IN_ITEMS, IN_NTRAN, IN_TRANS>();
+    frame.states.enable({header.document_number, header.date, header.rate, header.concept_box, header.type},
+                        {DocumentState::new_document, DocumentState::edit});
+    seek_rate_on_leave(context(), header.date, header.rate);
+}
+
+DocumentFrame::Declaration MovementScreen::frame_declaration(const Declaration& declaration) {
+    DocumentFrame::Declaration result = declaration.frame;
+    result.documents = {.numbers = [this] { return saved_.read(); },
+                        .show = [this](Whole number) { Total_orden(number); },
+                        .has_lines = [this] { return !shown_.lines.empty(); }};
+    result.add = [this] { begin_new(); };
+    result.edit = [this] { begin_correction(); };
+    result.save = [this] { frame.state() == DocumentState::edit ? save_correction() : save_new(); };
+    result.search_item = [this] { lines->search_item(); };
+    for (const Voucher& voucher : declaration.vouchers) {
+        result.printouts.push_back({voucher.button, voucher.caption, [this, layout = voucher.layout] {
+                                        return layout(shown_, names_of(tables, shown_.header));
+                                    }});
+    }
+    return result;
+}
+
+LineGrid::Rules MovementScreen::line_rules(const Declaration& declaration) {
+    return {.code_left = [this](IN_TRANS& line) { return cod_seek(tables, movement, line); },
+            .amount_left = [this](IN_TRANS& line) { return amount_left(line); },
+            .choose_item = [this, choose = declaration.choose_item] { return choose(context()); },
+            .item_chosen = [this](IN_TRANS& line,
+                                  const QString& code) { return put_item(tables, movement, code, line); },
+            .lines_changed = [this] { show_totals(); }};
+}
+
+void MovementScreen::arrange(QLayout* header_fields, QLayout* totals) {
+    add_to_body({header_fields, subtitle("DETALLES"), lines, row({frame.search_button, stretch, totals})});
+}
+
+CheckBox* MovementScreen::add_iva_box(const QString& caption, std::function<QString(bool)> document_label) {
+    iva_box_ = new CheckBox("Chk_sn_iva", caption);
+    document_label_ = std::move(document_label);
+    frame.states.enable({iva_box_}, {DocumentState::new_document});
+    iva_box_->on_change([this] {
+        label_document();
+        cost_all_lines();
+    });
+    for (QWidget* control : std::initializer_list<QWidget*>{iva_box_, header.document_number}) {
+        on_leave(control, [this](Leave) {
+            if (frame.state() == DocumentState::new_document) cost_all_lines();
+            return true;
+        });
+    }
+    return iva_box_;
+}
+
+void MovementScreen::label_document() {
+    header.document_label->setText(document_label_(invoiced()));
+}
+
+void MovementScreen::cost_all_lines() {
+    lines->change_all([this](std::vector<IN_TRANS>& all) {
+        for (IN_TRANS& line : all) subtotal(movement, line, invoiced() ? globals.p_cf_ivae : Decimal<2>{});
+    });
+    show_totals();
+}
+
+Verdict MovementScreen::amount_left(IN_TRANS& line) {
+    Verdict verdict = movement == Movement::entry ? Verdict{} : ver_cant(tables, line);
+    subtotal(movement, line,
+             invoiced() && header.document_number->whole() > 0 ? globals.p_cf_ivae : Decimal<2>{});
+    return verdict;
+}
+
+void MovementScreen::Total_orden(Whole number) {
+    shown_ = load_document(tables, kind_of(movement), number, globals.today());
+    header.show(shown_.header);
+    if (iva_box_) {
+        iva_box_->setChecked(shown_.header.f_r == f_r_invoice);
+        label_document();
+    }
+    show_own(shown_);
+    lines->set_rows(shown_.lines);
+    lines->set_mode(LineGrid::Mode::view);
+    show_totals();
+}
+
+void MovementScreen::begin_new() {
+    header.number->set_value(number_preview(tables, kind_of(movement)));
+    header.document_number->set_value({});
+    header.date->set_value(globals.today());
+    frame.enter(DocumentState::new_document);
+    lines->set_rows({IN_TRANS{}});
+    lines->set_mode(LineGrid::Mode::typing);
+    show_totals();
+    focus_on(iva_box_ ? static_cast<QWidget*>(iva_box_) : header.document_number);
+}
+
+void MovementScreen::begin_correction() {
+    frame.enter(DocumentState::edit);
+    lines->set_mode(LineGrid::Mode::locked);
+    focus_on(header.document_number);
+}
+
+void MovementScreen::save_new() {
+    Document typed{.header = {.e_s = kind_of(movement)}, .lines = lines->rows()};
+    header.read(typed.header);
+    if (iva_box_) typed.header.f_r = invoiced() ? f_r_invoice : f_r_receipt;
+    read_own(typed);
+
+    const auto saved = save_document(tables, globals, movement, typed);
+    if (typed.lines.empty()) typed.lines.emplace_back();
+    lines->set_rows(typed.lines);
+    show_totals();
+    if (refused(saved)) return;
+    frame.browse(*saved);
+    tell("Datos Grabados  ", "Inventario");
+}
+
+void MovementScreen::save_correction() {
+    Document typed = shown_;
+    header.read(typed.header);
+    read_own(typed);
+    if (refused(correct_header(tables, globals, typed.header))) return;
+    frame.enter(DocumentState::browse);
+    frame.navigator.show_alone(typed.header.no_orden);
+    tell("DATOS MODIFICADO  ", "Inventario");
+}

@@ -1,0 +1,105 @@
+#include "inventory/documents/screens/document_screens.h"
+#include "tests/inventory/documents/warehouse.h"
+
+namespace {
+
+class EntryScreen : public Warehouse {
+protected:
+    EntryScreen() { open(entry_screen()); }
+
+    /// From "Adicionar" to the first line's code, without the mouse.
+    void type_invoiced_header() {
+        clerk.type("\n \n4521\n\n\ncompra de marzo\n");
+        clerk.press(Qt::Key_Down);
+        clerk.type("\n\n\n");
+        clerk.press(Qt::Key_Left);
+        clerk.type("\n\t\nm\np\n");
+    }
+};
+
+TEST_F(EntryScreen, AnEntryIsTypedCorrectedAndPrinted) {
+    type_invoiced_header();
+    clerk.type("XX\n");
+    clerk.expect_message("Código --> XX        Inexistente ", "Items");
+    clerk.type("CEM\n3\n100\nFE\n7\n10.05");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"3.00", "100.00", "33.333", "29.000000", "87.000"}));
+    EXPECT_EQ(clerk.text("txtTimp_iva_bs"), "14.307");
+    clerk.photograph("in_orden_typing");
+    clerk.type("\n\n");
+    clerk.answer_yes("Está seguro de Grabar ?", "Inventarios");
+    clerk.expect_message("Datos Grabados  ", "Inventario");
+
+    const IN_GLOSA header = stored<IN_GLOSA>().at(0);
+    EXPECT_EQ(std::tie(header.no_orden, header.no_corre, header.no_fact, header.no_prov, header.no_empa,
+                       header.no_empe),
+              std::tuple(1, 1, 4521, 1, 1, 2));
+    EXPECT_EQ(std::tie(header.f_r, header.ref, header.tc), std::tuple("F", "COMPRA DE MARZO", 6.96_d));
+    EXPECT_EQ(std::tuple(item("FE").cantidad, item("FE").importe_bs, item("FE").costo_bs),
+              std::tuple(7, 8.743_d, 1.249_d));
+
+    clerk.click("cmd_edit");
+    clerk.type("4522\n");
+    save();
+    clerk.expect_message("DATOS MODIFICADO  ", "Inventario");
+    EXPECT_EQ(stored<IN_TRANS>().at(1).no_fact, 4522);
+    EXPECT_EQ(item("CEM").cantidad, 3);
+
+    clerk.click("cmd_print");
+    const QString voucher = clerk.take_report("IN_ORDEN");
+    for (const QString text :
+         {"Importadora Andina", "4522", "COMPRA DE MARZO", "95.743", "MARÍA PEÑA ROJAS"}) {
+        EXPECT_THAT(voucher, HasText(text));
+    }
+}
+
+TEST_F(EntryScreen, LinesAreSearchedAddedAndRemoved) {
+    type_invoiced_header();
+    clerk.press(Qt::Key_F2);
+    clerk.double_click_cell(1, 0);
+    clerk.type("2\n50\nCEM\n1\n10\n");
+    clerk.click_cell(0, 0, "Grid1", Qt::RightButton);
+    clerk.choose("Borra Registro");
+    clerk.answer_yes("Desea Borrar el Registro ?", "Inventarios");
+    EXPECT_EQ(clerk.column(0), (QStringList{"CEM", ""}));
+    EXPECT_EQ(clerk.text("txtTimp_fac_bs"), "10.00");
+
+    clerk.click("cmd_save");
+    clerk.answer_no("Está seguro de Grabar ?", "Inventarios");
+    clerk.expect_notice("NO FUE GRABADO EN MOVIMIENTO ...Presione un Tecla");
+    clerk.press(Qt::Key_Escape);
+    clerk.answer_yes("Desea Salir ", "Entrada de Items (Producto)");
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_TRUE(stored<IN_GLOSA>().empty());
+}
+
+TEST_F(EntryScreen, SavedEntriesAreBrowsed) {
+    for (const Whole number : {1, 2, 4}) {
+        add<IN_GLOSA>({{.e_s = 1, .no_orden = number}, {.e_s = 2, .no_orden = number + 4}});
+        add<IN_TRANS>({{.cod_prod = "CEM", .cantidad = number, .e_s = 1, .no_orden = number}});
+    }
+    const std::tuple<QString, QString, bool, bool> steps[] = {
+        {"cmd_bof", "1", false, true},  {"cmd_skip", "2", true, true},  {"cmd_skip", "4", true, true},
+        {"cmd_skip", "4", true, false}, {"cmd_skip_", "2", true, true}, {"cmd_eof", "4", true, false},
+    };
+    for (const auto& [button, number, back, on] : steps) {
+        clerk.click(button);
+        EXPECT_EQ(
+            std::tuple(clerk.text("txtNo_orden"), clerk.enabled("cmd_skip_"), clerk.enabled("cmd_skip")),
+            std::tuple(number, back, on));
+        EXPECT_EQ(clerk.column(3), QStringList{number + ".00"});
+    }
+
+    clerk.click("cmd_go");
+    EXPECT_FALSE(clerk.enabled("cmd_new"));
+    clerk.type("0\n");
+    EXPECT_EQ(clerk.notice(), "Ingrese el Número");
+    clerk.fill("Spn1_go", "3\n");
+    clerk.expect_message("Número Inexistente   ", " ");
+    clerk.photograph("in_orden_go_to");
+    clerk.press(Qt::Key_Down);
+    clerk.type("\n");
+    EXPECT_EQ(clerk.text("txtNo_orden"), "2");
+    EXPECT_EQ(clerk.focus(), "Grid1");
+}
+
+} // namespace
