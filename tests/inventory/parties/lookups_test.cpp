@@ -1,0 +1,126 @@
+#include "inventory/parties/screens/party_lookups.h"
+#include "tests/driver/inventory_test.h"
+
+namespace {
+
+class PartyLookups : public InventoryTest {
+protected:
+    PartyLookups() {
+        add<IN_PROV>(
+            {{12, "Aceros Ibáñez"}, {3, " Cañerías del Sur"}, {0, "Sin dueño"}, {7, "Pinturas Andinas"}});
+        add<IN_CLIE>(
+            {{12, "Aceros Ibáñez"}, {3, " Cañerías del Sur"}, {0, "Sin dueño"}, {7, "Pinturas Andinas"}});
+        add<IN_PERSO>({{12, "Ibáñez"}, {3, "Cañedo"}, {7, "Quispe", "NÚÑEZ", "IÑEZ"}});
+        open(maker<Screen>(Look{"caller"}));
+        caller_ = dynamic_cast<Screen*>(clerk.front_window());
+    }
+
+    /// Opens the look-up. When it has closed, `answer` holds the code of its row.
+    template <class Row>
+    void look_up(std::optional<Row> (*lookup)(const Context&), Whole Row::*code) {
+        answer = "none yet";
+        clerk.act([=, this] {
+            const auto row = lookup(caller_->context());
+            answer = row ? QString::number((*row).*code) : "cancelled";
+        });
+    }
+
+    QStringList found(const QString& box, const QString& text) {
+        clerk.fill(box, text);
+        return clerk.column(0);
+    }
+
+    QString answer;
+
+private:
+    Screen* caller_ = nullptr;
+};
+
+TEST_F(PartyLookups, TheNameIsSearchedInAnyCaseAndPlaceAndOnlyTheCodeChooses) {
+    struct Case {
+        const char* window;
+        std::function<void()> open;
+        QStringList everyone;
+        bool enter_chooses;
+    };
+    const std::vector<Case> cases{
+        {"in_bprov", [&] { look_up(choose_supplier, &IN_PROV::no_prov); }, {"0", "3", "7", "12"}, true},
+        {"in_bclie", [&] { look_up(choose_client, &IN_CLIE::no_clie); }, {"0", "3", "7", "12"}, true},
+        {"in_bperso", [&] { look_up(choose_staff, &IN_PERSO::no_emp); }, {"3", "7", "12"}, true},
+        {"in_bprov2", [&] { look_up(pick_supplier, &IN_PROV::no_prov); }, {"3", "7", "12"}, false},
+        {"in_bcliex", [&] { look_up(pick_client, &IN_CLIE::no_clie); }, {"3", "7", "12"}, false}};
+    for (const Case& lookup : cases) {
+        SCOPED_TRACE(lookup.window);
+        lookup.open();
+        EXPECT_EQ(clerk.focus(), "Txt_busca");
+        EXPECT_EQ(found("Txt_busca", "zzz"), QStringList{});
+        EXPECT_EQ(found("Txt_busca", " "), lookup.everyone);
+        EXPECT_EQ(found("Txt_busca", " ñe "), (QStringList{"3", "12"}));
+        clerk.type("\n\n"); // into the list's second column, which chooses nothing
+        clerk.double_click_cell(1, 1);
+        ASSERT_EQ(clerk.window(), lookup.window);
+
+        clerk.click_cell(1, 0);
+        clerk.type("\n");
+        if (!lookup.enter_chooses) clerk.double_click_cell(1, 0);
+        EXPECT_EQ(answer, "12");
+
+        lookup.open();
+        clerk.click("cmd_salir");
+        EXPECT_EQ(answer, "cancelled");
+    }
+}
+
+TEST_F(PartyLookups, APartyAddedInThePanelCanBeChosenAtOnce) {
+    look_up(choose_supplier, &IN_PROV::no_prov);
+    clerk.type("pint");
+    clerk.click("cmd_add");
+    clerk.photograph("in_bprov_panel");
+    clerk.click("CMD_NOK");
+    EXPECT_EQ(clerk.column(0), QStringList{"7"});
+
+    clerk.click("cmd_add");
+    clerk.type("Maderas Beni");
+    clerk.press(Qt::Key_A, Qt::AltModifier); // "Aceptar", while "Adicionar" is disabled
+    clerk.expect_message("     Datos ingresados  ", "Entra de datos");
+    clerk.double_click_cell(4, 0);
+    EXPECT_EQ(answer, "13");
+}
+
+TEST_F(PartyLookups, ProjectsAreSearchedByNameOrByDigitsAndAnyCanBeChosen) {
+    add<IN_PROYECTO>({{120, "Puente Yapacaní"},
+                      {9999, "Represa"},
+                      {12, "Camino"},
+                      {112, "Nuevo puente"},
+                      {21, "Escuela"}});
+    look_up(choose_project, &IN_PROYECTO::no_proyec);
+    EXPECT_EQ(found("Text1", " PUEN"), (QStringList{"112", "120"}));
+    EXPECT_EQ(found("Text2", "1x2"), (QStringList{"12", "112", "120"}));
+    EXPECT_EQ(clerk.text("Text1"), "");
+    EXPECT_EQ(found("Text1", "presa"), QStringList{"9999"});
+    EXPECT_EQ(clerk.text("Text2"), "");
+    clerk.fill("Text2", "99\n\n");
+    EXPECT_EQ(answer, "9999");
+}
+
+TEST_F(PartyLookups, TheQuickAddNeedsANameAndACodeThatIsStillFree) {
+    look_up(quick_add_supplier, &IN_PROV::no_prov);
+    clerk.click("cmd_ok");
+    clerk.expect_message("Ingrese el nombre ", "Entra de datos");
+    clerk.type("Maderas Beni");
+    add<IN_PROV>({{13, "Veloz"}});
+    clerk.click("cmd_ok");
+    clerk.expect_message("ERROR!!! El Código  ya Existente ", "Adicion de Datos", Icon::stop);
+    clerk.click("cmd_salir");
+    EXPECT_EQ(answer, "cancelled");
+
+    look_up(quick_add_supplier, &IN_PROV::no_prov);
+    clerk.type("Maderas Beni\nana\ncalle 1\ntrinidad\nint. 4\nno\n\n");
+    clerk.expect_message("     Datos ingresados  ", "Entra de datos");
+    EXPECT_EQ(answer, "14");
+    const IN_PROV added = stored<IN_PROV>().back();
+    EXPECT_EQ((QStringList{added.nom_prov, added.contacto, added.dir, added.ciudad, added.telf, added.fax}),
+              (QStringList{"Maderas Beni", "ANA", "CALLE 1", "TRINIDAD", "int. 4", "no"}));
+}
+
+} // namespace

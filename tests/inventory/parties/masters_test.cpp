@@ -1,0 +1,155 @@
+#include "inventory/catalogue/screens/code_masters.h"
+#include "inventory/parties/screens/party_screens.h"
+#include "tests/driver/inventory_test.h"
+
+namespace {
+
+struct MasterCase {
+    const char* layout;
+    ScreenMaker (*screen)();
+    /// Stores a record as another user would.
+    std::function<void(Tables&, Whole code, const QString& name)> store;
+    QString further_keys;      ///< typed after the name, up to the last box
+    QStringList further_cells; ///< what the list then shows after the name
+    bool failed_edit_disables_print = true;
+};
+
+template <class Row>
+auto storing(Whole Row::*code_field, QString Row::*name_field) {
+    return [=](Tables& tables, Whole code, const QString& name) {
+        Row row;
+        row.*code_field = code;
+        row.*name_field = name;
+        tables.write<Row>([&](Write& write) { write.append(row); });
+    };
+}
+
+const QString firm_keys =
+    "\nlic. maría peña\nav. mariscal santa cruz 1392, piso 4\ncochabamba\n2-2445566 int. 12\n2-2445567";
+const QStringList firm_cells{"LIC. MARÍA PEÑA", "AV. MARISCAL SANTA CRUZ 1392, PISO 4", "COCHABAMBA",
+                             "2-2445566 int. 12", "2-2445567"};
+
+const std::vector<MasterCase> cases{
+    {"IN_CATE", category_screen, storing(&IN_CATE::no_cate, &IN_CATE::nom_cate), {}, {}, false},
+    {"IN_UNID", unit_screen, storing(&IN_UNID::no_unid, &IN_UNID::nom_unid), {}, {}, false},
+    {"IN_CLIE", client_screen, storing(&IN_CLIE::no_clie, &IN_CLIE::nom_clie), firm_keys, firm_cells},
+    {"IN_PROV", supplier_screen, storing(&IN_PROV::no_prov, &IN_PROV::nom_prov), firm_keys, firm_cells},
+    {"IN_PERSO",
+     staff_screen,
+     storing(&IN_PERSO::no_emp, &IN_PERSO::ap_pat),
+     "\nchoquehuanca\njosé maría\n4455667 lp\nEncargado de almacén\n",
+     {"CHOQUEHUANCA", "JOSÉ MARÍA", "4455667 LP", "Encargado de almacén", "15/03/2016"}},
+    {"IN_TENT", entry_type_screen, storing(&IN_TENT::no_tent, &IN_TENT::nom_tent)},
+    {"IN_TSAL", exit_type_screen, storing(&IN_TSAL::no_tsal, &IN_TSAL::nom_tsal)},
+};
+
+class Masters : public InventoryTest {
+protected:
+    void save_added() {
+        clerk.click("CMD_OK");
+        clerk.expect_message("     Datos ingresados  ", "Entra de datos");
+    }
+    void save_modified() {
+        clerk.click("CMD_OK");
+        clerk.expect_message("       Datos modificados  ", "modificación de datos");
+    }
+};
+
+class EveryMaster : public Masters, public testing::WithParamInterface<MasterCase> {
+protected:
+    EveryMaster() { // setup ships a few units and types
+        tables.write<IN_UNID, IN_TENT, IN_TSAL>([](Write& write) {
+            for (const auto& unit : write.table<IN_UNID>().all()) write.remove(unit);
+            for (const auto& type : write.table<IN_TENT>().all()) write.remove(type);
+            for (const auto& type : write.table<IN_TSAL>().all()) write.remove(type);
+        });
+    }
+
+    const MasterCase& master = GetParam();
+};
+
+INSTANTIATE_TEST_SUITE_P(, EveryMaster, testing::ValuesIn(cases),
+                         [](const auto& info) { return info.param.layout; });
+
+TEST_P(EveryMaster, AddsRefusesModifiesCancelsAndPrints) {
+    open(master.screen());
+    clerk.click("cmd_mod");
+    clerk.expect_notice("Codigo no encontrado");
+    EXPECT_EQ(clerk.enabled("cmd_ver"), !master.failed_edit_disables_print);
+
+    clerk.click("cmd_add");
+    EXPECT_FALSE(clerk.enabled("cmd_salir"));
+    clerk.type("  ");
+    clerk.click("CMD_OK");
+    clerk.expect_message("Ingrese el nombre ", "Entra de datos");
+    clerk.type("Cañerías" + master.further_keys + "\n");
+    clerk.photograph(QString(master.layout) + "_panel");
+    clerk.type("\n");
+    clerk.expect_message("     Datos ingresados  ", "Entra de datos");
+    EXPECT_EQ(clerk.rows(), (Rows{QStringList{"1", "Cañerías"} + master.further_cells}));
+
+    clerk.type("\nIbáñez"); // Enter on the code opens the panel
+    save_modified();
+    for (const char* button : {"cmd_add", "cmd_mod"}) {
+        clerk.click(button);
+        clerk.type("Olvidado");
+        clerk.click("CMD_NOK");
+    }
+    EXPECT_EQ(clerk.rows(), (Rows{QStringList{"1", "Ibáñez"} + master.further_cells}));
+    EXPECT_FALSE(clerk.enabled("cmd_del"));
+
+    clerk.click("cmd_ver");
+    EXPECT_THAT(clerk.take_report(master.layout), HasText("Ibáñez"));
+    clerk.click("cmd_salir");
+    EXPECT_EQ(clerk.window(), "main");
+}
+
+TEST_P(EveryMaster, OfTwoUsersOfferedOneCodeOnlyTheFirstStoresIt) {
+    master.store(tables, 41, "Alto");
+    master.store(tables, 7, "Bajo");
+    open(master.screen());
+    clerk.click("cmd_add");
+    EXPECT_EQ(clerk.text("TXTno_NCAMPO"), "42");
+    clerk.type("Lento");
+    master.store(tables, 42, "Veloz");
+    clerk.click("CMD_OK");
+    clerk.expect_message("Código  ya existente ", "Entra de datos");
+    EXPECT_EQ(clerk.text("TXTnom_CCAMPO"), "Lento");
+
+    clerk.click("CMD_NOK");
+    clerk.click("cmd_add");
+    clerk.type("Lento");
+    save_added();
+    EXPECT_EQ(clerk.column(0), (QStringList{"7", "41", "42", "43"}));
+    EXPECT_EQ(clerk.column(1), (QStringList{"Bajo", "Alto", "Veloz", "Lento"}));
+}
+
+TEST_F(Masters, ModifyingAClientKeepsWhatAProFormaStored) {
+    const QString long_name(70, 'N');
+    add<IN_CLIE>({{.no_clie = 1, .nom_clie = long_name, .nit = 1020304050}});
+    open(client_screen());
+    clerk.click("cmd_mod");
+    clerk.fill("TXTnom_CCAMPO3", QString(40, 'c'));
+    save_modified();
+
+    const IN_CLIE client = stored<IN_CLIE>().at(0);
+    EXPECT_EQ(client.nom_clie, long_name);
+    EXPECT_EQ(client.nit, 1020304050);
+    EXPECT_EQ(client.ciudad, QString(30, 'C'));
+    EXPECT_EQ(client.telf, "");
+}
+
+TEST_F(Masters, ATypeWhoseCodeFitsNoDocumentIsRefused) {
+    add<IN_TSAL>({{98, "Merma"}});
+    open(exit_type_screen());
+    clerk.click("cmd_add");
+    clerk.type("Donación");
+    save_added();
+    clerk.click("cmd_add");
+    clerk.type("Préstamo");
+    clerk.click("CMD_OK");
+    EXPECT_THAT(clerk.take_message(), HasText("mayor a 99"));
+    EXPECT_EQ(stored<IN_TSAL>().back().no_tsal, 99);
+}
+
+} // namespace
