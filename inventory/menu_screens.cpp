@@ -5,6 +5,7 @@
 #include "inventory/parties/screens/party_screens.h"
 #include "inventory/reports/screens/kardex_screen.h"
 #include "inventory/shell/screens/account_screens.h"
+#include "inventory/utilities/screens/backup_screens.h"
 
 ScreenTable menu_screens() {
     return {
@@ -30,9 +31,11 @@ ScreenTable menu_screens() {
         // Utilidades
         {"cn_llave", new_user_screen()},
         {"cn_usuar", rights_screen()},
+        {"cn_backn", backup_screen()},
 
         // Otros
 
         // Salir
+        {"cn_backs", leave_screen()},
     };
 }

@@ -141,6 +141,7 @@ public:
     void empty() {
         dbf::empty_table(table<Row>().file());
     }
+    void empty(const QString& name) { dbf::empty_table(tables_.file(name, Access::shared)); }
     template <class Row>
     void pack() {
         dbf::pack_table(table<Row>().file(), progress_);

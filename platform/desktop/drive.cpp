@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QOperatingSystemVersion>
+#include <QStorageInfo>
 
 namespace {
 
@@ -29,6 +30,10 @@ Drive Drive::of_year(const QString& year_folder) {
 
 QString Drive::machine_floppy() {
     return has_drive_letters ? "A:/" : "";
+}
+
+bool Drive::has_disk_in_floppy() const {
+    return !floppy.isEmpty() && QStorageInfo(floppy).isReady();
 }
 
 QString Drive::root() const {

@@ -18,6 +18,9 @@ struct Drive {
     static Drive of_year(const QString& year_folder);
     static QString machine_floppy();
 
+    /// Whether the free space of drive A: can be read.
+    bool has_disk_in_floppy() const;
+
     QString root() const;
     /// Where exported spreadsheets go.
     QString xls_folder() const;

@@ -1,0 +1,91 @@
+#include "platform/desktop/archiver.h"
+
+#include "platform/desktop/zip_file.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+
+namespace {
+
+constexpr auto winrar_name = "WINRAR.EXE";
+constexpr int poll_milliseconds = 20;
+
+/// The paths of the archive or of its volumes, which WinRAR names STEM.part1.rar and so on.
+QStringList rar_files(const QFileInfo& stem) {
+    QStringList paths;
+    for (const QFileInfo& file : stem.dir().entryInfoList({"*.RAR"}, QDir::Files)) {
+        if (file.fileName().startsWith(stem.fileName() + '.', Qt::CaseInsensitive)) paths << file.filePath();
+    }
+    return paths;
+}
+
+void run_winrar(const QString& program, const ArchiveOrder& order, const dbf::Progress& progress) {
+    QStringList arguments{"A"};
+    if (order.in_volumes) arguments << "-V";
+    arguments << QDir::toNativeSeparators(order.archive) << order.masks;
+
+    QProcess winrar;
+    winrar.setWorkingDirectory(order.folder);
+    winrar.start(program, arguments);
+    if (!winrar.waitForStarted())
+        throw Failure(QString("No se pudo iniciar %1.").arg(QDir::toNativeSeparators(program)));
+    winrar.closeWriteChannel();
+    while (winrar.state() != QProcess::NotRunning) {
+        winrar.waitForFinished(poll_milliseconds);
+        if (progress) progress();
+    }
+    if (winrar.exitStatus() != QProcess::NormalExit || winrar.exitCode() != 0) {
+        throw Failure(QString("%1 terminó con el error %2 y no creó el archivo %3.")
+                          .arg(winrar_name, QString::number(winrar.exitCode()),
+                               QDir::toNativeSeparators(order.archive)));
+    }
+}
+
+// WinRAR would write into an archive that is already there, so that one stands aside until the outcome is
+// known.
+void make_rar(const QString& program, const ArchiveOrder& order, const QFileInfo& stem,
+              const dbf::Progress& progress) {
+    std::map<QString, QString> aside; // by the path that each had
+    auto put_back = qScopeGuard([&] {
+        for (const auto& [path, place] : aside) QFile::rename(place, path);
+    });
+    for (const QString& path : rar_files(stem)) {
+        const QString place = dbf::temporary_beside(path);
+        if (!QFile::rename(path, place)) throw dbf::read_only_file(path);
+        aside[path] = place;
+    }
+
+    auto drop_partial = qScopeGuard([&] {
+        for (const QString& path : rar_files(stem)) QFile::remove(path);
+    });
+    run_winrar(program, order, progress);
+    if (rar_files(stem).isEmpty()) {
+        throw Failure(
+            QString("%1 no creó el archivo %2.").arg(winrar_name, QDir::toNativeSeparators(order.archive)));
+    }
+
+    drop_partial.dismiss();
+    put_back.dismiss();
+    for (const auto& [path, place] : aside) QFile::remove(place);
+}
+
+} // namespace
+
+Archiver::Archiver() : winrar_(QStandardPaths::findExecutable(winrar_name)) {}
+
+QString Archiver::extension() const {
+    return winrar_.isEmpty() ? ".ZIP" : ".RAR";
+}
+
+void Archiver::make(const ArchiveOrder& order, const dbf::Progress& progress) const {
+    const QDir folder(order.folder);
+    QString stem = folder.filePath(order.archive);
+    if (stem.endsWith(extension())) stem.chop(extension().size());
+    if (winrar_.isEmpty()) {
+        write_zip(stem + extension(), folder.entryInfoList(order.masks, QDir::Files, QDir::Name), progress);
+    } else {
+        make_rar(winrar_, order, QFileInfo(stem), progress);
+    }
+}

@@ -1,0 +1,220 @@
+#include "inventory/utilities/rules/backup.h"
+#include "inventory/utilities/screens/backup_screens.h"
+#include "platform/dbf/journal.h"
+#include "tests/driver/inventory_test.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using Files = std::map<QString, QByteArray>;
+
+const QString name = "IN_011607_050317_140709";
+
+Files files_in(const QString& folder, const QString& pattern = ".*") {
+    Files files;
+    const QRegularExpression wanted(QRegularExpression::anchoredPattern(pattern),
+                                    QRegularExpression::CaseInsensitiveOption);
+    for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden)) {
+        if (wanted.match(file.fileName()).hasMatch()) files[file.fileName()] = read_file(file.filePath());
+    }
+    return files;
+}
+
+Files unpacked(const QString& archive) {
+    const ScratchFolder into;
+    output_of("unzip", {"-q", archive, "-d", into.path()});
+    return files_in(into.path());
+}
+
+class Backups : public InventoryTest {
+protected:
+    Backups() : InventoryTest({{2016, 7, 1}, {2017, 6, 30}}) {
+        now = {{2017, 3, 5}, {14, 7, 9}};
+        for (const char* file : {"CN_NOTAS.FPT", "pl_cuent.dbf", "AF_UFV.CDX", "IN_NOTAS.TXT", "BACKUPX.RAR"})
+            write_file(folder + '/' + file, file);
+    }
+    ~Backups() override { qputenv("PATH", search_path_); }
+
+    /// Puts a script that notes its arguments and then runs `commands` in the place of the archiver.
+    void stand_in_archiver(const QByteArray& commands) {
+        const QString script = tools.filePath("WINRAR.EXE");
+        write_file(script, "#!/bin/sh\nprintf '%s\\n' \"$(pwd -P)\" \"$@\" > \"$0.words\"\n" + commands);
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", tools.path().toUtf8() + ':' + search_path_);
+    }
+    /// Its working folder and its arguments.
+    QStringList archiver_words() const {
+        return QString(read_file(tools.filePath("WINRAR.EXE.words"))).split('\n', Qt::SkipEmptyParts);
+    }
+
+    void open_leave_form() {
+        start({{"cn_backs", leave_screen()}});
+        log_in();
+        choose_option("padsalir");
+    }
+    void open_backup_form(const QString& floppy = {}) {
+        open([floppy](Globals& globals, QWidget* main_window) {
+            globals.drive.floppy = floppy;
+            return backup_screen()(globals, main_window);
+        });
+    }
+    void browse_to(const QString& target) {
+        clerk.click("cmd_examinar");
+        clerk.fill("fileNameEdit", target + "\n");
+    }
+    void copy_to_floppy() {
+        clerk.click("CMDCopy_ahora");
+        clerk.answer_yes("Inserte Disquete (Vacio) en la Unidad de Disco (A:) \n\nDesea Continuar  ?",
+                         "Copia de Respaldo de la Información");
+    }
+    void expect_completion(const QString& target) {
+        clerk.expect_message("COPIA CONCLUIDA  \n\nFue guardado en  :  " + target +
+                                 "\n\nEl Archivo       :  " + name,
+                             "Copia de Respaldo", Icon::information);
+    }
+
+    const QString default_folder = folder + "/BACKUP/";
+    ScratchFolder elsewhere;
+    ScratchFolder tools;
+
+private:
+    QByteArray search_path_ = qgetenv("PATH");
+};
+
+TEST_F(Backups, LeavingArchivesExactlyTheMaskedFilesAndEndsTheProgram) {
+    open_leave_form();
+    EXPECT_EQ(clerk.text("txt_nom_arch"), name + ".ZIP");
+    clerk.click("CMDCopy_ahora");
+    expect_completion(default_folder);
+    EXPECT_TRUE(clerk.exit_status());
+
+    const Files archived = unpacked(default_folder + name + ".ZIP");
+    EXPECT_EQ(archived, files_in(folder, R"((CN|PL|AF|IN)_.*\.(DBF|CDX)|CN_.*\.FPT)"));
+    EXPECT_TRUE(archived.at("CN_EMPRESAS.DBF").contains("01-EMPRE"));
+    EXPECT_TRUE(archived.at("CN_CODIG.DBF").contains("NDOR S.R.L."));
+    EXPECT_EQ(files_in(default_folder).size(), 1);
+}
+
+TEST_F(Backups, OpeningClearsLeftoversAndOneInUseDoesNotBarTheWayOut) {
+    for (const char* table : {"CN_PDOS", "CN_TDOS"})
+        dbf::create_table<IN_DBFS>(folder, table, {{"SOBRANTE"}});
+    tables.open("CN_TDOS");
+    open_leave_form();
+    EXPECT_THAT(clerk.take_message(), HasText("CN_TDOS"));
+    clerk.click("CMDMas_tarde");
+
+    EXPECT_TRUE(clerk.exit_status());
+    EXPECT_FALSE(read_file(folder + "/CN_PDOS.DBF").contains("SOBRANTE"));
+    EXPECT_EQ(files_in(folder, "BACKUPX.*|CN_EMPRESAS.*"), Files{});
+    EXPECT_FALSE(QFile::exists(default_folder));
+}
+
+TEST_F(Backups, AChosenFolderMustBePickedAndStillExist) {
+    const QString target = elsewhere.filePath("mis copias/");
+    QDir().mkpath(target);
+    open_backup_form();
+    clerk.click("OPG_BACKUP.Option2");
+    clerk.click("CMDCopy_ahora");
+    clerk.expect_message("SELECCIONE LA RUTA PARA EL RESPALDO DE LOS DATOS ",
+                         "DIRECTORIO(Carpeta) inexistente");
+
+    browse_to(target);
+    clerk.photograph("cn_backn_chosen");
+    QDir().rmdir(target);
+    clerk.click("CMDCopy_ahora");
+    clerk.expect_message("NO EXISTE LA RUTA ( " + target + " )", "NO EXISTE DIRECTORIO");
+    EXPECT_EQ(clerk.focus(), "cmd_examinar");
+
+    QDir().mkpath(target);
+    clerk.click("CMDCopy_ahora");
+    expect_completion(target);
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_EQ(unpacked(target + name + ".ZIP"), files_in(folder, R"((CN|IN)_.*\.(DBF|CDX))"));
+}
+
+TEST_F(Backups, AFloppyIsEstimatedAskedForAndWritten) {
+    const QString floppy = elsewhere.filePath("A");
+    open_backup_form(floppy);
+    clerk.click("OPG_BACKUP.Option3");
+    clerk.photograph("cn_backn_floppy");
+    EXPECT_EQ(clerk.text("lbl_disks"), "Es necesario (1)  Disquete(s) VACIO(S)");
+    EXPECT_TRUE(clerk.visible("Img_disk1") && !clerk.visible("Img_disk2"));
+    EXPECT_EQ(unpacked(folder + "/BACKUPX.ZIP"), files_in(folder, R"(CN_.*\.DBF)"));
+
+    copy_to_floppy();
+    clerk.expect_message("Inserte Disquete (Vacio) en la Unidad de Disco (A:)", "Disco 3 ½ (A:)",
+                         Icon::information);
+    QDir().mkpath(floppy);
+    copy_to_floppy();
+    expect_completion("Disco 3 ½ (A:)");
+    EXPECT_TRUE(QFile::exists(floppy + '/' + name + ".ZIP"));
+    EXPECT_FALSE(QFile::exists(folder + "/BACKUPX.ZIP"));
+}
+
+TEST(FloppyEstimates, EachFloppyHoldsLessThan1400Kilobytes) {
+    const std::map<qint64, int> floppies{
+        {0, 1}, {1399 * 1024 + 511, 1}, {1399 * 1024 + 512, 2}, {5600 * 1024, 5}, {6999 * 1024, 5}};
+    for (const auto& [bytes, count] : floppies) EXPECT_EQ(floppies_for(bytes)->floppies, count) << bytes;
+    EXPECT_TRUE(floppies_for(7000 * 1024).refusal());
+}
+
+TEST_F(Backups, TheOutsideArchiverGetsItsWordsWhole) {
+    const QString target = elsewhere.filePath("a $b; c/");
+    QDir().mkpath(target);
+    stand_in_archiver(R"(echo volume > "$3.part1.rar")");
+    open_leave_form();
+    EXPECT_EQ(clerk.text("txt_nom_arch"), name + ".RAR");
+    clerk.click("OPG_BACKUP.Option2");
+    browse_to(target);
+    clerk.click("CMDCopy_ahora");
+    expect_completion(target);
+    EXPECT_EQ(archiver_words(), (QStringList{QDir(folder).canonicalPath(), "A", "-V", target + name,
+                                             "CN_*.DBF", "CN_*.CDX", "CN_*.FPT", "PL_*.DBF", "PL_*.CDX",
+                                             "AF_*.DBF", "AF_*.CDX", "IN_*.DBF", "IN_*.CDX"}));
+}
+
+TEST_F(Backups, AFailedArchiverIsReportedAndTheEarlierArchiveSurvives) {
+    QDir().mkpath(default_folder);
+    write_file(default_folder + name + ".rar", "earlier");
+    stand_in_archiver("exit 1");
+    open_backup_form();
+    clerk.click("OPG_BACKUP.Option3");
+    clerk.expect_message("No Existe el Archivo Comprimido BACKUPX.RAR", "Archivo Inexistente",
+                         Icon::information);
+    EXPECT_EQ(archiver_words().mid(1), (QStringList{"A", "BACKUPX.RAR", "CN_*.DBF"}));
+
+    clerk.click("OPG_BACKUP.Option1");
+    for (const char* commands : {R"(echo half > "$2.rar"; exit 5)", "exit 0", "kill -9 $$"}) {
+        stand_in_archiver(commands);
+        clerk.click("CMDCopy_ahora");
+        EXPECT_THAT(clerk.take_message(), HasText("no creó el archivo " + default_folder + name)) << commands;
+        ASSERT_EQ(clerk.window(), "cn_backn");
+        EXPECT_EQ(files_in(default_folder), (Files{{name + ".rar", "earlier"}}));
+    }
+
+    stand_in_archiver(R"(echo later > "$2.rar")");
+    clerk.click("CMDCopy_ahora");
+    expect_completion(default_folder);
+    EXPECT_EQ(files_in(default_folder), (Files{{name + ".rar", "later\n"}}));
+    EXPECT_EQ(archiver_words().mid(1),
+              (QStringList{"A", default_folder + name, "CN_*.DBF", "CN_*.CDX", "IN_*.DBF", "IN_*.CDX"}));
+}
+
+TEST_F(Backups, NobodySavesWhileTheFilesAreReadAndAFailedZipLeavesTheEarlierOne) {
+    const Globals globals{.folder = folder};
+    const Backup backup(globals, Backup::Occasion::on_demand, {});
+    int pulses = 0;
+    backup.make(BackupTarget::chosen_folder, elsewhere.path(), name, [&] {
+        ++pulses;
+        EXPECT_FALSE(dbf::Journal(folder).try_lock());
+    });
+    EXPECT_GT(pulses, 0);
+
+    const Files earlier = files_in(elsewhere.path());
+    const auto lose_a_table = [&] { QFile::remove(folder + "/IN_UNID.DBF"); };
+    EXPECT_THROW(backup.make(BackupTarget::chosen_folder, elsewhere.path(), name, lose_a_table), Failure);
+    EXPECT_EQ(files_in(elsewhere.path()), earlier);
+}
+
+} // namespace
