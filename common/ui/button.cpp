@@ -29,6 +29,7 @@ Button::Button(const QString& name, const Face& face, std::function<void()> acti
     }
     const QPixmap on = installed_picture(face.highlighted_picture);
     highlighted_ = on.isNull() ? resting_ : QIcon(on);
+    focused_ = installed_picture(face.focused_picture);
     setIcon(resting_);
 
     const QPixmap installed = installed_picture(face.picture);
@@ -51,5 +52,6 @@ bool Button::event(QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::Enter || type == QEvent::FocusIn) setIcon(highlighted_);
     if (type == QEvent::Leave || type == QEvent::FocusOut) setIcon(resting_);
+    if ((type == QEvent::FocusIn || type == QEvent::FocusOut) && !focused_.isNull()) setIcon(focused_);
     return QPushButton::event(event);
 }

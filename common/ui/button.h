@@ -13,6 +13,9 @@ struct Face {
     QString highlighted_picture;
     /// The installed picture is the whole face, and the caption serves only its stand-in.
     bool picture_only = false;
+    /// With this picture the face is three: it shows from any change of the focus until the pointer next
+    /// comes.
+    QString focused_picture;
 };
 
 /// A hover image pair. The highlighted picture is the resting one's name with an underscore added.
@@ -34,4 +37,5 @@ private:
     std::function<void()> action_;
     QIcon resting_;
     QIcon highlighted_;
+    QIcon focused_;
 };

@@ -182,6 +182,7 @@ void GridView::focusInEvent(QFocusEvent* event) {
     }
     viewport()->update();
     QAbstractScrollArea::focusInEvent(event);
+    if (event->reason() != Qt::ActiveWindowFocusReason) announce_cell();
 }
 
 void GridView::mouseDoubleClickEvent(QMouseEvent* click) {

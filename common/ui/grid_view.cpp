@@ -180,6 +180,12 @@ void GridView::currentChanged(const QModelIndex& current, const QModelIndex& pre
     setAttribute(Qt::WA_InputMethodEnabled, editing_); // accents are composed only for a widget that asks
     viewport()->update();
     if (row_changed_ && current.isValid() && current.row() != previous.row()) guarded(window(), row_changed_);
+    if (window()->focusWidget() == this) announce_cell();
+}
+
+void GridView::announce_cell() {
+    if (!cell_entered_ || current_row() < 0) return;
+    guarded(window(), [this] { cell_entered_(current_row(), current_column()); });
 }
 
 void GridView::updateGeometries() {

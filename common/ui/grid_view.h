@@ -47,6 +47,8 @@ public:
     void on_choose(std::vector<int> columns, std::function<void()> action);
     void on_double_click(std::vector<int> columns, std::function<void()> action);
     void on_row_change(std::function<void()> action) { row_changed_ = std::move(action); }
+    /// The focus has come to a cell, from another or from outside the grid. It may not show a message.
+    void on_enter_cell(CellAction action) { cell_entered_ = std::move(action); }
     /// The user has stored something in a cell.
     void on_edit(CellAction action) { edited_ = std::move(action); }
     /// Runs before the user leaves an editable cell, once what was typed is in its row. False keeps the cell.
@@ -96,6 +98,7 @@ private:
     void begin_typing();
     void cancel_typing();
     void toggle();
+    void announce_cell();
 
     std::vector<GridHeading> headings_;
     Model* model_;
@@ -112,5 +115,6 @@ private:
     std::function<void()> row_changed_;
     std::function<void()> past_end_;
     CellAction edited_;
+    CellAction cell_entered_;
     CellCheck cell_check_;
 };

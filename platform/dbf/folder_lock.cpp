@@ -5,6 +5,7 @@
 #include "platform/dbf/structure.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QThread>
 
 namespace dbf {
@@ -24,7 +25,9 @@ FolderLock& FolderLock::operator=(FolderLock&&) noexcept = default;
 FolderLock::~FolderLock() = default;
 
 bool is_working_file(const QString& name) {
-    return name.compare(journal_name, Qt::CaseInsensitive) == 0 || is_staged_name(name);
+    static const QRegularExpression temporary(R"(^~.+\.[0-9a-f]{5,8}$)"); // see temporary_beside
+    return name.compare(journal_name, Qt::CaseInsensitive) == 0 || is_staged_name(name) ||
+           temporary.match(name).hasMatch();
 }
 
 bool is_open_elsewhere(const QString& table_path) {

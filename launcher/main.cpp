@@ -1,0 +1,11 @@
+#include "launcher/rules/company_register.h"
+#include "launcher/screens/program.h"
+
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char** argv) {
+    const QApplication application(argc, argv);
+    return run_launcher(find_root_folder(QDir::currentPath(), QApplication::applicationDirPath()),
+                        QApplication::arguments().value(1));
+}

@@ -1,0 +1,121 @@
+#include "launcher/rules/company_register.h"
+
+#include "base/file_names.h"
+#include "base/text.h"
+#include "platform/desktop/drive.h"
+
+#include <QDir>
+
+namespace {
+
+bool has_register(const QString& folder) {
+    return dbf::table_exists(folder, "EMPRESAS");
+}
+
+bool is_title(const EMPRESAS& record) {
+    return upper(record.tit.trimmed()) == title_mark;
+}
+
+bool belongs_to(const EMPRESAS& record, const QString& code) {
+    return !code.trimmed().isEmpty() && record.cod_emp.trimmed() == code.trimmed();
+}
+
+template <class Predicate>
+Records keeping(Records records, Predicate wanted) {
+    std::erase_if(records, std::not_fn(wanted));
+    return records;
+}
+
+} // namespace
+
+QString find_root_folder(const QString& working_folder, const QString& program_folder) {
+    return has_register(working_folder) ? working_folder : program_folder;
+}
+
+Tables open_register(const QString& root_folder, dbf::OnBusy on_busy) {
+    if (!has_register(root_folder)) {
+        throw Failure(QString("No se encuentra el registro de empresas (EMPRESAS.DBF) en la carpeta %1.\n"
+                              "Inicie el sistema desde la carpeta %2 de su instalación.")
+                          .arg(QDir::toNativeSeparators(root_folder), root_folder_name));
+    }
+    Tables root(root_folder, std::move(on_busy));
+    root.open<EMPRESAS>();
+    return root;
+}
+
+Records live_companies(const Tables& root) {
+    return keeping(root.table<EMPRESAS>().ordered<&EMPRESAS::cod_emp>(),
+                   [](const EMPRESAS& record) { return is_title(record) && !record.emp_dele; });
+}
+
+Records live_records(const Tables& root, const QString& code) {
+    return root.table<EMPRESAS>().where(
+        [&](const EMPRESAS& record) { return belongs_to(record, code) && !record.emp_dele; });
+}
+
+std::optional<EMPRESAS> title_record(const Tables& root, const QString& code) {
+    const Records titles = keeping(live_records(root, code), is_title);
+    if (titles.empty()) return std::nullopt;
+    return titles.front();
+}
+
+Records fiscal_years(const Tables& root, const QString& code) {
+    return keeping(root.table<EMPRESAS>().order(2), [&](const EMPRESAS& record) {
+        return belongs_to(record, code) && !is_title(record) && !record.emp_dele && record.sdir2.toInt() > 0;
+    });
+}
+
+QStringList listed_years(const Tables& root, const QString& code) {
+    QStringList years;
+    for (const EMPRESAS& record : root.table<EMPRESAS>().order(2)) {
+        if (belongs_to(record, code) && record.tit.trimmed().isEmpty()) years << record.sdir2.trimmed();
+    }
+    return years;
+}
+
+int next_company_code(const Tables& root) {
+    const Records companies = root.table<EMPRESAS>().order(1);
+    return companies.empty() ? 1 : companies.back().cod_emp.toInt() + 1;
+}
+
+QString company_folder_name(const QString& code) {
+    return code + "-EMPRE";
+}
+
+QString company_line(const EMPRESAS& company) {
+    return company.cod_emp.trimmed() + "  " + company.empresa.trimmed();
+}
+
+Records companies_named(Records companies, const QString& part) {
+    return keeping(std::move(companies), [wanted = upper(part.trimmed())](const EMPRESAS& company) {
+        return upper(company_line(company)).contains(wanted);
+    });
+}
+
+Records companies_with_nit(Records companies, const QString& digits) {
+    return keeping(std::move(companies), [&](const EMPRESAS& company) {
+        return QString::number(company.no_ruc).contains(digits.trimmed());
+    });
+}
+
+Outcome<ChosenYear> choose_year(const QString& code, const QString* year) {
+    const QString no_company = "Empresa no Seleccionada";
+    if (!year) return Refusal{"Debe seleccionar la empresa ", no_company};
+    if (code.toInt() < 1 || code.toInt() > highest_company_code) {
+        return Refusal{"Debe seleccionar la Empresa ", no_company};
+    }
+    if (year->toInt() <= 0) return Refusal{"Debe seleccionar la Gestión ", "Gestión no Seleccionada"};
+    return ChosenYear{company_folder_name(code), *year};
+}
+
+Outcome<QString> program_of(const Tables& root, const ChosenYear& year) {
+    const QString dir1x = root.table<EMPRESAS>().first().value_or(Stored<EMPRESAS>{}).dir1.trimmed();
+    // Under its usual name the register means its own folder: a renamed copy of the tree must not open the
+    // years of the original.
+    const QString top =
+        upper(dir1x) == root_folder_name ? root.folder() : Drive::of_root(root.folder()).path(dir1x);
+    const QString rutax = path_in(top, year.sdir1x + '/' + year.sdir2x);
+    const QString program = path_in(rutax, inventory_program_name);
+    if (is_plain_name(dir1x) && QFileInfo(program).isFile()) return program;
+    return Refusal{"No existe la Gestión Seleccionada", "Gestión inexistente"};
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// The folder work of the upkeep forms. Every failure names its path.
+
+#include "common/data/tables.h"
+
+#include <QStringList>
+
+enum class Links { followed, left_out };
+
+/// Throws when anything at all has that path.
+void require_absent(const QString& path);
+/// Throws unless the path is a folder.
+void require_folder(const QString& path);
+QString make_folder(const QString& parent, const QString& name);
+
+/// Copies the files of a folder, durably, without its subfolders and without the tables' working files.
+/// Gives the paths of the originals.
+QStringList copy_files(const QString& from, const QString& to, Links links, const dbf::Progress& progress);
+/// Nobody may be using the folder's tables.
+void remove_working_files(const QString& folder);
+/// Throws unless the folder is empty.
+void remove_folder(const QString& path);
+
+/// A folder that is filled under a temporary name and takes its true one when it is complete, so that no
+/// user ever meets it half filled. It is removed with this object, unless it has been registered.
+class NewFolder {
+public:
+    explicit NewFolder(const QString& parent);
+    NewFolder(const NewFolder&) = delete;
+    NewFolder& operator=(const NewFolder&) = delete;
+    ~NewFolder();
+
+    const QString& path() const { return path_; }
+    /// Throws when the name is taken; what has it is never touched.
+    void name_as(const QString& name);
+    /// Writes the register. `body` names the folder as its last step, and the folder stays if the records do.
+    Verdict register_with(Tables& root, const std::function<Verdict(Write&)>& body);
+
+private:
+    QString parent_;
+    QString path_;
+    bool kept_ = false;
+};

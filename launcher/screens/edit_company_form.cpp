@@ -1,0 +1,59 @@
+#include "launcher/screens/upkeep_form.h"
+#include "launcher/screens/upkeep_forms.h"
+#include "launcher/screens/year_spinner.h"
+
+namespace {
+
+class EditCompanyForm : public CompanyForm {
+public:
+    EditCompanyForm(QWidget* chooser, Tables& root, QString code)
+        : CompanyForm(chooser, root, "cn_mod_emp", "MODIFICACIÓN DE DATOS DE LA  EMPRESA Ó INSTITUCIÓN",
+                      "ADVERTENCIA !!!, para modificar datos de la EMPRESA ó INSTITUCION..."),
+          code_(std::move(code)) {
+        add_fields_and_year("Nombre empresa:", year_);
+        for (QWidget* fixed : std::vector<QWidget*>{address_, telephone_, city_, employer_number_,
+                                                    year_heading_, year_, period_}) {
+            fixed->setEnabled(false);
+        }
+    }
+
+private:
+    /// Says so when there is none.
+    std::optional<EMPRESAS> find_company() {
+        auto title = title_record(root_, code_);
+        if (!title) stopped_by(no_company_data("Modificación de Datos"));
+        return title;
+    }
+
+    void begin() override {
+        const auto title = find_company();
+        if (!title) return;
+        const CompanyData data = CompanyData::of(*title);
+        show_company(data);
+        year_->setValue(data.year);
+        show_year_type(data.year_type);
+        focus_on(name_);
+    }
+
+    void on_accept() override {
+        if (!confirm_alone("Desea Modificar realmente  ?", "MODIFICAR DATOS DE LA EMPRESA")) return;
+        const CompanyData data = typed(year_->value());
+        if (!find_company() || refused(check_required(data, new_company_title))) return;
+        {
+            const ProgressNotice notice(processing);
+            change_name_and_nit(root_, code_, data);
+        }
+        finish(
+            "Reinicie el SISTEMA CONTABLE para confirmar la modificacion de datos la Empresa o Institución ",
+            "Modificacion de datos de una Empresa o Intitución", Icon::information);
+    }
+
+    QString code_;
+    YearSpinner* year_ = new YearSpinner;
+};
+
+} // namespace
+
+bool cn_mod_emp(QWidget* chooser, Tables& root, const QString& code) {
+    return EditCompanyForm(chooser, root, code).run();
+}

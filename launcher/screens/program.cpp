@@ -1,0 +1,111 @@
+#include "launcher/screens/program.h"
+
+#include "common/data/exit_status.h"
+#include "common/ui/form.h"
+#include "common/ui/pictures.h"
+#include "common/ui/theme.h"
+#include "launcher/screens/chooser.h"
+#include "platform/desktop/keyboard_locks.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QProcess>
+#include <QScreen>
+
+namespace {
+
+constexpr auto product = "TOL-VUR";
+
+class Presenta : public Form {
+public:
+    explicit Presenta(const QString& caption)
+        : Form(nullptr,
+               {.name = "Presenta", .caption = caption.isEmpty() ? product : caption, .frame = Frame::nom}) {
+        auto* name = subtitle(product);
+        name->setStyleSheet("font-size: 32pt; padding: 12px 60px;");
+        auto* wait = label("Espere...");
+        wait->setCursor(Qt::WaitCursor);
+        for (QLabel* line : {name, label("Versión 6.0"), wait}) {
+            line->setAlignment(Qt::AlignCenter);
+            add_to_body({line});
+        }
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+};
+
+class LauncherWindow : public QWidget {
+public:
+    LauncherWindow()
+        : QWidget(nullptr,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint) {
+        setObjectName("main0p");
+        setWindowTitle(QString("Sistema de Inventarios ") + product);
+        setWindowIcon(picture("TOLVUR.ICO"));
+        setPalette(QPalette(palette().button().color(), QColor(42, 87, 154)));
+        setGeometry(screen()->availableGeometry());
+    }
+
+private:
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
+
+void show_splash(const QString& caption) {
+    Presenta splash(caption);
+    splash.show();
+    for (int turn = 0; turn < 3; ++turn) QApplication::processEvents();
+}
+
+/// Waits for its end with the events still running, and throws unless it ended in order.
+ExitStatus run_inventory_program(const QString& program) {
+    QProcess process;
+    process.setWorkingDirectory(QFileInfo(program).path());
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    QEventLoop wait;
+    QObject::connect(&process, &QProcess::finished, &wait, &QEventLoop::quit);
+    process.start(program, {});
+    const QString shown_path = QDir::toNativeSeparators(program);
+    if (!process.waitForStarted(-1)) throw Failure("No se pudo iniciar el programa " + shown_path + ".");
+    wait.exec();
+
+    const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    if (status == back_to_chooser || status == end_whole_run) return static_cast<ExitStatus>(status);
+    throw Failure("El programa " + shown_path +
+                  " terminó de forma inesperada.\nLos documentos ya grabados se conservan.");
+}
+
+/// One pass of the loop. False when the launcher is to end.
+bool choose_and_run(LauncherWindow& window, const QString& root_folder) {
+    std::optional<Tables> root = open_register(root_folder, show_busy_notice);
+    window.showMaximized();
+    const auto year = main1p(&window, *root);
+    if (!year) return false;
+    clear_notice();
+
+    const auto program = program_of(*root, *year);
+    root.reset();
+    if (const auto refusal = program.refusal()) {
+        tell(&window, refusal->text, refusal->title);
+        return true;
+    }
+    window.hide();
+    ExitStatus status = back_to_chooser;
+    guarded(nullptr, [&] { status = run_inventory_program(*program); });
+    return status == back_to_chooser;
+}
+
+} // namespace
+
+int run_launcher(const QString& root_folder, const QString& splash_caption) {
+    prepare_application();
+    use_pictures_of(root_folder);
+    show_splash(splash_caption);
+    const KeyboardLocks keyboard_locks;
+
+    LauncherWindow window;
+    const bool sound = guarded(nullptr, [&] {
+        while (choose_and_run(window, root_folder)) {
+        }
+    });
+    return sound ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,230 @@
+#include "launcher/rules/deletion.h"
+#include "platform/dbf/file.h"
+#include "platform/dbf/folder_lock.h"
+#include "tests/launcher/installation.h"
+
+namespace {
+
+using namespace testing;
+namespace os = dbf::os;
+
+/// While it lives, the disk is full for one call: the one with that number.
+class FailingDisk : public os::FileSystem {
+public:
+    explicit FailingDisk(int call) : left_(call) { os::stand_in = this; }
+    ~FailingDisk() override { os::stand_in = nullptr; }
+
+    bool has_failed() const { return left_ < 0; }
+
+private:
+    using Path = std::filesystem::path;
+
+    os::FileSystem& next() {
+        if (left_-- == 0) throw os::Error(os::Fault::full);
+        return os::native_file_system();
+    }
+    std::unique_ptr<os::File> open(const Path& path, os::Mode mode) override {
+        return next().open(path, mode);
+    }
+    void rename(const Path& from, const Path& to) override { next().rename(from, to); }
+    void remove(const Path& path) override { os::native_file_system().remove(path); }
+    void flush_folder(const Path& folder) override { next().flush_folder(folder); }
+
+    int left_;
+};
+
+class FolderWork : public Installation {
+protected:
+    /// Fails each call to the disk in turn, until the work gets as far as the register.
+    void expect_no_trace_of_failures(const std::function<void()>& work) {
+        const auto before = tree();
+        const QStringList registered = records();
+        int call = 0;
+        for (; records() == registered; ++call) {
+            ASSERT_EQ(tree(), before) << "after failing call " << call - 1;
+            const FailingDisk disk(call);
+            try {
+                work();
+                ASSERT_TRUE(disk.has_failed() || records() != registered);
+            } catch (const Failure& failure) {
+                EXPECT_THAT(failure.text(), HasText(root_folder));
+            }
+        }
+        EXPECT_GT(call, 10);
+    }
+
+    /// Leaves the template what a new year needs, for the tests that copy it hundreds of times.
+    void trim_template() {
+        const QStringList needed{"PEL-VURV", "IN_TRANS", "IN_GLOSA", "IN_NTRAN", "CN_TC", "CN_UFV"};
+        for (const QFileInfo& file : QDir(path("FILES")).entryInfoList(QDir::Files)) {
+            if (!needed.contains(file.baseName())) QFile::remove(file.filePath());
+        }
+    }
+
+    static auto fails_naming(const QString& text) {
+        return Throws<Failure>(Property(&Failure::text, HasText(text)));
+    }
+};
+
+} // namespace
+
+TEST_F(FolderWork, TheFourTypesGiveTheirDatesToRegisterAndYearCopy) {
+    dbf::create_table<EMPRESAS>(path("FILES"), {EMPRESAS{.cod_emp = "77"}, EMPRESAS{.cod_emp = "78"}});
+    for (int type = 1; type <= 4; ++type) {
+        create({" EL CÓNDOR ", "Av. Arce 1", 2441122, 1020304050, "Sucre", "P-1", 2015, type});
+    }
+    const QString script = R"(
+import dbfread, pathlib, sys
+root = pathlib.Path(sys.argv[1])
+rows = list(dbfread.DBF(root / 'EMPRESAS.DBF'))
+for title, year in zip(rows[::2], rows[1::2]):
+    folder = root / year['SDIR1'] / year['SDIR2']
+    assert list(dbfread.DBF(folder / 'EMPRESAS.DBF')) == [year] and not (folder / 'EMPRESAS.CDX').exists()
+    assert title == {**year, 'TIT': 'T', 'MM_VIGENTE': 0}
+    print(*(year[field] for field in 'COD_EMP FECHA_INI FECHA_FIN INICIO FINAL MM_VIGENTE'.split()))
+print(*list(rows[1].values())[:17], sep='|')
+)";
+    EXPECT_EQ(
+        python(script, {root_folder}),
+        "01 2015-01-01 2015-12-31 1 12 1\n02 2015-04-01 2016-03-31 4 3 4\n"
+        "03 2015-07-01 2016-06-30 7 6 7\n04 2015-10-01 2016-09-30 10 9 10\n"
+        "|01|PEL-VURV|01-EMPRE|2015|FILES|EL CÓNDOR|EL CÓNDOR|Sucre|Bolivia|Av. Arce 1|Av. Arce 1|2441122|"
+        "1020304050|P-1|P-1|2015\n");
+}
+
+TEST_F(FolderWork, CodesCountDeletedCompaniesAndEndAt99) {
+    root.write<EMPRESAS>([](Write& write) {
+        write.append(EMPRESAS{.tit = "T", .cod_emp = "98", .sdir1 = "98-EMPRE", .emp_dele = true});
+    });
+    create(company("ULTIMA"));
+    EXPECT_EQ(records().last(), "99 2016 ULTIMA");
+
+    const auto before = tree();
+    EXPECT_THAT(add_company(root, company("SOBRA"))->text, HasText("99 códigos"));
+    EXPECT_EQ(tree(), before);
+}
+
+TEST_F(FolderWork, ANewYearCarriesEverythingOverButMovementsCountersRatesAndLeftovers) {
+    create(company("A", 2016, 2));
+    Tables busy(path("01-EMPRE/2016"));
+    busy.write<IN_ITEMS, IN_TRANS, IN_GLOSA, IN_NTRAN, CN_TC, CN_UFV, FC_CODIG>([](Write& write) {
+        write.append(IN_ITEMS{});
+        write.append(IN_TRANS{});
+        write.append(IN_GLOSA{});
+        write.append(CN_TC{});
+        write.append(CN_UFV{});
+        write.set<&IN_NTRAN::no_corre, &IN_NTRAN::no_venta>(1, 9, 4);
+        write.set<&FC_CODIG::no_oc>(1, 31);
+    });
+    QDir().mkpath(path("01-EMPRE/2016/BACKUP"));
+    write_file(dbf::temporary_beside(path("01-EMPRE/2016/IN_ITEMS.DBF")), "left by a power cut");
+    const auto old_year = tree("01-EMPRE/2016");
+    add_year("01", 2017);
+    write_file(path("01-EMPRE/2017/ONLY2017"), "");
+    add_year("01", 2015);
+
+    EXPECT_EQ(tree("01-EMPRE/2016"), old_year);
+    const auto new_year = tree("01-EMPRE/2015");
+    QStringList changed;
+    for (const QString& name : old_year.keys()) {
+        if (new_year.value(name, "absent") != old_year[name] && !name.endsWith("CDX"))
+            changed << name.left(8);
+    }
+    EXPECT_THAT(changed, ElementsAre("BACKUP", "CN_TC.DB", "CN_UFV.D", "EMPRESAS", "IN_GLOSA", "IN_NTRAN",
+                                     "IN_TRANS", "~IN_ITEM"));
+    EXPECT_THAT(QDir(path("01-EMPRE/2015")).entryList({"*.JNL", "~*", "ONLY*"}), IsEmpty());
+
+    const Tables year(path("01-EMPRE/2017"));
+    EXPECT_FALSE(year.table<IN_TRANS>().first() || year.table<IN_GLOSA>().first() ||
+                 year.table<CN_TC>().first() || year.table<CN_UFV>().first());
+    EXPECT_THAT(year.table<IN_NTRAN>().all(),
+                ElementsAre(AllOf(Field(&IN_NTRAN::no_corre, 0), Field(&IN_NTRAN::no_venta, 0))));
+    EXPECT_THAT(year.table<EMPRESAS>().all(), ElementsAre(Field(&EMPRESAS::fecha_fin, Date(2018, 3, 31))));
+}
+
+TEST_F(FolderWork, ACopyWaitsForASaveAndTwoUsersAddingOneYearGetOneRecord) {
+    create(company("A"));
+    std::optional<dbf::FolderLock> saving(path("01-EMPRE/2016"));
+    Tables slower(root_folder, [&] {
+        saving.reset();
+        add_year("01", 2017);
+    });
+    const Verdict verdict = add_fiscal_year(slower, "01", company("B", 2017));
+
+    EXPECT_EQ(verdict.value().text, "La Gestion 2017 ya existe, no puede adicionar  ");
+    EXPECT_THAT(records(), ElementsAre("T 01 2016 A", "01 2016 A", "01 2017 A"));
+    EXPECT_THAT(QDir(path("01-EMPRE")).entryList(), ElementsAre(".", "..", "2016", "2017"));
+}
+
+TEST_F(FolderWork, AFolderThatIsThereIsNeverTouched) {
+    create(company("A"));
+    for (const char* folder : {"02-empre", "01-EMPRE/2017", "Deled_01-EMPRE"}) QDir().mkpath(path(folder));
+    const auto before = tree();
+
+    EXPECT_THAT([&] { add_company(root, company("B")); }, fails_naming("02-empre"));
+    EXPECT_THAT([&] { add_fiscal_year(root, "01", company("A", 2017)); }, fails_naming("01-EMPRE/2017"));
+    EXPECT_THAT([&] { (void)delete_company(root, "01"); }, fails_naming("Deled_01-EMPRE"));
+    EXPECT_EQ(tree(), before);
+
+    QFile::remove(path("FILES/PEL-VURV.EXE"));
+    EXPECT_THAT([&] { add_company(root, company("B")); }, fails_naming("FILES/PEL-VURV.EXE"));
+}
+
+TEST_F(FolderWork, WhereverTheDiskFailsNothingIsLostAndNothingHalfMadeStays) {
+    trim_template();
+    expect_no_trace_of_failures([&] { add_company(root, company("A")); });
+    expect_no_trace_of_failures([&] { add_fiscal_year(root, "01", company("A", 2017)); });
+    const auto whole = tree("01-EMPRE");
+    EXPECT_EQ(tree("01-EMPRE/2017").keys(), tree("01-EMPRE/2016").keys());
+    expect_no_trace_of_failures([&] { (void)delete_company(root, "01"); });
+    EXPECT_EQ(tree("Deled_01-EMPRE"), whole);
+}
+
+TEST_F(FolderWork, ADeletedCompanyIsCopiedMarkedAndErased) {
+    create(company("A"));
+    create(company("B"));
+    add_year("02", 2015);
+    QDir().mkpath(path("02-EMPRE/2016/BACKUP"));
+    write_file(path("02-EMPRE/2016/BACKUP/0216.ZIP"), "archive");
+    write_file(path("02-EMPRE/2015/.hidden"), "notes");
+    const auto before = tree("02-EMPRE");
+    {
+        Tables elsewhere(path("02-EMPRE/2015"));
+        elsewhere.open<IN_ITEMS>();
+        const auto everything = tree();
+        EXPECT_THAT([&] { (void)delete_company(root, "02"); }, fails_naming("2015/IN_ITEMS.DBF"));
+        EXPECT_EQ(tree(), everything);
+    }
+
+    EXPECT_EQ(delete_company(root, "02")->leftover, "");
+    EXPECT_EQ(tree("Deled_02-EMPRE"), before);
+    EXPECT_FALSE(QFileInfo::exists(path("02-EMPRE")));
+    EXPECT_THAT(records(),
+                ElementsAre("T 01 2016 A", "01 2016 A", "T 02 2016 B x", "02 2016 B x", "02 2015 B x"));
+}
+
+TEST_F(FolderWork, DeletionErasesNothingOutsideTheCompanysOwnFolders) {
+    create(company("A"));
+    const auto template_files = tree("FILES");
+    const auto expect_refused = [&] {
+        EXPECT_THAT([&] { (void)delete_company(root, "01"); }, fails_naming("no es una carpeta propia"));
+    };
+    const std::vector<std::pair<QString EMPRESAS::*, QString>> damages{{&EMPRESAS::dir1, ".."},
+                                                                       {&EMPRESAS::sdir1, "FILES"},
+                                                                       {&EMPRESAS::sdir1, ""},
+                                                                       {&EMPRESAS::sdir2, "../."}};
+    const Stored<EMPRESAS> sound = *root.table<EMPRESAS>().first();
+    for (const auto& [field, value] : damages) {
+        Stored<EMPRESAS> damaged = sound;
+        damaged.*field = value;
+        root.write<EMPRESAS>([&](Write& write) { write.update(damaged); });
+        expect_refused();
+    }
+    root.write<EMPRESAS>([&](Write& write) { write.update(sound); });
+    QFile::link(path("FILES"), path("01-EMPRE/2016/BACKUP"));
+    expect_refused();
+
+    QDir().rename(path("01-EMPRE/2016/BACKUP"), path("01-EMPRE/2016/OTHER"));
+    EXPECT_THAT(delete_company(root, "01")->leftover, HasText("01-EMPRE/2016"));
+    EXPECT_EQ(tree("FILES"), template_files);
+}

@@ -1,0 +1,243 @@
+#include "launcher/rules/deletion.h"
+#include "launcher/screens/program.h"
+#include "tests/driver/clerk.h"
+#include "tests/launcher/installation.h"
+
+namespace {
+
+using namespace testing;
+
+QString warning(const QString& question, const QString& gap = "  ") {
+    return "ADVERTENCIA!!!         \n\nSi el SOFTWARE" + gap +
+           "\"TOL-VUR\" está  \ntrabajando en RED de Computadoras, \ndeben abandonar los demas usuarios.  \n\n" +
+           question;
+}
+
+class Launcher : public Installation {
+protected:
+    void start() {
+        clerk.start([this] { return run_launcher(root_folder); });
+    }
+    void start_with_two_companies() {
+        create(company("FERRETERÍA EL CÓNDOR S.R.L.", 2016, 2, 1020304050));
+        add_year("01", 2015);
+        create(company("Almacén 2001", 2018));
+        start();
+    }
+    void wait_for_a_window() {
+        clerk.wait_until([this] { return clerk.front_window() != nullptr; });
+    }
+    void expect_end_after(const QString& text) {
+        EXPECT_THAT(clerk.take_message(), HasText(text));
+        EXPECT_EQ(clerk.exit_status(), 0);
+    }
+    QStringList years() { return clerk.column(0, "List2"); }
+
+    Clerk clerk;
+};
+
+} // namespace
+
+TEST_F(Launcher, LooksForTheRegisterAndSaysWhenThereIsNone) {
+    EXPECT_EQ(find_root_folder(root_folder, "/programs"), root_folder);
+    EXPECT_EQ(find_root_folder(drive.path(), "/programs"), "/programs");
+    QFile::remove(path("EMPRESAS.DBF"));
+    start();
+    EXPECT_THAT(clerk.take_message(), AllOf(HasText("registro de empresas"), HasText(root_folder)));
+    EXPECT_EQ(clerk.exit_status(), 1);
+}
+
+TEST_F(Launcher, WithoutCompaniesOnlyANewOneAndTheVersionUpdateOpen) {
+    create(company("BORRADA"));
+    (void)delete_company(root, "01");
+    start();
+    for (const auto& [button, text, title] :
+         {std::array{"CMD_Add_Gest", "No existe empresa para adicionar gestión", "Adicionar Gestión"},
+          std::array{"CMD_Mod_Emp", "No existe empresa para modificar datos", "Modificación de Datos"},
+          std::array{"CMD_Del_Emp", "No existe empresa para borrar", "Borrado de empresa"}}) {
+        clerk.click(button);
+        clerk.expect_message(text, title, Icon::information);
+    }
+    clerk.click("List2");
+    clerk.type("\n");
+    clerk.expect_message("Debe seleccionar la empresa ", "Empresa no Seleccionada");
+
+    clerk.click("CMD_Act_Ver");
+    EXPECT_EQ(clerk.focus(), "CMD_Examinar");
+    clerk.click("CMD_Actualizar");
+    EXPECT_THAT(clerk.take_message(), HasText("no está disponible"));
+    clerk.click("CMD_Cancelar");
+    clerk.click("Command3");
+    EXPECT_EQ(clerk.exit_status(), 0);
+}
+
+TEST_F(Launcher, CreatesACompanyFromTheKeyboardAfterItsChecks) {
+    const QString title = "Creación de una nueva empresa";
+    const auto accept = [&] {
+        clerk.press(Qt::Key_A, Qt::AltModifier);
+        clerk.answer_yes(warning("Desea adicionar una nueva empresa realmente  ?", " "),
+                         "ADICION DE UNA NUEVA EMPRESA ó INSTITUCION", Icon::stop);
+    };
+    start();
+    clerk.type("\n");
+    accept();
+    clerk.expect_message("Ingrese Nombre de la Empresa", title, Icon::information);
+    clerk.type("MINERA ILLIMANI\nAv. Arce 2020\n2441122\n1020304050\n");
+    accept();
+    clerk.expect_message("Ingrese Nombre de la Ciudad", title, Icon::information);
+    clerk.type("Potosí\n");
+    accept();
+    clerk.expect_message("Seleccione el año", title, Icon::information);
+    clerk.type("3000");
+    EXPECT_THAT(clerk.notice(), HasText("entre 1900 y 2100"));
+    clerk.type("2014");
+    clerk.pick("cmbPeriodo", "Julio   - Junio");
+    accept();
+    clerk.expect_message("NO puede crear una empresa anterior al año 2015 ", title, Icon::stop);
+    EXPECT_THAT(records(), IsEmpty());
+    clerk.pick("cmbPeriodo", "Octubre - Septiembre");
+    accept();
+    expect_end_after("confirmar la adición de la Empresa");
+
+    const EMPRESAS year = *Tables(path("01-EMPRE/2014")).table<EMPRESAS>().first();
+    EXPECT_EQ(
+        std::tie(year.empresa, year.dir, year.no_telf, year.no_ruc, year.ciudad, year.fecha_ini),
+        std::tuple("MINERA ILLIMANI", "Av. Arce 2020", 2441122, 1020304050, "Potosí", Date(2014, 10, 1)));
+}
+
+TEST_F(Launcher, SearchesAndSelects) {
+    start_with_two_companies();
+    EXPECT_EQ(clerk.rows(),
+              (Rows{{"01  FERRETERÍA EL CÓNDOR S.R.L.", "1020304050"}, {"02  Almacén 2001", ""}}));
+    EXPECT_THAT(years(), ElementsAre("2015", "2016"));
+    clerk.press(Qt::Key_Down);
+    EXPECT_THAT(years(), ElementsAre("2018"));
+    clerk.click_cell(1, 1);
+    EXPECT_THAT(years(), IsEmpty());
+
+    clerk.fill("Text1", "01");
+    EXPECT_EQ(clerk.rows().size(), 2U);
+    clerk.fill("Text1", "ALMACÉN\n");
+    EXPECT_THAT(clerk.column(0), ElementsAre("02  Almacén 2001"));
+    EXPECT_THAT(years(), ElementsAre("2018"));
+    EXPECT_EQ(clerk.text("Text1"), "");
+
+    clerk.click("Text1");
+    clerk.press(Qt::Key_Left);
+    clerk.double_click_cell(0, 0, "List2");
+    clerk.expect_message("Debe seleccionar la Empresa ", "Empresa no Seleccionada");
+    clerk.fill("Text1", "nadie\n");
+    clerk.expect_message("Seleccione Empresa o Institucion ", "Seleccion de Empresa");
+
+    clerk.fill("Text2", "304\n");
+    EXPECT_EQ(clerk.rows().size(), 1U);
+    clerk.click("CMD_Del_Emp");
+    clerk.expect_message("Seleccione empresa", "Borrado de empresa ", Icon::information);
+    EXPECT_THAT(years(), ElementsAre("2015", "2016"));
+    clerk.click("CMD_Act_Ver");
+    EXPECT_THAT(clerk.take_message(), HasText("no debe existir empresas creadas"));
+}
+
+TEST_F(Launcher, RunsTheChosenYearAndComesBackUnlessTheWholeRunEnds) {
+    start_with_two_companies();
+    clerk.type("\n");
+    clerk.press(Qt::Key_Down);
+    clerk.type("\n");
+    wait_for_a_window();
+    EXPECT_EQ(read_file(drive.filePath("started")), path("01-EMPRE/2016 0\n").toUtf8());
+
+    const auto open_2015 = [&] {
+        clerk.double_click_cell(0, 0, "List2");
+        wait_for_a_window();
+    };
+    for (const char* crash : {"kill -KILL $$", "exit 3"}) {
+        write_program("01-EMPRE/2015", crash);
+        open_2015();
+        EXPECT_THAT(clerk.take_message(), HasText("terminó de forma inesperada"));
+    }
+    QFile::setPermissions(path("01-EMPRE/2015/PEL-VURV.EXE"), QFile::ReadOwner);
+    open_2015();
+    EXPECT_THAT(clerk.take_message(), HasText("No se pudo iniciar"));
+    QFile::remove(path("01-EMPRE/2015/PEL-VURV.EXE"));
+    open_2015();
+    clerk.expect_message("No existe la Gestión Seleccionada", "Gestión inexistente");
+
+    write_program("01-EMPRE/2015", "exit 10");
+    clerk.double_click_cell(0, 0, "List2");
+    clerk.wait_until([&] { return clerk.exit_status().has_value(); });
+    EXPECT_EQ(clerk.exit_status(), 0);
+}
+
+TEST_F(Launcher, AddsTheYearBeforeTheFirstWithItsOwnData) {
+    start_with_two_companies();
+    clerk.click("CMD_Add_Gest");
+    EXPECT_EQ(clerk.text("CMB_Gestion"), "2017");
+    EXPECT_EQ(clerk.text("cmbPeriodo"), "Abril   - Marzo");
+    clerk.pick("CMB_Gestion", "2016");
+    clerk.expect_message("La Gestion 2016 ya existe ", "Gestion Existente", Icon::exclamation);
+    clerk.press(Qt::Key_A, Qt::AltModifier);
+    clerk.expect_message("La Gestion 2016 ya existe, no puede adicionar  ", "Gestion ya existente",
+                         Icon::exclamation);
+    clerk.pick("CMB_Gestion", "2014");
+    clerk.fill("txtempresa", "NOMBRE ANTIGUO");
+    clerk.click("CMD_Aceptar");
+    clerk.answer_yes(warning("Desea adicionar una nueva gestion realmente  ?"),
+                     "ADICION DE UNA NUEVA GESTION", Icon::stop);
+    expect_end_after("confirmar la adición de la Gestión");
+    EXPECT_EQ(records().last(), "01 2014 NOMBRE ANTIGUO");
+    EXPECT_EQ(records().filter("CÓNDOR").size(), 3);
+}
+
+TEST_F(Launcher, EditsTheRegisterOnlyAndKeepsANameLongerThanItsBox) {
+    const QString name(130, 'N');
+    create(company(name));
+    add_year("01", 2017);
+    create(company("OTRA"));
+    const auto folders = tree("01-EMPRE");
+    start();
+    clerk.click("CMD_Mod_Emp");
+    clerk.type("\n777");
+    clerk.click("CMD_Aceptar");
+    clerk.answer_yes(warning("Desea Modificar realmente  ?"), "MODIFICAR DATOS DE LA EMPRESA", Icon::stop);
+    expect_end_after("confirmar la modificacion");
+
+    for (const EMPRESAS& record : root.table<EMPRESAS>().all()) {
+        EXPECT_EQ(record.no_ruc, record.cod_emp == "01" ? 777 : 0);
+        EXPECT_EQ(record.razon_s, record.cod_emp == "01" ? name : "OTRA");
+    }
+    EXPECT_EQ(tree("01-EMPRE"), folders);
+}
+
+TEST_F(Launcher, DeletesAfterTwoConfirmations) {
+    start_with_two_companies();
+    clerk.click("CMD_Del_Emp");
+    for (const auto answer : {&Clerk::answer_no, &Clerk::answer_yes}) {
+        EXPECT_THAT(records().filter(" x"), IsEmpty());
+        clerk.click("CMD_Aceptar");
+        clerk.answer_yes(warning("Desea borrar la empresa realmente  ?"), "BORRAR EMPRESA", Icon::stop);
+        (clerk.*answer)(
+            "ADVERTENCIA!!!         \n\nANTES DE BORRAR EMPRESA DEBE OBTENER UN BACKUP (COPIA DE SEGURIDAD).  \n"
+            "LA COPIA DE SEGURIDAD DEBE SER DE TODAS LAS GESTIONES DE LA EMPRESA, \n"
+            "(Ejem. 2013, 2014, 2015 ....201X)  \n\nDesea borrar la empresa realmente  ?",
+            "BORRAR EMPRESA", Icon::stop);
+    }
+    expect_end_after("confirmar el borrado");
+    EXPECT_EQ(records().filter(" x").size(), 3);
+}
+
+TEST_F(Launcher, ACompanyDeletedMeanwhileLeavesOnlyCancel) {
+    start_with_two_companies();
+    clerk.click("CMD_Mod_Emp");
+    (void)delete_company(root, "01");
+    clerk.click("CMD_Aceptar");
+    clerk.answer_yes(warning("Desea Modificar realmente  ?"), "MODIFICAR DATOS DE LA EMPRESA", Icon::stop);
+    clerk.expect_message("No existen datos de la empresa ", "Modificación de Datos", Icon::information);
+    EXPECT_FALSE(clerk.enabled("CMD_Aceptar") || clerk.enabled("txtempresa"));
+    clerk.type("\n");
+
+    clerk.click("CMD_Add_Gest");
+    clerk.expect_message("Seleccione empresa", "Adicionar Gestión", Icon::information);
+    clerk.type("\n\n");
+    clerk.expect_message("No existe la Gestión Seleccionada", "Gestión inexistente");
+    EXPECT_THAT(clerk.column(0), ElementsAre("02  Almacén 2001"));
+}
