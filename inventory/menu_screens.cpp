@@ -3,7 +3,9 @@
 #include "inventory/catalogue/screens/code_masters.h"
 #include "inventory/documents/screens/document_screens.h"
 #include "inventory/parties/screens/party_screens.h"
+#include "inventory/reports/screens/balance_screens.h"
 #include "inventory/reports/screens/kardex_screen.h"
+#include "inventory/reports/screens/stock_query_screen.h"
 #include "inventory/shell/screens/account_screens.h"
 #include "inventory/utilities/screens/backup_screens.h"
 
@@ -27,6 +29,10 @@ ScreenTable menu_screens() {
 
         // Reportes
         {"in_kardex", kardex_screen()},
+        {"in_rkard", kardex_summary_screen()},
+        {"in_catys", period_balance_screen()},
+        {"in_consulta", stock_query_screen()},
+        {"in_scontrolada", controlled_kardex_screen()},
 
         // Utilidades
         {"cn_llave", new_user_screen()},

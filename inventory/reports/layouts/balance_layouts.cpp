@@ -42,8 +42,8 @@ std::array<Pair, 4> pairs_of(Period period) {
 print::Layout<Row> figures_layout(const QStringList& titles, Period period,
                                   std::vector<print::Column<Row>> columns) {
     for (const auto& [heading, quantity, value] : pairs_of(period)) {
-        columns.push_back({heading + "|Cantidad", 20, quantity, print::masked(quantity_mask)});
-        columns.push_back({heading + "|Valor", 25, value, print::summed(value_mask)});
+        columns.push_back({heading + "|Cantidad", 18, quantity, print::masked(quantity_mask)});
+        columns.push_back({heading + "|Valor", 24, value, print::summed(value_mask)});
     }
     return {.title = titles.first(),
             .subtitles = titles.mid(1),
@@ -53,14 +53,14 @@ print::Layout<Row> figures_layout(const QStringList& titles, Period period,
 
 std::vector<print::Column<Row>> item_columns() {
     return {
-        {"Código", 26, &Row::cod_prod}, {"Descripción", 50, &Row::nom_prod}, {"Unidad", 16, &Row::nom_unid}};
+        {"Código", 28, &Row::cod_prod}, {"Descripción", 60, &Row::nom_prod}, {"Unidad", 19, &Row::nom_unid}};
 }
 
 std::vector<print::Column<Row>> named_columns(Grouping grouping) {
     switch (grouping) {
-    case Grouping::category: return {{"Código", 14, &Row::no_cate}, {"Categoría", 60, &Row::nom_cate}};
+    case Grouping::category: return {{"Código", 14, &Row::no_cate}, {"Categoría", 70, &Row::nom_cate}};
     case Grouping::sub_category:
-        return {{"Código", 14, &Row::no_scate}, {"Sub categoría", 60, &Row::nom_scate}};
+        return {{"Código", 14, &Row::no_scate}, {"Sub categoría", 70, &Row::nom_scate}};
     case Grouping::item: break;
     }
     return item_columns();

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "common/ui/screen.h"
+
+/// `in_consulta`.
+ScreenMaker stock_query_screen();

@@ -1,0 +1,154 @@
+#include "inventory/reports/screens/balance_screens.h"
+#include "inventory/reports/screens/kardex_screen.h"
+#include "inventory/reports/screens/stock_query_screen.h"
+#include "tests/driver/inventory_test.h"
+#include "tests/inventory/reports/small_year.h"
+#include "tests/support/bare_desktop.h"
+
+namespace {
+
+using testing::AllOf;
+
+/// The text of the pages with every run of blanks as one, so that a row reads as a phrase.
+MATCHER_P(Prints, phrase, "prints " + testing::PrintToString(QString(phrase))) {
+    return arg.simplified().contains(phrase);
+}
+
+struct KardexScreensTest : InventoryTest {
+    KardexScreensTest() {
+        let_go();
+        small_year::lay_down(folder);
+    }
+
+    void ask_for_march() {
+        clerk.fill("txtFecha1", "01032016");
+        clerk.fill("txtFecha2", "31032016");
+    }
+    QString run(const QString& layout) {
+        clerk.click("CMD_OK");
+        return clerk.take_report(layout);
+    }
+};
+
+TEST_F(KardexScreensTest, TheKardexChecksItemThenDatesThenMovementsAndPrintsInTheChosenOrder) {
+    open(kardex_screen());
+    clerk.fill("txtFecha1", "31122015");
+    clerk.fill("txtcod_prod", "1-");
+    clerk.click("CMD_OK");
+    clerk.expect_message("Ingrese Código del item", "código");
+
+    clerk.fill("txtcod_prod", "P-2");
+    clerk.click("CMD_XLS");
+    clerk.expect_message("La fecha no corresponde al periodo   01/01/2016  -  31/12/2016", "Fecha ",
+                         Icon::stop);
+    ask_for_march();
+    clerk.click("CMD_OK");
+    clerk.expect_message("No existen movimientos  ", "Kardex Físico Valorado");
+
+    clerk.fill("txtcod_prod", small_year::acid);
+    EXPECT_THAT(run("in_karde"),
+                AllOf(Prints("Artículo: ÁCIDO SULFÚRICO"),
+                      Prints("25/03/2016 Salida 5 LABORATORIO 92.200000 8.00 737.600 2.00 184.400"),
+                      Prints("TOTALES 14.00 1,270.000 12.00 1,085.600")));
+    clerk.click("OPG_Orden.Option2");
+    EXPECT_THAT(run("in_karde"), Prints("8.00 737.600 0.000 31/03/2016 Entrada 3"));
+    clerk.click("CMD_NOK");
+    EXPECT_NE(clerk.window(), "in_kardex");
+}
+
+TEST_F(KardexScreensTest, TheControlledKardexOfAnItemThatWasLookedUp) {
+    open(controlled_kardex_screen());
+    clerk.click("cmdBusca");
+    EXPECT_EQ(clerk.window(), "in_bcta3");
+    clerk.double_click_cell(clerk.column(0).indexOf(small_year::acid), 0);
+    EXPECT_EQ(clerk.text("txtnom_unid"), "LITRO");
+    EXPECT_EQ(clerk.focus(), "txtFecha1");
+    EXPECT_THAT(run("IN_SCONTROLADA"), Prints("2 - CURTIEMBRE ÑUFLO LITRO 4.00 348.000 6.00 522.000"));
+}
+
+TEST_F(KardexScreensTest, TheQueryCountsTheQuantityAfreshAndShowsTheRestAsStored) {
+    add<IN_TRANS>(
+        {{.cod_prod = "1-1", .cantidad = 30, .e_s = e_s_exit, .no_corre = 11, .fecha = Date(2016, 5, 2)}});
+    const auto shown = [&] {
+        QStringList texts;
+        for (const char* box :
+             {"txtnom_prod", "TxtCantidad", "TxtCosto_Bs", "TxtImporte_Bs", "TxtPvta_Bs", "TxtImp_Vta_Bs"})
+            texts << clerk.text(box);
+        return texts.join('|');
+    };
+    const QString nails = "CLAVO DE 2 PULGADAS|70.00|12.960000|1,296.00|20.00|2,000.00";
+
+    open(stock_query_screen());
+    EXPECT_FALSE(clerk.visible("txtFecha1"));
+    clerk.type("1-1\n");
+    EXPECT_EQ(shown(), nails);
+    EXPECT_THAT(run("in_karde"), Prints("DE 01/01/2016 AL 31/12/2016"));
+
+    clerk.click("txtcod_prod");
+    clerk.press(Qt::Key_A, Qt::ControlModifier);
+    clerk.press(Qt::Key_Delete);
+    clerk.click("CMD_OK");
+    clerk.expect_message("Ingrese Código del item", "código");
+    EXPECT_EQ(shown(), nails);
+
+    clerk.fill("txtcod_prod", "l-1\n");
+    clerk.expect_message("Código inexistente", "Items");
+    EXPECT_EQ(shown(), "|0.00|0.000000|0.00|0.00|0.00");
+}
+
+TEST_F(KardexScreensTest, TheSummaryTotalsItsValues) {
+    open(kardex_summary_screen());
+    ask_for_march();
+    EXPECT_THAT(run("in_Rkard"), AllOf(Prints("SALDO AL 29/02/2016"),
+                                       Prints("TOTALES 906.667 1,658.005 1,379.266 1,185.405")));
+}
+
+TEST_F(KardexScreensTest, ThePeriodBalanceNeedsACategoryAndHasALayoutForEachGrouping) {
+    open(period_balance_screen());
+    clerk.click("CMD_OK");
+    clerk.expect_message("Seleccione Categoria ", "Inventarios");
+    ask_for_march();
+    EXPECT_EQ(clerk.focus(), "cmbnom_cate");
+    clerk.type("\t");
+    clerk.expect_message("Seleccione Categoria ", "Inventarios");
+    EXPECT_NE(clerk.focus(), "cmbnom_cate");
+
+    clerk.pick("cmbnom_cate", "<<TODO>>");
+    EXPECT_THAT(run("in_catsC"), Prints("TOTALES 906.667 1,658.005 1,379.266 1,185.41"));
+    clerk.click("OPG_ca_sca.Option2");
+    EXPECT_THAT(run("in_catsS"), Prints("Total categoría 1 906.667 363.000 293.666 976.00"));
+    clerk.pick("cmbnom_cate", "QUÍMICOS");
+    clerk.click("OPG_ca_sca.Option3");
+    EXPECT_THAT(run("in_catsI"),
+                AllOf(Prints("Sub categoría 1 ÁCIDOS"), Prints("TOTALES 0.000 1,270.000 1,085.600 184.40")));
+}
+
+TEST_F(KardexScreensTest, EachExportOpensItsWorkbookOrSaysThatThereIsNoProgram) {
+    BareDesktop desktop;
+    const auto exported = [&] {
+        clerk.click("CMD_XLS");
+        EXPECT_THAT(clerk.take_message(), HasText("abra la APLICACION EXCEL."));
+        const QString text = workbook_text(desktop.command_line().section('|', 1, 1));
+        clerk.click("CMD_NOK");
+        return text;
+    };
+
+    open(kardex_screen());
+    clerk.fill("txtcod_prod", small_year::acid);
+    clerk.click("OPG_Orden.Option2");
+    clerk.click("CMD_XLS");
+    clerk.expect_message("No se puede procesar el archivo porque no tiene la aplicación\n"
+                         "Microsoft Excel instalada en su computador.",
+                         "Exportar a EXCEL", Icon::stop);
+    desktop.install("localc");
+    EXPECT_THAT(exported(), HasText("11:2016-03-25|'Salida'|'LABORATORIO'")); // last by sequence, not by date
+
+    open(kardex_summary_screen());
+    EXPECT_THAT(exported(), HasText("RESUMEN DEL KARDEX"));
+
+    open(period_balance_screen());
+    clerk.pick("cmbnom_cate", "PAPELERÍA");
+    EXPECT_THAT(exported(), HasText("7:10|'PAPELERÍA'||0|0|10|261"));
+}
+
+} // namespace
