@@ -18,17 +18,6 @@ QHash<Whole, Whole> receivers_of_exits(Tables& tables) {
 
 } // namespace
 
-std::vector<ListedItem> items_by_category(Tables& tables) {
-    auto items = tables.table<IN_ITEMS>().all();
-    std::ranges::stable_sort(items, {}, [](const IN_ITEMS& item) {
-        return std::tuple(item.no_cate, item.no_scate, item.no_corre);
-    });
-    std::vector<ListedItem> listed;
-    for (const IN_ITEMS& item : items)
-        listed.push_back({.cod_prod = item.cod_prod, .nom_prod = item.nom_prod, .nom_unid = item.nom_unid});
-    return listed;
-}
-
 Outcome<Destinations> exits_per_destination(Tables& tables, const QString& cod_prod, Period period) {
     Destinations result{.cod_prod = cod_prod.trimmed(), .period = period};
     if (result.cod_prod.isEmpty())
