@@ -8,6 +8,7 @@
 #include "inventory/reports/screens/stock_query_screen.h"
 #include "inventory/shell/screens/account_screens.h"
 #include "inventory/utilities/screens/backup_screens.h"
+#include "inventory/utilities/screens/calendar_screens.h"
 
 ScreenTable menu_screens() {
     return {
@@ -35,6 +36,8 @@ ScreenTable menu_screens() {
         {"in_scontrolada", controlled_kardex_screen()},
 
         // Utilidades
+        {"cn_tc", rate_calendar_screen()},
+        {"cn_ufv", ufv_calendar_screen()},
         {"cn_llave", new_user_screen()},
         {"cn_usuar", rights_screen()},
         {"cn_backn", backup_screen()},

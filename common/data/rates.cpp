@@ -21,12 +21,12 @@ void store(Write& write, Date date, dbf::TypeOf<Value> value) {
     }
 }
 
-template <auto Value, class Row>
-void replace(Write& write, const std::vector<Row>& source, Period year) {
-    write.empty<Row>();
-    for (const Row& day : source) {
-        if (year.contains(day.fecha) && day.*Value > 0) write.append(day);
-    }
+template <auto Value, class Row = dbf::RowOf<Value>>
+void replace(Write& write, const QString& source_path, std::string_view value_field, Period year) {
+    write.import_file(QString::fromLatin1(Row::table), source_path, {"fecha", value_field});
+    write.rewrite<Row>([year](const EditedRecord<Row>& day) {
+        return year.contains(day.template get<&Row::fecha>()) && day.template get<Value>() > 0;
+    });
 }
 
 } // namespace
@@ -64,10 +64,10 @@ void store_previous_year_ufv(Write& write, Decimal<6> ufv) {
     for (const auto& day : write.table<CN_UFV>().all()) write.set<&CN_UFV::ufv_gesant>(day.record, ufv);
 }
 
-void replace_rates(Write& write, const std::vector<CN_TC>& source, Period year) {
-    replace<&CN_TC::tc>(write, source, year);
+void replace_rates(Write& write, const QString& source_path, Period year) {
+    replace<&CN_TC::tc>(write, source_path, "tc", year);
 }
 
-void replace_ufvs(Write& write, const std::vector<CN_UFV>& source, Period year) {
-    replace<&CN_UFV::ufv>(write, source, year);
+void replace_ufvs(Write& write, const QString& source_path, Period year) {
+    replace<&CN_UFV::ufv>(write, source_path, "ufv", year);
 }

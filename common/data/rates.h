@@ -20,6 +20,6 @@ void store_ufv(Write& write, Date date, Decimal<6> ufv);
 /// Goes into every record there is, so it comes after the days are stored.
 void store_previous_year_ufv(Write& write, Decimal<6> ufv);
 
-/// Empties the calendar and fills it with the records of `source` that lie in `year` and hold a value.
-void replace_rates(Write& write, const std::vector<CN_TC>& source, Period year);
-void replace_ufvs(Write& write, const std::vector<CN_UFV>& source, Period year);
+/// Empties the calendar and fills it with the records of a table file that lie in `year` and hold a value.
+void replace_rates(Write& write, const QString& source_path, Period year);
+void replace_ufvs(Write& write, const QString& source_path, Period year);

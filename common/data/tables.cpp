@@ -72,8 +72,12 @@ dbf::Transaction Tables::begin(std::vector<dbf::TableFile*> files, const QString
 }
 
 void Write::import(const QString& name, const QString& source_folder) {
-    dbf::import_table(tables_.file(name, Access::shared), dbf::table_path(source_folder, name.toUpper()),
-                      progress_);
+    import_file(name, dbf::table_path(source_folder, name.toUpper()), {});
+}
+
+void Write::import_file(const QString& name, const QString& path,
+                        const std::vector<std::string_view>& required) {
+    dbf::import_table(tables_.file(name, Access::shared), path, progress_, required);
 }
 
 bool Write::amend(const dbf::BoundTable& table, RecordNumber record, const void* row) {

@@ -161,6 +161,8 @@ public:
     /// Replaces the records of table `name` by those of its namesake in `source_folder`, field by field by
     /// name. The source may come from another program, or be the table itself.
     void import(const QString& name, const QString& source_folder);
+    /// The same from any table file, which must have the required fields.
+    void import_file(const QString& name, const QString& path, const std::vector<std::string_view>& required);
 
 private:
     friend class Tables;

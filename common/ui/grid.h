@@ -13,6 +13,7 @@ struct GridColumn {
     int limit = 0; ///< characters that an editable text takes
     Typing typing = Typing::as_typed;
     bool is_check = false; ///< a check box, ticked for 1
+    bool blank_zero = false;
 };
 
 /// A grid over a private vector of rows: the working copy of its screen.
@@ -63,7 +64,8 @@ private:
     static std::vector<GridHeading> headings_of(const Columns& columns) {
         std::vector<GridHeading> headings;
         for (const auto& c : columns) {
-            headings.push_back({c.heading, c.width, c.mask, c.is_check, c.editable, c.limit, c.typing});
+            headings.push_back(
+                {c.heading, c.width, c.mask, c.is_check, c.editable, c.limit, c.typing, c.blank_zero});
         }
         return headings;
     }

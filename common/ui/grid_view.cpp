@@ -73,7 +73,9 @@ public:
             return chosen.isValid() ? QVariant{QBrush(chosen)} : QVariant{};
         };
         switch (role) {
-        case Qt::DisplayRole: return heading.is_check ? QString{} : shown(value(), heading.mask);
+        case Qt::DisplayRole:
+            if (heading.is_check || (heading.blank_zero && value() == Value{Number{}})) return QString{};
+            return shown(value(), heading.mask);
         case Qt::ToolTipRole:
             return heading.mask || heading.is_check ? QString{} : shown(value()).toHtmlEscaped();
         case Qt::CheckStateRole:
@@ -124,8 +126,18 @@ GridView::GridView(const QString& name, std::vector<GridHeading> headings)
         std::any_of(headings_.begin(), headings_.end(), [](const GridHeading& h) { return h.editable; });
 }
 
+void GridView::show_whole(int row_count) {
+    show_rows(row_count);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 2);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+}
+
 QSize GridView::sizeHint() const {
-    return {natural_width_ + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(),
+    const bool scrolls = verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+    const int scroll_bar = scrolls ? verticalScrollBar()->sizeHint().width() : 0;
+    return {natural_width_ + scroll_bar + 2 * frameWidth(),
             horizontalHeader()->sizeHint().height() + visible_rows_ * verticalHeader()->defaultSectionSize() +
                 2 * frameWidth()};
 }

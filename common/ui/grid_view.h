@@ -17,6 +17,7 @@ struct GridHeading {
     bool editable = false;
     int limit = 0; ///< characters that an editable text column takes
     Typing typing = Typing::as_typed;
+    bool blank_zero = false;
 };
 
 class GridView : public QTableView, public SelfChecking {
@@ -37,6 +38,8 @@ public:
 
     /// The number of rows that the grid asks room for.
     void show_rows(int count) { visible_rows_ = count; }
+    /// Close rows, even columns and no scroll bar, for a grid that is always seen whole.
+    void show_whole(int row_count);
     /// Whether the editable columns can be typed into now. They can unless this says otherwise.
     void set_editing(bool editing);
     bool is_editing() const { return editing_; }

@@ -89,11 +89,15 @@ bool is_same_file(const QString& a, const QString& b) {
 
 } // namespace
 
-void import_table(TableFile& target, const QString& source_path, const Progress& progress) {
+void import_table(TableFile& target, const QString& source_path, const Progress& progress,
+                  const std::vector<std::string_view>& required_fields) {
     if (is_same_file(source_path, target.path())) return pack_table(target, progress);
 
     Journal journal(QFileInfo(source_path).path());
     TableFile source(journal, source_path, Access::shared);
+    for (const std::string_view field : required_fields) {
+        if (!source.structure().column(field)) throw unusable_field(source.structure().table(), field);
+    }
     Conversion conversion(source, target.structure());
     const auto fill = [&](RecordWriter& writer) {
         std::string converted = target.structure().blank_record();

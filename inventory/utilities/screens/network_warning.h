@@ -9,3 +9,8 @@ inline bool confirm_others_have_left(Form& form, const QString& title, const QSt
                             "DESEA CONTINUAR ?",
                         title);
 }
+
+/// What an import says when it has ended.
+inline void tell_copy_is_done(Form& form) {
+    form.tell("COPIA CONCLUIDA ", "COPIA DE DATOS");
+}

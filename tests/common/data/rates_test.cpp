@@ -34,9 +34,10 @@ TEST(Rates, AnImportKeepsTheYearsValuesAndThePreviousYearsUfvReachesEveryRecord)
     const ScratchFolder folder;
     dbf::create_table<CN_UFV>(folder.path(), {{march(4), 9}});
     Tables tables(folder.path());
-    tables.write<CN_UFV>([](Write& write) {
-        replace_ufvs(write, {{march(1), 1}, {march(2), 2, 1.5_d}, {march(3), 0}, {Date{}, 3}},
-                     {march(2), march(31)});
+    dbf::create_table<CN_UFV>(folder.path(), "OLD",
+                              {{march(1), 1}, {march(2), 2, 1.5_d}, {march(3), 0}, {Date{}, 3}});
+    tables.write<CN_UFV>([&](Write& write) {
+        replace_ufvs(write, folder.filePath("OLD.DBF"), {march(2), march(31)});
     });
     EXPECT_EQ(previous_year_ufv(tables), 1.5_d);
 

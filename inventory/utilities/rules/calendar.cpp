@@ -1,0 +1,99 @@
+#include "inventory/utilities/rules/calendar.h"
+
+#include "common/data/rates.h"
+#include "inventory/utilities/rules/import_refusals.h"
+
+namespace {
+
+constexpr int longest_month = 31;
+
+template <class Row, class Figure>
+Calendar calendar_of(Tables& tables, Period year, Figure Row::*figure) {
+    Calendar calendar;
+    for (int day = 1; day <= longest_month; ++day) calendar.push_back({day});
+    for (const Row& day : tables.table<Row>().all()) {
+        if (day.fecha.isValid() && year.contains(day.fecha))
+            calendar[day.fecha.day() - 1].in(day.fecha.month()) = day.*figure;
+    }
+    return calendar;
+}
+
+/// Visits the cells that stand for a real date.
+template <class Visit>
+void for_each_day(Period year, const Edited<Calendar>& calendar, Visit visit) {
+    for (const CalendarRow& row : calendar.typed) {
+        for (int month = 1; month <= 12; ++month) {
+            const Date date = date_in(year, row.dia, month);
+            if (date.isValid())
+                visit(date, row.in(month), row.in(month) != calendar.loaded[row.dia - 1].in(month));
+        }
+    }
+}
+
+QString in_brackets(const QString& folder) {
+    return "( " + folder + " )";
+}
+
+} // namespace
+
+std::array<int, 12> months_of(Period year) {
+    std::array<int, 12> months{};
+    for (int at = 0; at < 12; ++at) months[at] = (year.first.month() - 1 + at) % 12 + 1;
+    return months;
+}
+
+QString month_name(int month) {
+    return nom_mesy({2000, month, 1});
+}
+
+Date date_in(Period year, int day, int month) {
+    return {month >= year.first.month() ? year.first.year() : year.last.year(), month, day};
+}
+
+Calendar rate_calendar(Tables& tables, Period year) {
+    return calendar_of(tables, year, &CN_TC::tc);
+}
+
+Calendar ufv_calendar(Tables& tables, Period year) {
+    return calendar_of(tables, year, &CN_UFV::ufv);
+}
+
+void save_rates(Tables& tables, Period year, const Edited<Calendar>& rates) {
+    tables.write<CN_TC>([&](Write& write) {
+        for_each_day(year, rates, [&](Date date, Decimal<6> rate, bool touched) {
+            if (rate < 0 || (!touched && write.table<CN_TC>().find<&CN_TC::fecha>(date))) return;
+            store_rate(write, date, rounded<5>(rate));
+        });
+    });
+}
+
+void save_ufvs(Tables& tables, Period year, const Edited<Calendar>& ufvs, Edited<Decimal<6>> previous_year) {
+    tables.write<CN_UFV>([&](Write& write) {
+        const bool touched_previous = previous_year.typed != previous_year.loaded;
+        const Decimal<6> previous = touched_previous ? previous_year.typed : previous_year_ufv(tables);
+        for_each_day(year, ufvs, [&](Date date, Decimal<6> ufv, bool touched) {
+            if (touched && ufv > 0) store_ufv(write, date, ufv);
+        });
+        store_previous_year_ufv(write, previous);
+    });
+}
+
+Verdict import_rates(Tables& tables, Period year, const QString& folder) {
+    if (folder.isEmpty()) return no_previous_edition_given();
+    if (!dbf::table_exists(folder, "CN_TC")) {
+        return nothing_to_import(
+            "NO EXISTEN DATOS DE LA  VERSION  \"TOL-VURW\"  (Versión WINDOWS) EN LA RUTA " +
+            in_brackets(folder));
+    }
+    tables.write<CN_TC>([&](Write& write) { replace_rates(write, dbf::table_path(folder, "CN_TC"), year); });
+    return {};
+}
+
+Verdict import_ufvs(Tables& tables, Period year, const QString& folder) {
+    if (folder.isEmpty()) return nothing_to_import("INGRESE LA RUTA (UFV) ");
+    const QString source = dbf::table_exists(folder, "CN_UFV") ? "CN_UFV" : "AF_UFV";
+    if (!dbf::table_exists(folder, source))
+        return nothing_to_import("NO EXISTEN DATOS EN LA RUTA " + in_brackets(folder));
+    tables.write<CN_UFV>([&](Write& write) { replace_ufvs(write, dbf::table_path(folder, source), year); });
+    return {};
+}

@@ -1,0 +1,118 @@
+#include "common/data/rates.h"
+#include "inventory/utilities/rules/calendar.h"
+#include "inventory/utilities/screens/calendar_screens.h"
+#include "tests/driver/inventory_test.h"
+
+#include <QLineEdit>
+
+namespace {
+
+struct YearType {
+    Period year;
+    QString first_month;
+    int january_column;
+    size_t days;
+};
+
+class RateCalendar : public InventoryTest, public testing::WithParamInterface<YearType> {
+protected:
+    RateCalendar() : InventoryTest(GetParam().year) {}
+};
+
+INSTANTIATE_TEST_SUITE_P(Years, RateCalendar,
+                         testing::Values(YearType{{{2016, 1, 1}, {2016, 12, 31}}, "Enero", 1, 366},
+                                         YearType{{{2015, 4, 1}, {2016, 3, 31}}, "Abril", 10, 366},
+                                         YearType{{{2016, 7, 1}, {2017, 6, 30}}, "Julio", 7, 365},
+                                         YearType{{{2016, 10, 1}, {2017, 9, 30}}, "Octubre", 4, 365}));
+
+TEST_P(RateCalendar, StoresEveryDayOfTheYearAndKeepsWhatOthersStored) {
+    const auto& [year, first_month, january, days] = GetParam();
+    const int last_year = year.last.year();
+    open(rate_calendar_screen());
+    EXPECT_EQ(clerk.find<QTableView>("Grid1")->model()->headerData(1, Qt::Horizontal).toString(),
+              first_month);
+    add<CN_TC>({{{last_year, 1, 2}, 6.5_d}, {year.last.addDays(1), 9}});
+    clerk.click_cell(14, january);
+    clerk.type("6.96321");
+    clerk.click_cell(28, january + 1);
+    clerk.type("7");
+    clerk.click_cell(29, january + 1);
+    clerk.type("8");
+    clerk.click("Cmd_Grabar");
+
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_EQ(stored<CN_TC>().size(), days + 1);
+    EXPECT_EQ(rate_of(tables, {last_year, 1, 15}), 6.96321_d);
+    EXPECT_EQ(rate_of(tables, {last_year, 1, 2}), 6.5_d);
+    EXPECT_EQ(latest_rate(tables, {last_year, 3, 5}), days == 366 ? 7 : 6.96321_d);
+}
+
+class UfvCalendar : public InventoryTest {
+protected:
+    UfvCalendar() { add<CN_UFV>({{{2016, 1, 1}, 2.09934_d, 2.09888_d}, {{2016, 1, 2}, 2.0998_d}}); }
+
+    void import_from(const QString& source) {
+        let_go();
+        clerk.find<QLineEdit>("txtrutae_")->setText(source);
+        clerk.click("cmd_Importar");
+        clerk.answer_yes(
+            "SI ESTA TRABAJANDO EN RED, DEBEN ABANDONAR LOS DEMAS USUARIOS,\n"
+            "ADEMAS SE BORRARAN LOS DATOS EXISTENTES Y SERAN REMPLAZADOS.  \n\nDESEA CONTINUAR ?",
+            "IMPORTACION DE DATOS (UFV) ");
+    }
+};
+
+TEST_F(UfvCalendar, PrintsWithoutSavingAndNeverStoresAZero) {
+    open(ufv_calendar_screen());
+    EXPECT_EQ(clerk.text("TxtFeult_gestant"), "31/12/2015");
+    clerk.click_cell(2, 1);
+    clerk.type("2.5");
+    clerk.click("Cmd_Reporte");
+    const QString page = clerk.take_report("CN_UFV");
+    EXPECT_THAT(page, HasText("2.500000"));
+    EXPECT_EQ(page.count('\f'), 1);
+    EXPECT_EQ(stored<CN_UFV>().size(), 2);
+
+    open(rate_calendar_screen());
+    clerk.click("Cmd_Reporte");
+    EXPECT_THAT(clerk.take_preview("CN_TC"), HasText("POR UNIDAD DE DOLAR"));
+
+    open(ufv_calendar_screen());
+    clerk.click_cell(0, 1);
+    clerk.type("0\n2.1");
+    clerk.click("Cmd_Grabar");
+    EXPECT_EQ(ufv_of(tables, {2016, 1, 1}), 2.09934_d);
+    EXPECT_EQ(ufv_of(tables, {2016, 2, 1}), 2.1_d);
+    for (const CN_UFV& day : stored<CN_UFV>()) EXPECT_EQ(day.ufv_gesant, 2.09888_d);
+}
+
+TEST_F(UfvCalendar, ImportsThisYearsValuesOrChangesNothing) {
+    const ScratchFolder source;
+    const auto write_source = [&](const QString& value_field) {
+        python(R"(
+import dbf, sys, datetime
+table = dbf.Table(sys.argv[1], sys.argv[2] + ' N(12,5); fecha D')
+table.open(dbf.READ_WRITE)
+for value, day in [(2.2, (2016, 5, 1)), (0, (2016, 5, 2)), (2.0, (2015, 5, 1))]:
+    table.append((value, datetime.date(*day)))
+table.close())",
+               {source.filePath("af_ufv.dbf"), value_field});
+    };
+    open(ufv_calendar_screen());
+    import_from("");
+    clerk.expect_message("INGRESE LA RUTA (UFV) ", "NO EXISTE DATO");
+    import_from(source.path());
+    clerk.expect_message("NO EXISTEN DATOS EN LA RUTA ( " + source.path() + " )", "NO EXISTE DATO");
+    write_source("indice");
+    import_from(source.path());
+    EXPECT_THAT(clerk.take_message().toUpper(), HasText("AF_UFV"));
+    EXPECT_EQ(stored<CN_UFV>().size(), 2);
+
+    write_source("ufv");
+    import_from(source.path());
+    clerk.expect_message("COPIA CONCLUIDA ", "COPIA DE DATOS");
+    EXPECT_EQ(stored<CN_UFV>().size(), 1);
+    EXPECT_EQ(ufv_of(tables, {2016, 5, 1}), 2.2_d);
+}
+
+} // namespace
