@@ -1,7 +1,7 @@
 #include "platform/dbf/draft.h"
 
 #include <QDir>
-#include <cstring>
+#include <utility>
 
 namespace dbf {
 namespace {
@@ -27,7 +27,7 @@ void Draft::read(RecordNumber first, RecordNumber count, char* into) const {
 
     (staged_ ? *staged_ : table_).read(structure_.offset_of(first), into, base_bytes);
     for (auto at = changed_.lower_bound(first); at != changed_.end() && at->first < end; ++at)
-        at->second.copy(into + (at->first - first) * length, length);
+        at->second.bytes.copy(into + (at->first - first) * length, length);
     if (first_appended < end)
         appended_.copy(into + base_bytes, (end - first_appended) * length,
                        (first_appended - base_count_ - 1) * length);
@@ -39,13 +39,16 @@ void Draft::append(std::string_view record) {
     spill_if_large();
 }
 
-void Draft::put(RecordNumber number, std::string_view record) {
+void Draft::put(RecordNumber number, std::string_view before, std::string_view after) {
     if (number > base_count_) {
-        record.copy(&appended_[(number - base_count_ - 1) * record.size()], record.size());
-    } else {
-        changed_[number] = record;
-        spill_if_large();
+        after.copy(&appended_[(number - base_count_ - 1) * after.size()], after.size());
+        return;
     }
+    const std::size_t begin = std::mismatch(after.begin(), after.end(), before.begin()).first - after.begin();
+    const std::size_t end = after.rend() - std::mismatch(after.rbegin(), after.rend(), before.rbegin()).first;
+    Changed& changed = changed_[number];
+    changed = {std::string(after), std::min(begin, changed.begin), std::max(end, changed.end)};
+    spill_if_large();
 }
 
 QString Draft::staging_path() const {
@@ -64,12 +67,13 @@ void Draft::adopt(std::unique_ptr<TemporaryFile> staged, RecordNumber count) {
 
 std::vector<Patch> Draft::take_patches() {
     std::vector<Patch> patches;
-    for (auto& [number, record] : changed_) {
-        const std::uint64_t offset = structure_.offset_of(number);
-        if (!patches.empty() && patches.back().offset + patches.back().bytes.size() == offset)
-            patches.back().bytes += record;
-        else
-            patches.push_back({offset, std::move(record)});
+    for (const auto& [number, changed] : changed_) {
+        // Neighbouring records make one patch, and so one call.
+        const bool follows = changed_.contains(number - 1);
+        const std::size_t begin = follows ? 0 : changed.begin;
+        const std::size_t end = changed_.contains(number + 1) ? changed.bytes.size() : changed.end;
+        if (!follows) patches.push_back({structure_.offset_of(number) + begin, {}});
+        patches.back().bytes.append(changed.bytes, begin, end - begin);
     }
     changed_.clear();
     if (!appended_.empty()) {

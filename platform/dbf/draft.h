@@ -18,7 +18,8 @@ public:
     void read(RecordNumber first, RecordNumber count, char* into) const;
 
     void append(std::string_view record);
-    void put(RecordNumber number, std::string_view record);
+    /// `before` is how the record reads now, and differs from `after`.
+    void put(RecordNumber number, std::string_view before, std::string_view after);
 
     /// Where the next staged file is to be written.
     QString staging_path() const;
@@ -31,6 +32,12 @@ public:
     void withdraw();
 
 private:
+    struct Changed {
+        std::string bytes;
+        std::size_t begin = SIZE_MAX; ///< of the stretch that differs from what is stored
+        std::size_t end = 0;
+    };
+
     std::vector<Patch> take_patches();
     void spill_if_large();
 
@@ -38,7 +45,7 @@ private:
     const Structure& structure_;
     std::unique_ptr<TemporaryFile> staged_;
     RecordNumber base_count_; ///< records in the staged file, or else in the table
-    std::map<RecordNumber, std::string> changed_;
+    std::map<RecordNumber, Changed> changed_;
     std::string appended_;
 };
 

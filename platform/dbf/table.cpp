@@ -75,6 +75,9 @@ void BoundTable::visit_sorted(Positions fields, bool unique, const Sink& sink) c
     };
     std::vector<Item> items;
     std::string records;
+    const std::size_t count = record_count();
+    items.reserve(count);
+    records.reserve(count * file_.structure().record_length());
     for (Cursor cursor(file_); const char* record = cursor.next();) {
         items.push_back({{}, cursor.number(), records.size()});
         for (const int position : fields)

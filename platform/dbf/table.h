@@ -53,7 +53,7 @@ public:
 
     explicit Table(TableFile& file) : BoundTable(file, schema_of<Row>()) {}
 
-    Rows all() const { return rows_of(Cursor(file())); }
+    Rows all() const { return rows_of(Cursor(file()), record_count()); }
 
     template <class Predicate>
     Rows where(Predicate wanted) const {
@@ -155,13 +155,15 @@ private:
         return bytes ? Found(row_of(bytes, cursor.number())) : std::nullopt;
     }
 
-    Rows rows_of(Cursor cursor) const {
+    Rows rows_of(Cursor cursor, std::size_t expected = 0) const {
         Rows rows;
+        rows.reserve(expected);
         while (const char* bytes = cursor.next()) rows.push_back(row_of(bytes, cursor.number()));
         return rows;
     }
 
     Sink adding_to(Rows& rows) const {
+        rows.reserve(record_count());
         return
             [this, &rows](const char* bytes, RecordNumber number) { rows.push_back(row_of(bytes, number)); };
     }

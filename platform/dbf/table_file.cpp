@@ -135,7 +135,7 @@ bool TableFile::update(RecordNumber number, const std::function<void(char*)>& ed
     for (const Column& column : structure_.columns()) {
         if (column.bytes(before.data()) != column.bytes(after.data())) note_change(column);
     }
-    draft_->put(number, after);
+    draft_->put(number, before, after);
     return true;
 }
 

@@ -9,6 +9,7 @@
 namespace dbf {
 
 class Journal;
+class RecordWriter;
 
 /// One open table, as bytes. Outside a write it holds no data: every read goes to the file. Inside one,
 /// reads and changes go to its Draft.
@@ -44,7 +45,7 @@ public:
     bool update(RecordNumber number, const std::function<void(char* record)>& edit);
     /// Replaces all records by those that `fill` adds; meanwhile the table still reads as before. Throws
     /// when somebody else has the table open, for the records would move under them.
-    void replace(const std::function<void(class RecordWriter&)>& fill, const Progress& progress);
+    void replace(const std::function<void(RecordWriter&)>& fill, const Progress& progress);
 
 private:
     Draft& draft();

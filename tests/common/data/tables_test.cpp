@@ -29,15 +29,16 @@ TEST_F(OpenTables, AnIndependentReaderSeesWhatWasWritten) {
         part.stock += 1;
         write.update(part);
         write.set<&PARTS::shelf, &PARTS::counted>(part.record, -3, Date(1999, 12, 31));
+        write.set<&PARTS::stock>(1, 12.25_d);
         write.append(dbf::copy_fields<MOVES>(part));
     });
-    EXPECT_EQ(dumped(store.filePath("PARTS.DBF")), "B2|Cañería ½ €|7|12.5|2024-02-29|True\n"
+    EXPECT_EQ(dumped(store.filePath("PARTS.DBF")), "B2|Cañería ½ €|7|12.25|2024-02-29|True\n"
                                                    "A1| Ácido|-3|0.95|1999-12-31|False\n"
                                                    "C3|Un nombre demasiado|9999|9999999.99|None|False\n");
     EXPECT_EQ(dumped(store.filePath("MOVES.DBF")), "0|A1|0.95\n");
     const auto first = *Tables(store.path()).table<PARTS>().first();
     EXPECT_EQ(std::tie(first.name, first.stock, first.counted, first.active),
-              std::tuple("Cañería ½ €", 12.50_d, Date(2024, 2, 29), true));
+              std::tuple("Cañería ½ €", 12.25_d, Date(2024, 2, 29), true));
 }
 
 TEST_F(OpenTables, CopyByNameRoundsAndLeavesOtherFieldsAlone) {
