@@ -2,6 +2,10 @@
 
 #include "inventory/catalogue/screens/code_masters.h"
 #include "inventory/documents/screens/document_screens.h"
+#include "inventory/catalogue/screens/figure_screens.h"
+#include "inventory/catalogue/screens/item_code_screen.h"
+#include "inventory/catalogue/screens/item_screen.h"
+#include "inventory/catalogue/screens/sub_categories.h"
 #include "inventory/parties/screens/party_screens.h"
 #include "inventory/reports/screens/balance_screens.h"
 #include "inventory/reports/screens/kardex_screen.h"
@@ -16,8 +20,12 @@ ScreenTable menu_screens() {
         {"in_orden", entry_screen()},
 
         // Items
+        {"in_item3", item_screen()},
         {"in_cate", category_screen()},
+        {"in_scate", sub_category_screen()},
         {"in_unid", unit_screen()},
+        {"in_pvta", price_screen()},
+        {"in_minmx", limit_screen()},
 
         // Cliente/Proveedor/Personal
         {"in_clie", client_screen()},
@@ -43,6 +51,7 @@ ScreenTable menu_screens() {
         {"cn_backn", backup_screen()},
 
         // Otros
+        {"in_codigos", item_code_screen()},
 
         // Salir
         {"cn_backs", leave_screen()},

@@ -47,8 +47,14 @@ Button::Button(const QString& name, const Face& face, std::function<void()> acti
     });
 }
 
+void Button::set_dimmed(bool dimmed) {
+    dimmed_ = dimmed;
+    setIcon(dimmed ? QIcon(resting_.pixmap(iconSize(), QIcon::Disabled)) : resting_);
+}
+
 // The picture follows the last of these events, whichever it is.
 bool Button::event(QEvent* event) {
+    if (dimmed_) return QPushButton::event(event);
     const QEvent::Type type = event->type();
     if (type == QEvent::Enter || type == QEvent::FocusIn) setIcon(highlighted_);
     if (type == QEvent::Leave || type == QEvent::FocusOut) setIcon(resting_);

@@ -30,6 +30,8 @@ public:
     Button(const QString& name, const Face& face, std::function<void()> action = {});
 
     void on_click(std::function<void()> action) { action_ = std::move(action); }
+    /// Shows the disabled picture on a button that still answers, if only to say what is missing.
+    void set_dimmed(bool dimmed);
 
 private:
     bool event(QEvent* event) override;
@@ -38,4 +40,5 @@ private:
     QIcon resting_;
     QIcon highlighted_;
     QIcon focused_;
+    bool dimmed_ = false;
 };

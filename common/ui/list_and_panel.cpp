@@ -20,12 +20,12 @@ ListAndPanel::ListAndPanel(Form& form, GridView* list, const Items& panel_conten
     auto* modify = button(buttons.modify, actions.modify);
     auto* remove = button(buttons.remove, actions.remove);
     auto* exit = button(buttons.exit, [&form] { form.done(QDialog::Rejected); });
-    auto* save = button(buttons.save, [this, save = actions.save] {
+    save_ = button(buttons.save, [this, save = actions.save] {
         if (save()) close();
     });
     auto* cancel = button(buttons.cancel, [this] { close(); });
 
-    auto* shape = panel({title_, column(panel_contents), row({stretch, save, cancel})}, "shape_mar");
+    auto* shape = panel({title_, column(panel_contents), row({stretch, save_, cancel})}, "shape_mar");
     form.add_to_body({shape});
     form.add_to_band({add, modify, remove, print_, stretch, exit});
 

@@ -46,10 +46,14 @@ public:
     Operation sw_op() const { return states_.current(); }
 
     Button* print_button() const { return print_; }
+    Button* save_button() const { return save_; }
+    /// For the owner's own rules, which hold over the frame's from the next `open` or `close`.
+    StateTable<Operation>& states() { return states_; }
 
 private:
     GridView* list_;
     QLabel* title_ = panel_title({}, "lbl_tit");
     Button* print_;
+    Button* save_ = nullptr;
     StateTable<Operation> states_;
 };

@@ -69,6 +69,11 @@ ItemList all_items(Tables& tables) {
     return items_coded(tables, {});
 }
 
+int place_of(const ItemList& items, const QString& code) {
+    return static_cast<int>(std::ranges::lower_bound(items, encode_1252(code), {}, &ListedItem::cod_prod) -
+                            items.begin());
+}
+
 ItemList items_named(Tables& tables, const QString& capitals) {
     if (capitals.isEmpty()) return {};
     const std::string typed = encode_1252(capitals);

@@ -29,6 +29,9 @@ using ItemList = std::vector<ListedItem>;
 /// In code order.
 ItemList all_items(Tables& tables);
 
+/// The row of a list in code order at which that code stands, or would stand.
+int place_of(const ItemList& items, const QString& code);
+
 /// The items whose name holds `capitals`, in name order. An empty text finds none.
 ItemList items_named(Tables& tables, const QString& capitals);
 

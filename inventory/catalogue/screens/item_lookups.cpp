@@ -2,6 +2,7 @@
 
 #include "common/ui/lookup.h"
 #include "inventory/catalogue/screens/item_columns.h"
+#include "inventory/catalogue/screens/item_panel.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ std::optional<QString> choose_with_panel(const Context& caller, const QString& n
     ItemLookup lookup(caller, {.name = name, .caption = "Items"}, std::move(columns),
                       all_items(caller.tables));
     lookup.add_searches(items_named_or_all);
-    lookup.add_exit("cmd_salir", exit_face);
+    ItemPanel item_panel(caller.within(lookup), lookup.list, ItemPanel::Host::lookup);
     return lookup.choose_code();
 }
 

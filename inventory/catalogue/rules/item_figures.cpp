@@ -1,0 +1,98 @@
+#include "inventory/catalogue/rules/item_figures.h"
+
+#include "base/text.h"
+
+namespace {
+
+using Item = Record<IN_ITEMS>;
+
+template <QString IN_ITEMS::*Member>
+QString trimmed(const Item& item) {
+    return decode_1252(item.key<Member>());
+}
+
+template <class Wanted>
+std::optional<int> first_row(const FigureRows& rows, Wanted wanted) {
+    const auto found = std::ranges::find_if(rows, wanted);
+    if (found == rows.end()) return std::nullopt;
+    return static_cast<int>(found - rows.begin());
+}
+
+/// Stores in two fields of every item the pair of values that `figures_of(item, its row)` gives.
+template <auto First, auto Second, class FiguresOf>
+QStringList save(Tables& tables, const FigureRows& rows, FiguresOf figures_of) {
+    std::unordered_map<QString, const ItemFigures*> row_of;
+    for (const ItemFigures& row : rows) row_of.emplace(row.cod_prod, &row);
+
+    return tables.write<IN_ITEMS>([&](Write& write) {
+        using Figures = std::pair<dbf::TypeOf<First>, dbf::TypeOf<Second>>;
+        QStringList without_row;
+        std::vector<std::pair<RecordNumber, Figures>> changes;
+        write.table<IN_ITEMS>().scan([&](const Item& item) {
+            const QString code = trimmed<&IN_ITEMS::cod_prod>(item);
+            const auto row = row_of.find(code);
+            if (row == row_of.end()) return without_row.append(code);
+            const Figures figures = figures_of(item, *row->second);
+            if (figures != Figures(item.get<First>(), item.get<Second>()))
+                changes.emplace_back(item.number(), figures);
+        });
+        for (const auto& [record, figures] : changes)
+            write.set<First, Second>(record, figures.first, figures.second);
+        return without_row;
+    });
+}
+
+} // namespace
+
+FigureRows item_figures(Tables& tables) {
+    FigureRows rows;
+    tables.table<IN_ITEMS>().scan([&](const Item& item) {
+        rows.push_back({.record = item.number(),
+                        .cod_prod = trimmed<&IN_ITEMS::cod_prod>(item),
+                        .nom_prod = trimmed<&IN_ITEMS::nom_prod>(item),
+                        .nom_unid = item.get<&IN_ITEMS::nom_unid>(),
+                        .cantidad = item.get<&IN_ITEMS::cantidad>(),
+                        .costo_bs = item.get<&IN_ITEMS::costo_bs>(),
+                        .pvta_bs = {item.get<&IN_ITEMS::pvta_bs>()},
+                        .can_min = {item.get<&IN_ITEMS::can_min>()},
+                        .can_max = {item.get<&IN_ITEMS::can_max>()}});
+    });
+    sort_figures(rows, &ItemFigures::nom_prod);
+    return rows;
+}
+
+void sort_figures(FigureRows& rows, QString ItemFigures::*text) {
+    std::ranges::sort(rows, [text](const ItemFigures& a, const ItemFigures& b) {
+        const int order = compare_codes(a.*text, b.*text);
+        return order != 0 ? order < 0 : a.record < b.record;
+    });
+}
+
+std::optional<int> first_named(const FigureRows& rows, const QString& text) {
+    const QString typed = text.trimmed();
+    if (typed.isEmpty()) return std::nullopt;
+    return first_row(
+        rows, [&](const ItemFigures& row) { return row.nom_prod.startsWith(typed, Qt::CaseInsensitive); });
+}
+
+std::optional<int> first_coded(const FigureRows& rows, const QString& text) {
+    const QString typed = upper(text.trimmed());
+    return first_row(
+        rows, [&](const ItemFigures& row) { return typed.isEmpty() || row.cod_prod.startsWith(typed); });
+}
+
+QStringList save_prices(Tables& tables, const FigureRows& rows) {
+    return save<&IN_ITEMS::pvta_bs, &IN_ITEMS::imp_vta_bs>(
+        tables, rows, [](const Item& item, const ItemFigures& row) {
+            const Decimal<2> price = row.pvta_bs.typed_or(item.get<&IN_ITEMS::pvta_bs>());
+            return std::pair(price, multiply<2>(price, item.get<&IN_ITEMS::cantidad>()));
+        });
+}
+
+QStringList save_limits(Tables& tables, const FigureRows& rows) {
+    return save<&IN_ITEMS::can_min, &IN_ITEMS::can_max>(
+        tables, rows, [](const Item& item, const ItemFigures& row) {
+            return std::pair(row.can_min.typed_or(item.get<&IN_ITEMS::can_min>()),
+                             row.can_max.typed_or(item.get<&IN_ITEMS::can_max>()));
+        });
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+// The sale prices and the stock limits, which are edited for all items at once.
+
+#include "common/data/dictionary.h"
+#include "common/data/tables.h"
+
+/// An editable figure. Only what was typed is ever saved, so what others stored meanwhile survives.
+template <int N>
+struct Figure {
+    Decimal<N> value;
+    bool typed = false;
+
+    Decimal<N> typed_or(Decimal<N> stored) const { return typed ? value : stored; }
+};
+
+struct ItemFigures {
+    RecordNumber record = 0;
+    QString cod_prod; ///< like the name, without outer blanks
+    QString nom_prod;
+    QString nom_unid;
+    Decimal<2> cantidad;
+    Decimal<6> costo_bs;
+    Figure<2> pvta_bs;
+    Figure<3> can_min;
+    Figure<3> can_max;
+};
+
+using FigureRows = std::vector<ItemFigures>;
+
+/// In name order.
+FigureRows item_figures(Tables& tables);
+/// By code or by name; ties go in stored order.
+void sort_figures(FigureRows& rows, QString ItemFigures::*text);
+
+/// The first row whose name begins with the text, in any case. An empty text finds none.
+std::optional<int> first_named(const FigureRows& rows, const QString& text);
+/// The first row whose code begins with the text in capitals.
+std::optional<int> first_coded(const FigureRows& rows, const QString& text);
+
+// Each save is one write, and gives the codes of the items that have no row: those added meanwhile.
+
+/// Also values every item's present stock at its price.
+QStringList save_prices(Tables& tables, const FigureRows& rows);
+QStringList save_limits(Tables& tables, const FigureRows& rows);

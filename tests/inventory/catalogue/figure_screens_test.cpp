@@ -1,0 +1,76 @@
+#include "inventory/catalogue/screens/figure_screens.h"
+
+#include "common/ui/grid_view.h"
+#include "tests/inventory/catalogue/catalogue_test.h"
+
+namespace {
+
+class FigureScreens : public CatalogueTest {
+protected:
+    FigureScreens() {
+        IN_ITEMS elbow = item("B1", "CODO");
+        elbow.cantidad = 2.25_d;
+        elbow.pvta_bs = 1.99_d;
+        elbow.can_min = 0.125_d;
+        add<IN_ITEMS>({elbow, item("A1", "ÑANDÚ"), item("C1", "ARENA", 12, 3)});
+    }
+
+    int current_row() { return clerk.find<GridView>("Grid1")->current_row(); }
+};
+
+TEST_F(FigureScreens, TwoUsersEditingDifferentPricesBothKeepTheirs) {
+    open(price_screen());
+    EXPECT_EQ(clerk.rows().at(1), (QStringList{"B1", "CODO", "2.25", "PIEZA", "", "1.99"}));
+    clerk.type("80.5\n\n");
+    tables.write<IN_ITEMS>([&](Write& write) {
+        write.set<&IN_ITEMS::pvta_bs, &IN_ITEMS::cantidad>(stored_item("A1").record, 7, 3);
+        write.set<&IN_ITEMS::cantidad>(stored_item("C1").record, 2);
+        write.append(item("D1", "RECIÉN LLEGADO"));
+    });
+    clerk.click("Command1");
+
+    const auto figures = [&](const QString& code) {
+        return std::pair(stored_item(code).pvta_bs, stored_item(code).imp_vta_bs);
+    };
+    EXPECT_EQ(figures("C1"), std::pair(80.50_d, 161.00_d));
+    EXPECT_EQ(figures("A1"), std::pair(7.00_d, 21.00_d));
+    EXPECT_EQ(figures("B1"), std::pair(1.99_d, 4.48_d));
+    clerk.expect_notice("CODIGO :  D1   NO FUE ENCONTRADO... Presione una Tecla para Continuar ");
+    EXPECT_EQ(clerk.window(), "main");
+}
+
+TEST_F(FigureScreens, SearchesMoveThroughTheCurrentOrderAndUnsavedPricesGoNowhere) {
+    open(price_screen());
+    clerk.fill("Text1", "ña");
+    EXPECT_EQ(current_row(), 2);
+    clerk.type("x");
+    EXPECT_EQ(current_row(), -1);
+    clerk.click("CMDORDER");
+    EXPECT_EQ(clerk.text("CMDORDER"), "Nombre");
+    clerk.fill("Text2", "b\n777\n");
+    EXPECT_EQ(clerk.text("Text1"), "");
+    EXPECT_EQ(clerk.column(5), (QStringList{"", "777.00", ""}));
+
+    clerk.click("Command2");
+    EXPECT_THAT(clerk.take_report("IN_pvta"),
+                testing::AllOf(HasText("1.99"), HasText("Cementos"), testing::Not(HasText("777"))));
+    clerk.click("Command5");
+    EXPECT_EQ(stored_item("B1").pvta_bs, 1.99_d);
+}
+
+TEST_F(FigureScreens, LimitsAreStoredCellByCellAsTyped) {
+    open(limit_screen());
+    clerk.type("10\n5\n\n30\n");
+    clerk.click_cell(2, 1);
+    clerk.type("6");
+    clerk.click("Command1");
+    EXPECT_EQ(std::pair(stored_item("C1").can_min, stored_item("C1").can_max), std::pair(10.000_d, 5.000_d));
+    EXPECT_EQ(std::pair(stored_item("B1").can_min, stored_item("B1").can_max), std::pair(0.125_d, 30.000_d));
+    EXPECT_EQ(stored_item("A1").can_min, 6);
+
+    open(limit_screen());
+    clerk.click("Command2");
+    EXPECT_THAT(clerk.take_report("IN_MINMX").simplified(), HasText("C1 ARENA PIEZA 0.00 10.00 5.00"));
+}
+
+} // namespace

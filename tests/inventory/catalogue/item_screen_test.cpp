@@ -1,0 +1,177 @@
+#include "inventory/catalogue/screens/item_screen.h"
+
+#include "inventory/catalogue/screens/item_code_screen.h"
+#include "tests/inventory/catalogue/catalogue_test.h"
+
+namespace {
+
+class ItemScreen : public CatalogueTest {
+protected:
+    void expect_missing(const QString& text, const QString& control) {
+        clerk.click("CMD_OK");
+        clerk.expect_message(text, "Nuevo Item", Icon::information);
+        EXPECT_EQ(clerk.focus(), control);
+    }
+
+    void begin_deleting(int row) {
+        clerk.click_cell(row, 0);
+        clerk.click("cmd_del");
+        clerk.click("CMD_OK");
+    }
+
+    void confirm_deleting(const QString& code) {
+        clerk.answer_yes("Desea Borrar el items -->  " + code + "      ?", "Borrado de items");
+    }
+
+    QString proposed_code() {
+        clerk.click("cmd_add");
+        choose_elbows();
+        const QString code = clerk.text("txtcod_prod");
+        clerk.click("CMD_NOK");
+        return code;
+    }
+};
+
+TEST_F(ItemScreen, AnAutomaticCodeIsWorkedOutAgainWhenAnotherUserTookIt) {
+    open(item_screen());
+    clerk.click("cmd_mod");
+    clerk.expect_notice("ERROR!!! Código Inexistente ");
+
+    clerk.click("cmd_add");
+    choose_elbows();
+    EXPECT_EQ(clerk.text("txtcod_prod"), "1-2-0001");
+    EXPECT_FALSE(clerk.enabled("txtcod_prod") || clerk.enabled("cmd_salir"));
+    add<IN_ITEMS>({item("1-2-0001", "DE OTRO USUARIO", 1, 2, 1)});
+    clerk.click("Chk_Controlada");
+    describe_and_save(" codo de 90º ñ", "METRO CUADRADO");
+    expect_added();
+
+    EXPECT_EQ(clerk.rows().at(1),
+              (QStringList{"1-2-0002", "CODO DE 90º Ñ", "METRO CUAD", "0.00", "0.000000", "0.000"}));
+    const IN_ITEMS added = stored_item("1-2-0002");
+    EXPECT_EQ(std::tuple(added.no_cate, added.no_scate, added.no_corre, added.controlada),
+              std::tuple(1, 2, 2, 1));
+
+    clerk.click("cmd_add");
+    clerk.click("Cmd_salir");
+    EXPECT_FALSE(clerk.find<CheckBox>("Chk_Controlada")->isChecked());
+}
+
+TEST_F(ItemScreen, TheSequenceSkipsGapsReusesADeletedTopAndEndsAt9999) {
+    add<IN_ITEMS>({item("1-2-0001", "A", 1, 2, 1), item("1-2-0003", "B", 1, 2, 3),
+                   item("1-2-0005", "C", 1, 2, 5), item("MANUAL-0077", "D"),
+                   item("X", "DE OTRO PAR", 1, 10, 40)});
+    open(item_screen());
+    for (const auto& [deleted, next] : {std::pair{"1-2-0003", "1-2-0006"}, {"1-2-0005", "1-2-0002"}}) {
+        begin_deleting(1);
+        confirm_deleting(deleted);
+        clerk.expect_message("    Datos Borrados", "Borrado de datos", Icon::information);
+        EXPECT_EQ(proposed_code(), next);
+    }
+
+    add<IN_ITEMS>({item("1-2-9998", "E", 1, 2, 9998)});
+    clerk.click("cmd_add");
+    choose_elbows();
+    EXPECT_EQ(clerk.text("txtcod_prod"), "1-2-9999");
+    add<IN_ITEMS>({item("1-2-9999", "F", 1, 2, 9999)});
+    describe_and_save("UNO DE MÁS");
+    clerk.expect_notice("Error!!! en Número correlativo");
+    EXPECT_EQ(stored<IN_ITEMS>().size(), 5);
+    clerk.click("CMD_NOK");
+    EXPECT_EQ(proposed_code(), "");
+}
+
+TEST_F(ItemScreen, AManualCodeIsTypedAndEveryGapIsRefusedInTurn) {
+    add<IN_ITEMS>({item("AB", "YA EXISTE")});
+    open(item_code_screen());
+    EXPECT_EQ(clerk.find<OptionGroup>("OpG")->chosen(), 2);
+    clerk.click("OpG.Option1");
+    clerk.click("CMD_OK");
+    EXPECT_TRUE(stored<IN_CODIG>().at(0).cod_prod_m);
+
+    open(item_screen());
+    clerk.click("cmd_add");
+    EXPECT_FALSE(clerk.enabled("cmd_Cate"));
+    clerk.type("\n");
+    clerk.click("Cmd_salir");
+    expect_missing("Ingrese Código ", "txtcod_prod");
+    clerk.type(" AB \n");
+    clerk.click("Cmd_salir");
+    clerk.click("Cmd_SCate");
+    clerk.expect_message("Seleccione Categoria ", "Selección de Categoria", Icon::information);
+    expect_missing("Seleccione Categoria ", "cmd_Cate");
+    clerk.type("\n\n");
+    expect_missing("Seleccione Sub-Categoria ", "Cmd_SCate");
+    clerk.type("\n\n");
+    expect_missing("Ingrese descripción del Item ", "txtnom_prod");
+    clerk.type("codo");
+    expect_missing("Seleccione unidad de manejo ", "cmbnom_unid");
+    describe_and_save("codo");
+    clerk.expect_notice("ERROR!!! Código ya existe ");
+
+    clerk.fill("txtcod_prod", " ab\n");
+    clerk.click("Cmd_salir");
+    clerk.click("CMD_OK");
+    expect_added();
+    EXPECT_EQ(clerk.column(0), (QStringList{"AB", "ab"}));
+    EXPECT_EQ(stored_item("ab").no_corre, 0);
+}
+
+TEST_F(ItemScreen, AModificationKeepsStockMovedMeanwhileAndAUnitThatIsNoLongerListed) {
+    IN_ITEMS tile = item("12-3-0001", "BALDOSA", 12, 3, 1);
+    tile.nom_unid = "METRO CUAD";
+    tile.controlada = 1;
+    add<IN_ITEMS>({tile});
+    open(item_screen());
+    clerk.click("cmd_mod");
+    EXPECT_EQ(clerk.text("TxtNom_SCate"), "Cementos");
+    EXPECT_FALSE(clerk.enabled("txtcod_prod") || clerk.enabled("cmd_Cate") || clerk.enabled("Cmd_SCate"));
+    tables.write<IN_ITEMS>([](Write& write) { write.set<&IN_ITEMS::cantidad>(1, 7); });
+    clerk.type("baldosa roja");
+    clerk.photograph("in_item3_panel");
+    clerk.click("CMD_OK");
+    expect_modified();
+    EXPECT_EQ(clerk.rows().at(0).mid(1, 3), (QStringList{"BALDOSA ROJA", "METRO CUAD", "7.00"}));
+    EXPECT_EQ(stored_item("12-3-0001").controlada, 1);
+
+    clerk.click("cmd_mod");
+    tables.write<IN_ITEMS>([](Write& write) { write.remove<IN_ITEMS>(1); });
+    clerk.click("CMD_OK");
+    clerk.expect_notice("ERROR!!! Código Inexistente ");
+}
+
+TEST_F(ItemScreen, AnItemWithMovementsIsNotDeletedEvenIfTheyComeDuringTheQuestion) {
+    add<IN_ITEMS>({item("A1", "CODO")});
+    add<IN_TRANS>({{.cod_prod = "A12"}});
+    open(item_screen());
+    begin_deleting(0);
+    clerk.answer_no("Desea Borrar el items -->  A1      ?", "Borrado de items");
+    EXPECT_FALSE(clerk.enabled("txtnom_prod") || clerk.enabled("Chk_Controlada"));
+
+    const QString refusal = "Denegado !!! El items --->A1     Tiene Movimiento ";
+    clerk.click("CMD_OK");
+    add<IN_TRANS>({{.cod_prod = "A1"}});
+    confirm_deleting("A1");
+    clerk.expect_message(refusal, "Borrado de Item", Icon::stop);
+    clerk.click("CMD_OK");
+    clerk.expect_message(refusal, "Borrado de Item", Icon::stop);
+    EXPECT_EQ(stored<IN_ITEMS>().size(), 1);
+}
+
+TEST_F(ItemScreen, ThePrintedListGoesByNumberUnderCurrentNamesAndAddsUp) {
+    auto cement =
+        item("12-3-0001", "CEMENTO PORTLAND IP-30 EN BOLSA DE 50 KILOS, PARA OBRA GRUESA Y FINA", 12, 3);
+    cement.cantidad = 1'250'000;
+    cement.costo_bs = 52.123456_d;
+    cement.importe_bs = 65'154'320;
+    auto tap = item("1-10-0001", "GRIFO", 1, 10);
+    tap.importe_bs = 0.125_d;
+    add<IN_ITEMS>({cement, tap, item("1-2-0001", "CODO")});
+    open(item_screen());
+    clerk.click("cmd_print");
+    EXPECT_THAT(clerk.take_report("in_items").simplified().toStdString(),
+                testing::ContainsRegex("Plomería.*Codos.*CODO.*Grifos.*GRIFO.*Construcción.*Cementos.*"
+                                       "1,250,000.00 52.123456.*TOTALES 65,154,320.125"));
+}
+
+} // namespace
