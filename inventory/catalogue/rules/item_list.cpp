@@ -6,19 +6,36 @@ namespace {
 
 using Item = Record<IN_ITEMS>;
 
-char capital_of(char code) {
-    static const std::string capitals = [] {
+/// Finds a text in capitals within stored bytes of either case, by Horspool's method: the byte under the
+/// text's last place says how far the text can move on.
+class Sought {
+public:
+    explicit Sought(const QString& capitals) : text_(encode_1252(capitals)) {
         std::string codes;
-        for (int each = 0; each < 256; ++each) codes += static_cast<char>(each);
-        return encode_1252(upper(decode_1252(codes)));
-    }();
-    return capitals[static_cast<unsigned char>(code)];
-}
+        for (int code = 0; code < 256; ++code) codes += static_cast<char>(code);
+        capital_of_ = encode_1252(upper(decode_1252(codes)));
+        const std::string_view but_last = std::string_view(text_).substr(0, text_.size() - 1);
+        for (const char capital : capital_of_) {
+            const std::size_t place = but_last.rfind(capital);
+            steps_.push_back(place == std::string_view::npos ? text_.size() : but_last.size() - place);
+        }
+    }
 
-bool holds(std::string_view text, std::string_view capitals) {
-    return std::search(text.begin(), text.end(), capitals.begin(), capitals.end(),
-                       [](char code, char capital) { return capital_of(code) == capital; }) != text.end();
-}
+    bool is_in(std::string_view bytes) const {
+        const auto same = [this](char capital, unsigned char code) { return capital == capital_of_[code]; };
+        for (std::size_t end = text_.size(); end <= bytes.size();
+             end += steps_[static_cast<unsigned char>(bytes[end - 1])]) {
+            if (std::equal(text_.begin(), text_.end(), bytes.begin() + (end - text_.size()), same))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    std::string text_;
+    std::string capital_of_;
+    std::vector<std::size_t> steps_;
+};
 
 ListedItem listed(const Item& item) {
     return {std::string(item.bytes<&IN_ITEMS::cod_prod>()),
@@ -76,8 +93,8 @@ int place_of(const ItemList& items, const QString& code) {
 
 ItemList items_named(Tables& tables, const QString& capitals) {
     if (capitals.isEmpty()) return {};
-    const std::string typed = encode_1252(capitals);
-    const auto wanted = [&](const Item& item) { return holds(item.key<&IN_ITEMS::nom_prod>(), typed); };
+    const Sought sought(capitals);
+    const auto wanted = [&](const Item& item) { return sought.is_in(item.bytes<&IN_ITEMS::nom_prod>()); };
     return sorted(items_where(tables, wanted),
                   [](const ListedItem& item) -> std::string_view { return item.nom_prod; });
 }
@@ -93,11 +110,10 @@ ItemList items_coded(Tables& tables, const QString& text) {
 }
 
 ItemList items_in_catalogue_order(Tables& tables, Searched field, const QString& capitals) {
-    const std::string typed = encode_1252(capitals);
+    const Sought sought(capitals);
     const auto wanted = [&](const Item& item) {
-        return typed.empty() || holds(field == Searched::name ? item.key<&IN_ITEMS::nom_prod>()
-                                                              : item.key<&IN_ITEMS::cod_prod>(),
-                                      typed);
+        return sought.is_in(field == Searched::name ? item.bytes<&IN_ITEMS::nom_prod>()
+                                                    : item.bytes<&IN_ITEMS::cod_prod>());
     };
     return sorted(items_where(tables, wanted), [](const ListedItem& item) {
         return std::array{item.no_cate, item.no_scate, item.no_corre};

@@ -37,6 +37,7 @@ public:
         add_to_band(
             {stretch, new Button("CMD_OK", hover_face("&Grabar", "vur_bs_grabar.bmp"), [this] { save(); }),
              new Button("CMD_NOK", hover_face("&Cancelar", "vur_bs_cancelar.bmp"), [this] { leave(); })});
+        choice_->setMinimumWidth(fontMetrics().horizontalAdvance('0') * 76);
         choice_->choose(codes_are_manual(tables) ? manual_option : automatic_option);
     }
 
