@@ -9,6 +9,7 @@
 #include "inventory/parties/screens/party_screens.h"
 #include "inventory/reports/screens/balance_screens.h"
 #include "inventory/reports/screens/kardex_screen.h"
+#include "inventory/reports/screens/listing_screens.h"
 #include "inventory/reports/screens/stock_query_screen.h"
 #include "inventory/shell/screens/account_screens.h"
 #include "inventory/utilities/screens/backup_screens.h"
@@ -37,11 +38,16 @@ ScreenTable menu_screens() {
         {"in_tsal", exit_type_screen()},
 
         // Reportes
+        {"in_e_s_p", daily_listing_screen()},
+        {"in_rventas", daily_sales_screen()},
         {"in_kardex", kardex_screen()},
         {"in_rkard", kardex_summary_screen()},
         {"in_catys", period_balance_screen()},
         {"in_consulta", stock_query_screen()},
         {"in_scontrolada", controlled_kardex_screen()},
+        {"in_eys", document_summary_screen()},
+        {"in_p_varios", grouped_listings_screen()},
+        {"in_pers_det", destinations_screen()},
 
         // Utilidades
         {"cn_tc", rate_calendar_screen()},

@@ -5,7 +5,40 @@
 #include <QBoxLayout>
 #include <QListView>
 #include <QRadioButton>
+#include <QStyledItemDelegate>
 #include <QWheelEvent>
+#include <numeric>
+
+namespace {
+
+constexpr int cells_role = Qt::UserRole + 1;
+
+/// Paints a row of a list as one item for each of its cells.
+class Columns : public QStyledItemDelegate {
+public:
+    Columns(QObject* parent, std::vector<int> widths)
+        : QStyledItemDelegate(parent), widths_(std::move(widths)) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& row, const QModelIndex& index) const override {
+        const QStringList cells = index.data(cells_role).toStringList();
+        const int total = std::reduce(widths_.begin(), widths_.end());
+        QStyleOptionViewItem cell = row;
+        initStyleOption(&cell, index);
+        cell.state &= ~QStyle::State_HasFocus;
+        for (int column = 0, taken = 0; const int width : widths_) {
+            cell.rect.setLeft(row.rect.left() + row.rect.width() * taken / total);
+            taken += width;
+            cell.rect.setRight(row.rect.left() + row.rect.width() * taken / total - 1);
+            cell.text = cells.value(column++);
+            row.widget->style()->drawControl(QStyle::CE_ItemViewItem, &cell, painter, row.widget);
+        }
+    }
+
+private:
+    std::vector<int> widths_;
+};
+
+} // namespace
 
 ChoiceBox::ChoiceBox(const QString& name, const std::vector<Choice>& choices) {
     setObjectName(name);
@@ -22,8 +55,15 @@ ChoiceBox::ChoiceBox(const QString& name, const std::vector<Choice>& choices) {
 
 void ChoiceBox::fill(const std::vector<Choice>& choices) {
     clear();
-    for (const Choice& choice : choices) addItem(choice.name, qlonglong{choice.code});
+    for (const Choice& choice : choices) {
+        addItem(choice.name, qlonglong{choice.code});
+        if (!choice.cells.isEmpty()) setItemData(count() - 1, choice.cells, cells_role);
+    }
     setCurrentIndex(-1);
+}
+
+void ChoiceBox::show_columns(std::vector<int> widths) {
+    setItemDelegate(new Columns(this, std::move(widths)));
 }
 
 std::optional<Whole> ChoiceBox::code() const {

@@ -12,6 +12,7 @@
 struct Choice {
     Whole code = 0;
     QString name;
+    QStringList cells; ///< for a list with columns
 };
 
 /// A drop-down list that shows names and is asked and set by code, never by position.
@@ -21,6 +22,8 @@ public:
 
     /// Leaves nothing chosen.
     void fill(const std::vector<Choice>& choices);
+    /// The open list shows the cells of each choice, in columns of these relative widths.
+    void show_columns(std::vector<int> widths);
     std::optional<Whole> code() const;
     bool has(Whole code) const;
     /// Leaves nothing chosen when no row has the code.

@@ -64,3 +64,7 @@ ItemColumns price_columns() {
 ItemColumns quantity_columns() {
     return {code(), description(), quantity(), unit()};
 }
+
+ItemColumns naming_columns() {
+    return {text("Codigo", 22, &ListedItem::cod_prod), description(), unit()};
+}

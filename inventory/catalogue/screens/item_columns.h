@@ -15,3 +15,5 @@ ItemColumns sale_columns();
 ItemColumns price_columns();
 /// With no money at all.
 ItemColumns quantity_columns();
+/// Only what names an item.
+ItemColumns naming_columns();

@@ -30,7 +30,7 @@ print::Report document_summary_report(DocumentSummary summary) {
         layout.columns.insert(layout.columns.end(),
                               {{"Documento", 28, supplier_document},
                                {"Importe factura (Bs)", 25, &Row::imp_fac_bs, print::summed(cents_mask)},
-                               {"Crédito IVA (Bs)", 24, &Row::imp_iva_bs, print::summed(value_mask)}});
+                               {"Crédito IVA\n(Bs)", 24, &Row::imp_iva_bs, print::summed(value_mask)}});
     }
     layout.columns.push_back({"Importe al costo (Bs)", 27, &Row::importe_bs, print::summed(value_mask)});
     return layout.over(std::move(summary.documents));

@@ -11,7 +11,7 @@ Column date() {
 }
 
 Column invoice_number() {
-    return {"Nº de factura o nota", 22, &ListedLine::no_fact, print::Format{}.unless_zero()};
+    return {"Nº de factura\no nota", 22, &ListedLine::no_fact, print::Format{}.unless_zero()};
 }
 
 Column party(const QString& heading, double width) {
@@ -19,7 +19,7 @@ Column party(const QString& heading, double width) {
 }
 
 Column code() {
-    return {"Código", 26, &ListedLine::cod_prod};
+    return {"Código", 30, &ListedLine::cod_prod};
 }
 
 Column description(double width) {
@@ -43,7 +43,7 @@ Column invoice_amount() {
 }
 
 Column tax_credit() {
-    return {"Crédito IVA (Bs)", 24, &ListedLine::imp_iva_bs, print::summed(value_mask)};
+    return {"Crédito IVA\n(Bs)", 24, &ListedLine::imp_iva_bs, print::summed(value_mask)};
 }
 
 Column value() {

@@ -22,7 +22,7 @@ Outcome<Destinations> exits_per_destination(Tables& tables, const QString& cod_p
     Destinations result{.cod_prod = cod_prod.trimmed(), .period = period};
     if (result.cod_prod.isEmpty())
         return Refusal{"Seleccione el Código con Doble Click, en la COLUMNA CODIGO", "Código vacio",
-                       Icon::information, "Grid1"};
+                       Icon::information};
 
     const std::string code = encode_1252(result.cod_prod);
     std::vector<IN_TRANS> lines;

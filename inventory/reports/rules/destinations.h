@@ -2,13 +2,10 @@
 
 // Whom the exits of one item were handed to.
 
-#include "common/data/refusal.h"
-#include "inventory/catalogue/rules/item_list.h"
+#include "common/data/dictionary.h"
+#include "common/data/tables.h"
 
 inline const QString destinations_title = QStringLiteral("REPORTE DE SALIDAS CON DESTINO");
-
-/// The items to choose from: by category, sub-category and sequence number.
-std::vector<ListedItem> items_by_category(Tables& tables);
 
 struct ReceiverTotal {
     Whole no_empe = 0;

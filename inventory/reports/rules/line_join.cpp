@@ -29,6 +29,9 @@ public:
 
     std::size_t size() const { return rows_.size(); }
     const Line& line(std::size_t index) const { return documents_.lines[rows_[index].line]; }
+    MovementSnapshot::Invoiced invoiced(std::size_t index) const {
+        return beside(documents_.invoiced, index);
+    }
     ListedLine row(std::size_t index) const;
 
 private:
@@ -41,6 +44,12 @@ private:
 
         auto operator<=>(const Row&) const = default;
     };
+
+    /// Zeros where the snapshot keeps no such values.
+    template <class Values>
+    Values beside(const std::vector<Values>& values, std::size_t index) const {
+        return values.empty() ? Values{} : values[rows_[index].line];
+    }
 
     void read_masters(Tables& tables);
     bool wants(const Header& header) const;
@@ -67,12 +76,14 @@ Joined::Joined(Tables& tables, Snapshot snapshot, const LineJoin& join)
 
     const auto document_rank = document_ranks();
     const auto item_rank = item_ranks();
+    std::vector<bool> item_wanted;
+    for (const auto& item : items_) item_wanted.push_back(wants(item));
     rows_.reserve(documents_.lines.size());
     for (std::uint32_t at = 0; at < documents_.lines.size(); ++at) {
         const Line& line = documents_.lines[at];
         if (!join_.document_order && !join_.period.contains(line.fecha)) continue;
         const auto header = headers.find(line.no_orden);
-        if (header == headers.end() || !wants(items_[line.code])) continue;
+        if (header == headers.end() || !item_wanted[line.code]) continue;
         const auto major = join_.document_order ? document_rank[header->second]
                                                 : static_cast<std::uint32_t>(line.fecha.toJulianDay());
         rows_.push_back({major, item_rank[line.code], at, header->second});
@@ -129,8 +140,10 @@ ListedLine Joined::row(std::size_t index) const {
     const Line& line = this->line(index);
     const Header& header = documents_.headers[rows_[index].header];
     const FiledItem item = items_[line.code].value_or(FiledItem{});
+    const auto invoice = invoiced(index);
+    const auto sale = beside(documents_.sold, index);
     return {.no_orden = line.no_orden,
-            .no_fact = line.no_fact,
+            .no_fact = invoice.no_fact,
             .fecha = join_.document_order ? header.fecha : line.fecha,
             .no_tmov = header.no_tmov,
             .nom_tmov = types_.value(header.no_tmov),
@@ -146,12 +159,12 @@ ListedLine Joined::row(std::size_t index) const {
             .nom_prod = item.nom_prod,
             .nom_unid = snapshot_->units[line.unit],
             .cantidad = line.cantidad,
-            .imp_fac_bs = line.imp_fac_bs,
-            .imp_iva_bs = line.imp_iva_bs,
+            .imp_fac_bs = invoice.imp_fac_bs,
+            .imp_iva_bs = invoice.imp_iva_bs,
             .costo_bs = line.costo_bs,
             .importe_bs = line.importe_bs,
-            .pvta_bs = line.pvta_bs,
-            .imp_vta_bs = line.imp_vta_bs};
+            .pvta_bs = sale.pvta_bs,
+            .imp_vta_bs = sale.imp_vta_bs};
 }
 
 } // namespace
@@ -174,8 +187,8 @@ Listing totals_per_item(Tables& tables, const Snapshot& snapshot, const LineJoin
         }
         ListedLine& total = (*totals)[place->second];
         total.cantidad += line.cantidad;
-        total.imp_fac_bs += line.imp_fac_bs;
-        total.imp_iva_bs += line.imp_iva_bs;
+        total.imp_fac_bs += joined.invoiced(index).imp_fac_bs;
+        total.imp_iva_bs += joined.invoiced(index).imp_iva_bs;
         total.importe_bs += line.importe_bs;
     }
     std::ranges::sort(*totals, [](const ListedLine& a, const ListedLine& b) {

@@ -30,11 +30,11 @@ struct ListedLine {
     QString nom_unid; ///< as stored on the line
 
     Decimal<2> cantidad;
-    Decimal<2> imp_fac_bs;
+    Decimal<2> imp_fac_bs; ///< this, the IVA and `no_fact`: entries only
     Decimal<3> imp_iva_bs;
     Decimal<6> costo_bs;
     Decimal<3> importe_bs;
-    Decimal<3> pvta_bs;
+    Decimal<3> pvta_bs; ///< this and the amount: from a snapshot of the sales only
     Decimal<3> imp_vta_bs;
 };
 

@@ -1,6 +1,5 @@
 #include "inventory/reports/rules/listings.h"
 
-#include "base/text.h"
 #include "inventory/reports/rules/no_movements.h"
 
 namespace {
@@ -43,16 +42,6 @@ PartyReport report_of(Party party) {
             {"Seleccione Empleado", "Reporte por Empleado", Icon::information, "CMB_EMPE"}};
 }
 
-template <class Row, class NameOf>
-std::vector<PartyName> sorted_names(Tables& tables, Whole Row::*code, QString Row::*order, NameOf name_of) {
-    auto rows = tables.table<Row>().all();
-    std::ranges::stable_sort(
-        rows, [order](const Row& a, const Row& b) { return compare_codes(a.*order, b.*order) < 0; });
-    std::vector<PartyName> names;
-    for (const Row& row : rows) names.push_back({row.*code, std::invoke(name_of, row).trimmed()});
-    return names;
-}
-
 } // namespace
 
 Outcome<Listing> daily_listing(Tables& tables, const Snapshot& snapshot, Whole e_s, Period period) {
@@ -83,12 +72,22 @@ Outcome<Listing> listing_by_sub_category(Tables& tables, const Snapshot& snapsho
 }
 
 std::vector<PartyName> parties_by_name(Tables& tables, Party party) {
-    if (party == Party::client)
-        return sorted_names(tables, &IN_CLIE::no_clie, &IN_CLIE::nom_clie, &IN_CLIE::nom_clie);
-    if (party == Party::supplier)
-        return sorted_names(tables, &IN_PROV::no_prov, &IN_PROV::nom_prov, &IN_PROV::nom_prov);
-    return sorted_names(tables, &IN_PERSO::no_emp, &IN_PERSO::ap_pat,
-                        [](const IN_PERSO& member) { return StaffName::of(member).surnames_first(); });
+    std::vector<PartyName> names;
+    if (party == Party::client) {
+        for (const IN_CLIE& client : tables.table<IN_CLIE>().ordered<&IN_CLIE::nom_clie>())
+            names.push_back({client.no_clie, client.nom_clie.trimmed()});
+    } else if (party == Party::supplier) {
+        for (const IN_PROV& supplier : tables.table<IN_PROV>().ordered<&IN_PROV::nom_prov>())
+            names.push_back({supplier.no_prov, supplier.nom_prov.trimmed()});
+    } else {
+        for (const IN_PERSO& member : tables.table<IN_PERSO>().ordered<&IN_PERSO::ap_pat>()) {
+            const auto name = StaffName::of(member);
+            names.push_back({member.no_emp,
+                             name.surnames_first(),
+                             {name.ap_pat, name.ap_mat, name.nom_emp, QString::number(member.no_emp)}});
+        }
+    }
+    return names;
 }
 
 Outcome<PartyListing> listing_by_party(Tables& tables, const Snapshot& snapshot, const PartyChoice& choice,

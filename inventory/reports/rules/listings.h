@@ -20,6 +20,7 @@ enum class Party { client, supplier, staff };
 struct PartyName {
     Whole code = 0;
     QString name;
+    QStringList columns; ///< of the staff: the parts of the name, and the code
 };
 
 /// The parties to choose from, by name; the staff by paternal surname, which their names begin with.

@@ -2,6 +2,8 @@
 
 #include "base/text.h"
 
+#include <QHash>
+
 namespace {
 
 /// Gives each different stored text one position in a list.
@@ -10,16 +12,17 @@ public:
     explicit Interner(std::vector<QString>& texts) : texts_(texts) {}
 
     std::uint32_t position(std::string_view stored) {
-        const auto known = positions_.find(stored);
-        if (known != positions_.end()) return known->second;
-        texts_.push_back(decode_1252(stored).trimmed());
-        return positions_[keys_.emplace_back(stored)] = static_cast<std::uint32_t>(texts_.size() - 1);
+        key_ = stored;
+        const auto known = positions_.constFind(key_);
+        if (known != positions_.cend()) return *known;
+        texts_.push_back(decode_1252(stored));
+        return positions_[key_] = static_cast<std::uint32_t>(texts_.size() - 1);
     }
 
 private:
     std::vector<QString>& texts_;
-    std::deque<std::string> keys_;
-    std::unordered_map<std::string_view, std::uint32_t> positions_;
+    std::string key_; ///< reused, so that a look-up allocates nothing
+    QHash<std::string, std::uint32_t> positions_;
 };
 
 Snapshot take(Tables& tables, bool sales_only) {
@@ -40,24 +43,29 @@ Snapshot take(Tables& tables, bool sales_only) {
              header.get<&IN_GLOSA::no_empe>()});
     });
 
+    // Room that stays unused is never touched, whereas growing would hold the lines twice for a moment.
+    for (const Whole e_s : {e_s_entry, e_s_exit})
+        if (auto* documents = documents_of(e_s))
+            documents->lines.reserve(tables.table<IN_TRANS>().record_count());
     Interner codes(snapshot->codes);
     Interner units(snapshot->units);
     tables.table<IN_TRANS>().scan([&](const Record<IN_TRANS>& line) {
-        auto* documents = documents_of(line.get<&IN_TRANS::e_s>());
-        const auto pvta_bs = line.get<&IN_TRANS::pvta_bs>();
-        if (!documents || (sales_only && pvta_bs <= 0)) return;
+        const Whole e_s = line.get<&IN_TRANS::e_s>();
+        auto* documents = documents_of(e_s);
+        if (!documents || (sales_only && line.get<&IN_TRANS::pvta_bs>() <= 0)) return;
         documents->lines.push_back({.code = codes.position(line.key<&IN_TRANS::cod_prod>()),
                                     .unit = units.position(line.key<&IN_TRANS::nom_unid>()),
                                     .no_orden = line.get<&IN_TRANS::no_orden>(),
-                                    .no_fact = line.get<&IN_TRANS::no_fact>(),
                                     .fecha = line.get<&IN_TRANS::fecha>(),
                                     .cantidad = line.get<&IN_TRANS::cantidad>(),
-                                    .imp_fac_bs = line.get<&IN_TRANS::imp_fac_bs>(),
-                                    .imp_iva_bs = line.get<&IN_TRANS::imp_iva_bs>(),
                                     .costo_bs = line.get<&IN_TRANS::costo_bs>(),
-                                    .importe_bs = line.get<&IN_TRANS::importe_bs>(),
-                                    .pvta_bs = pvta_bs,
-                                    .imp_vta_bs = line.get<&IN_TRANS::imp_vta_bs>()});
+                                    .importe_bs = line.get<&IN_TRANS::importe_bs>()});
+        if (e_s == e_s_entry) {
+            documents->invoiced.push_back({line.get<&IN_TRANS::no_fact>(), line.get<&IN_TRANS::imp_fac_bs>(),
+                                           line.get<&IN_TRANS::imp_iva_bs>()});
+        }
+        if (sales_only)
+            documents->sold.push_back({line.get<&IN_TRANS::pvta_bs>(), line.get<&IN_TRANS::imp_vta_bs>()});
     });
     return snapshot;
 }

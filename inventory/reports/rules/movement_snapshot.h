@@ -6,7 +6,6 @@
 #include "common/data/dictionary.h"
 #include "common/data/tables.h"
 
-#include <deque>
 #include <memory>
 
 struct MovementSnapshot {
@@ -21,20 +20,26 @@ struct MovementSnapshot {
         std::uint32_t code = 0; ///< in `codes`
         std::uint32_t unit = 0; ///< in `units`
         Whole no_orden = 0;
-        Whole no_fact = 0;
         Date fecha;
         Decimal<2> cantidad;
-        Decimal<2> imp_fac_bs;
-        Decimal<3> imp_iva_bs;
         Decimal<6> costo_bs;
         Decimal<3> importe_bs;
+    };
+    struct Invoiced {
+        Whole no_fact = 0;
+        Decimal<2> imp_fac_bs;
+        Decimal<3> imp_iva_bs;
+    };
+    struct Sold {
         Decimal<3> pvta_bs;
         Decimal<3> imp_vta_bs;
     };
     /// The documents of one kind, in stored order.
     struct Documents {
         std::vector<Header> headers;
-        std::deque<Line> lines; ///< grows without ever holding its contents twice
+        std::vector<Line> lines;
+        std::vector<Invoiced> invoiced; ///< one for each line, of entries only
+        std::vector<Sold> sold;         ///< one for each line, in a snapshot of the sales only
     };
 
     Documents entries;
