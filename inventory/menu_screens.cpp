@@ -14,6 +14,9 @@
 #include "inventory/shell/screens/account_screens.h"
 #include "inventory/utilities/screens/backup_screens.h"
 #include "inventory/utilities/screens/calendar_screens.h"
+#include "inventory/utilities/screens/initial_inventory_screen.h"
+#include "inventory/utilities/screens/stock_update_screen.h"
+#include "inventory/utilities/screens/table_import_screen.h"
 
 ScreenTable menu_screens() {
     return {
@@ -55,9 +58,12 @@ ScreenTable menu_screens() {
         {"cn_llave", new_user_screen()},
         {"cn_usuar", rights_screen()},
         {"cn_backn", backup_screen()},
+        {"in_ddos", table_import_screen()},
 
         // Otros
         {"in_codigos", item_code_screen()},
+        {"in_inic", initial_inventory_screen()},
+        {"in_actpu", stock_update_screen()},
 
         // Salir
         {"cn_backs", leave_screen()},

@@ -12,6 +12,7 @@ QString choose_folder(QWidget* parent, const FolderQuestion& question) {
     // The system's own dialog speaks the system's language and has no room for the prompt.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);
     dialog.setFileMode(QFileDialog::Directory);
+    dialog.setViewMode(QFileDialog::List); // the details of a folder come in English
     dialog.setDirectory(QFileInfo(question.start).isDir() ? question.start : QDir::currentPath());
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()); grid && !question.prompt.isEmpty())
         grid->addWidget(paragraph(question.prompt, "folder_prompt"), grid->rowCount(), 0, 1, -1);

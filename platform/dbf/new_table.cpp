@@ -81,10 +81,10 @@ void NewTable::finish() {
     install(parts_->writer, parts_->path, parts_->index ? &*parts_->index : nullptr);
 }
 
-void copy_table(TableFile& source, const QString& name, const Progress& progress) {
+void copy_table(TableFile& source, Cursor records, const QString& name, const Progress& progress) {
     const QString path = table_path(QFileInfo(source.path()).path(), name);
     RecordWriter writer(temporary_beside(path), marked(source.structure(), false), progress);
-    for (Cursor cursor(source); const char* record = cursor.next();) writer.add(record);
+    while (const char* record = records.next()) writer.add(record);
     for (const char* suffix : {".FPT", ".DBT"}) {
         const QString memos = companion_of(source.path(), suffix);
         if (QFileInfo::exists(memos)) copy_file(memos, companion_of(path, suffix), progress);

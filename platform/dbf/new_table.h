@@ -8,6 +8,7 @@
 
 namespace dbf {
 
+class Cursor;
 class TableFile;
 
 enum class IndexFile { written, left_out };
@@ -64,7 +65,7 @@ void create_table(const QString& folder, const Rows& rows = {}, IndexFile index 
     create_table<Row>(folder, QString(), rows, index);
 }
 
-/// The live records of `source` as table `name` of the same folder, without an index.
-void copy_table(TableFile& source, const QString& name, const Progress& progress);
+/// The `records` of `source` as table `name` of the same folder, without an index.
+void copy_table(TableFile& source, Cursor records, const QString& name, const Progress& progress);
 
 } // namespace dbf

@@ -41,7 +41,11 @@ RecordNumber BoundTable::record_count() const {
 }
 
 void BoundTable::copy_to(const QString& name, const Progress& progress) const {
-    copy_table(file_, name, progress);
+    copy_table(file_, Cursor(file_), name, progress);
+}
+
+void BoundTable::copy_records_to(const QString& name, std::vector<RecordNumber> records) const {
+    copy_table(file_, Cursor(file_, std::move(records)), name, {});
 }
 
 Cursor BoundTable::matches(Positions fields, Key key, Direction direction) const {

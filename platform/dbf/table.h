@@ -25,6 +25,8 @@ public:
     /// Writes the live records, with all their fields, as table `name` of the same folder: flushed, and
     /// without an index.
     void copy_to(const QString& name, const Progress& progress = {}) const;
+    /// The same of the given records only, in the given order.
+    void copy_records_to(const QString& name, std::vector<RecordNumber> records) const;
 
     TableFile& file() const { return file_; }
     const Binding& binding() const { return binding_; }

@@ -64,6 +64,18 @@ struct Group {
     bool new_page = false;
 };
 
+/// A group headed "Categoría 3  PINTURAS" and closed by "Total categoría 3".
+template <class Row>
+Group<Row> numbered_group(const QString& label, Whole Row::*number, QString Row::*name) {
+    const auto heading = [=](const Row& row) {
+        return QString("%1 %2  %3").arg(label, QString::number(row.*number), row.*name).trimmed();
+    };
+    const auto subtotal = [=](const Row& row) {
+        return QString("Total %1 %2").arg(label.toLower()).arg(row.*number);
+    };
+    return {.key = number, .heading = heading, .subtotal = subtotal};
+}
+
 template <class Row>
 struct Layout {
     QString name;

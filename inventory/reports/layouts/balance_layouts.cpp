@@ -66,16 +66,6 @@ std::vector<print::Column<Row>> named_columns(Grouping grouping) {
     return item_columns();
 }
 
-print::Group<Row> group_by(const QString& label, Whole Row::*number, QString Row::*name) {
-    const auto heading = [=](const Row& row) {
-        return QString("%1 %2  %3").arg(label, QString::number(row.*number), row.*name).trimmed();
-    };
-    const auto subtotal = [=](const Row& row) {
-        return QString("Total %1 %2").arg(label.toLower()).arg(row.*number);
-    };
-    return {.key = number, .heading = heading, .subtotal = subtotal};
-}
-
 sheet::Declaration<Row> figures_sheet(const QStringList& titles, Period period, int code_width) {
     sheet::Declaration<Row> declared{
         .titles = titles,
@@ -108,11 +98,11 @@ print::Report balance_report(Balances balance) {
     layout.name = "in_catsC";
     if (balance.grouping != Grouping::category) {
         layout.name = "in_catsS";
-        layout.groups.push_back(group_by("Categoría", &Row::no_cate, &Row::nom_cate));
+        layout.groups.push_back(print::numbered_group<Row>("Categoría", &Row::no_cate, &Row::nom_cate));
     }
     if (balance.grouping == Grouping::item) {
         layout.name = "in_catsI";
-        layout.groups.push_back(group_by("Sub categoría", &Row::no_scate, &Row::nom_scate));
+        layout.groups.push_back(print::numbered_group<Row>("Sub categoría", &Row::no_scate, &Row::nom_scate));
     }
     return layout.over(std::move(balance.rows));
 }

@@ -83,7 +83,7 @@ QString Backup::default_folder() const {
 Outcome<QString> Backup::prepare(BackupTarget target, const QString& chosen_folder) const {
     if (occasion_ == Occasion::leaving) { // no mask takes EMPRESAS itself
         const Tables tables(globals_.folder, on_busy_);
-        dbf::copy_table(tables.table<EMPRESAS>().file(), "CN_EMPRESAS", {});
+        tables.table<EMPRESAS>().copy_to("CN_EMPRESAS");
     }
     if (target == BackupTarget::default_folder) return created(default_folder());
     return target == BackupTarget::floppy ? checked_floppy(globals_.drive) : checked_choice(chosen_folder);

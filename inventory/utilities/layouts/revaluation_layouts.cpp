@@ -1,0 +1,90 @@
+#include "inventory/utilities/layouts/revaluation_layouts.h"
+
+#include "base/file_names.h"
+#include "platform/print/layout.h"
+#include "platform/sheet/xls.h"
+
+namespace {
+
+using Item = IN_ITEMS;
+
+constexpr Mask two_decimals = "999,999,999.99";
+constexpr Mask three_decimals = "999,999,999.999";
+constexpr Mask six_decimals = "999,999,999.999999";
+
+} // namespace
+
+print::Report revaluation_report(const Revaluation& revaluation) {
+    const auto& [date, ufv] = revaluation.adjustment;
+    return print::Layout<Item>{
+        .name = "in_actpu",
+        .title = "ACTUALIZACIÓN DEL INVENTARIO A VALORES CORRIENTES",
+        .subtitles = {"Al " + date_text(date) + "  -  UFV " + six_decimals.format(ufv),
+                      "(Expresado en Bolivianos)"},
+        .paper = print::Paper::landscape,
+        .columns = {{"Código", 22, &Item::cod_prod},
+                    {"Descripción", 46, &Item::nom_prod},
+                    {"Unidad", 15, &Item::nom_unid},
+                    {"Saldo según kardex|Cantidad", 19, &Item::cantidad, print::masked(two_decimals)},
+                    {"Saldo según kardex|Costo", 17, &Item::costo_bs, print::masked(two_decimals)},
+                    {"Saldo según kardex|Valor", 25, &Item::importe_bs, print::summed(three_decimals)},
+                    {"Última compra|Fecha", 18, &Item::fe_ul_comp, print::centred},
+                    {"Última compra|Nº doc.", 16, &Item::no_fact},
+                    {"Última compra|Costo", 22, &Item::ulcosto_bs, print::masked(six_decimals)},
+                    {"Factor", 15, &Item::factor, print::masked(six_decimals)},
+                    {"A valores corrientes|Costo", 22, &Item::cost_u_rep, print::masked(six_decimals)},
+                    {"A valores corrientes|Valor", 25, &Item::actual_bs, print::summed(three_decimals)},
+                    {"Ajuste", 23, &Item::ajuste_bs, print::summed(three_decimals)}},
+        .groups = {print::numbered_group<Item>("Categoría", &Item::no_cate, &Item::nom_cate),
+                   print::numbered_group<Item>("Sub categoría", &Item::no_scate, &Item::nom_scate)},
+        .closing = {.signatures = {{"Encargado de almacén"}, {"Contador"}}},
+    }
+        .over(revaluation.in_stock);
+}
+
+void write_revaluation_sheet(const Drive& drive, const Revaluation& revaluation) {
+    sheet::write_xls<Item>(path_in(drive.xls_folder(), "INV_ACT.XLS"),
+                           {{"NO_CATE", &Item::no_cate},
+                            {"NOM_CATE", &Item::nom_cate, 30},
+                            {"NO_SCATE", &Item::no_scate},
+                            {"NOM_SCATE", &Item::nom_scate, 30},
+                            {"COD_PROD", &Item::cod_prod, 20},
+                            {"NOM_PROD", &Item::nom_prod, 50},
+                            {"FE_UL_COMP", &Item::fe_ul_comp},
+                            {"NO_FACT", &Item::no_fact},
+                            {"NOM_UNID", &Item::nom_unid},
+                            {"CANTIDAD", &Item::cantidad},
+                            {"COSTO_BS", [](const Item& item) { return Number{rounded<2>(item.costo_bs)}; }},
+                            {"IMPORTE_BS", &Item::importe_bs},
+                            {"ULCOSTO_BS", &Item::ulcosto_bs},
+                            {"FACTOR", &Item::factor},
+                            {"COST_U_REP", &Item::cost_u_rep},
+                            {"ACTUAL_BS", &Item::actual_bs},
+                            {"AJUSTE_BS", &Item::ajuste_bs}},
+                           revaluation.in_stock);
+}
+
+print::Report short_items_report(const Revaluation& revaluation) {
+    return print::Layout<Item>{
+        .name = "in_item0",
+        .title = "ITEMS CON SALIDAS MAYORES A SU EXISTENCIA",
+        .subtitles = {"Al " + date_text(revaluation.adjustment.date)},
+        .columns = {{"Código", 32, &Item::cod_prod},
+                    {"Descripción", 90, &Item::nom_prod},
+                    {"Unidad", 20, &Item::nom_unid},
+                    {"Cantidad final", 26, &Item::cantidad, print::masked(two_decimals)}},
+        .closing =
+            {.paragraphs =
+                 {"Solo para este cálculo, el saldo de estos items se tomó como cero tras cada salida mayor a su existencia. Revise su kardex."}},
+    }
+        .over(revaluation.ran_short);
+}
+
+void write_short_items_sheet(const Drive& drive, const Revaluation& revaluation) {
+    sheet::write_xls<Item>(path_in(drive.xls_folder(), "items_cero.XLS"),
+                           {{"COD_PROD", &Item::cod_prod, 20},
+                            {"NOM_PROD", &Item::nom_prod, 50},
+                            {"NOM_UNID", &Item::nom_unid},
+                            {"CANTIDAD", &Item::cantidad}},
+                           revaluation.ran_short);
+}
