@@ -1,14 +1,59 @@
 #include "inventory/documents/layouts/vouchers.h"
 
+#include "common/data/amount_words.h"
 #include "platform/print/layout.h"
+
+namespace {
+
+using Voucher = print::Layout<IN_TRANS>;
+using Columns = std::vector<print::Column<IN_TRANS>>;
+
+const QString in_bolivianos = QStringLiteral("(Expresado en Bolivianos)");
+constexpr Mask two_decimals = "999,999,999.99";
+constexpr Mask three_decimals = "999,999,999.999";
+constexpr Mask six_decimals = "999,999,999.999999";
+
+/// The item and its quantity, then `values`.
+Columns item_columns(double name_width, const Columns& values = {}) {
+    Columns columns{{"Código", 24, &IN_TRANS::cod_prod},
+                    {"Descripción", name_width, &IN_TRANS::nom_prod},
+                    {"Unidad", 16, &IN_TRANS::nom_unid},
+                    {"Cantidad", 18, &IN_TRANS::cantidad, print::masked(two_decimals)}};
+    columns.insert(columns.end(), values.begin(), values.end());
+    return columns;
+}
+
+/// The header of both papers of a sale.
+Voucher sale_paper(const QString& name, const QString& title, const IN_GLOSA& header,
+                   const HeaderNames& names) {
+    Voucher layout{.name = name,
+                   .title = title,
+                   .number = print::Field{"Salida Nº", header.no_orden},
+                   .fields = {{"Fecha", header.fecha},
+                              {header.f_r == f_r_invoice ? "Factura" : "Recibo", header.no_fact},
+                              {"Tipo de cambio", header.tc},
+                              {"Cliente", names.party},
+                              {"Tipo de salida", names.type}},
+                   .closing = {.signatures = {{"Autorizado por", names.authoriser},
+                                              {"Vendedor", names.receiver},
+                                              {"Recibí conforme"}}}};
+    // A pro-forma can be printed as a sale before it is one, under a number that another may yet take.
+    if (header.no_corre == 0) layout.subtitles << "BORRADOR: DOCUMENTO NO GRABADO";
+    if (header.no_venta > 0) layout.fields.push_back({"Venta Nº", header.no_venta});
+    if (header.no_p > 0) layout.fields.push_back({"Proforma Nº", header.no_p});
+    layout.fields.push_back({"Concepto", header.ref});
+    return layout;
+}
+
+} // namespace
 
 print::Report entry_voucher(const Document& entry, const HeaderNames& names) {
     const IN_GLOSA& header = entry.header;
     const Totals totals = totals_of(entry.lines);
-    print::Layout<IN_TRANS> layout{
+    Voucher layout{
         .name = "IN_ORDEN",
         .title = "NOTA DE INGRESO A ALMACÉN",
-        .subtitles = {"(Expresado en Bolivianos)"},
+        .subtitles = {in_bolivianos},
         .number = print::Field{"Ingreso Nº", header.no_orden},
         .fields = {{"Fecha", header.fecha},
                    {header.f_r == f_r_invoice ? "Factura del proveedor" : "Nota de recepción",
@@ -17,17 +62,14 @@ print::Report entry_voucher(const Document& entry, const HeaderNames& names) {
                    {"Proveedor", names.party},
                    {"Tipo de ingreso", names.type},
                    {"Fuente (recursos)", names.source}},
-        .columns = {{"Código", 24, &IN_TRANS::cod_prod},
-                    {"Descripción", 56, &IN_TRANS::nom_prod},
-                    {"Unidad", 16, &IN_TRANS::nom_unid},
-                    {"Cantidad", 18, &IN_TRANS::cantidad, print::masked("999,999,999.99")},
-                    {"Según documento|Precio U.", 18, &IN_TRANS::precio_bs, print::masked("999,999,999.999")},
-                    {"Según documento|Total", 20, &IN_TRANS::imp_fac_bs, print::masked("999,999,999.99")},
-                    {"Al costo|Costo U.", 21, &IN_TRANS::costo_bs, print::masked("999,999,999.999999")},
-                    {"Al costo|Sub total", 21, &IN_TRANS::importe_bs, print::masked("999,999,999.999")}},
-        .closing = {.totals = {{"Total del documento", totals.imp_fac_bs, "999,999,999.99"},
-                               {"Crédito fiscal IVA", totals.imp_iva_bs, "999,999,999.999"},
-                               {"Total ingresado al costo", totals.importe_bs, "999,999,999.999"}},
+        .columns = item_columns(
+            56, {{"Según documento|Precio U.", 18, &IN_TRANS::precio_bs, print::masked(three_decimals)},
+                 {"Según documento|Total", 20, &IN_TRANS::imp_fac_bs, print::masked(two_decimals)},
+                 {"Al costo|Costo U.", 21, &IN_TRANS::costo_bs, print::masked(six_decimals)},
+                 {"Al costo|Sub total", 21, &IN_TRANS::importe_bs, print::masked(three_decimals)}}),
+        .closing = {.totals = {{"Total del documento", totals.imp_fac_bs, two_decimals},
+                               {"Crédito fiscal IVA", totals.imp_iva_bs, three_decimals},
+                               {"Total ingresado al costo", totals.importe_bs, three_decimals}},
                     .signatures = {{"Autorizado por", names.authoriser},
                                    {"Entregado a", names.receiver},
                                    {"Contabilidad"}}},
@@ -35,4 +77,50 @@ print::Report entry_voucher(const Document& entry, const HeaderNames& names) {
     if (header.no_oc > 0) layout.fields.push_back({"Orden de compra", header.no_oc});
     layout.fields.push_back({"Concepto", header.ref});
     return layout.over(entry.lines);
+}
+
+print::Report exit_voucher(const Document& exit, const HeaderNames& names) {
+    const IN_GLOSA& header = exit.header;
+    Voucher layout{
+        .name = "IN_PEDID",
+        .title = "NOTA DE SALIDA DE ALMACÉN",
+        .subtitles = {in_bolivianos},
+        .number = print::Field{"Salida Nº", header.no_orden},
+        .fields = {{"Fecha", header.fecha},
+                   {"Nota de entrega", header.no_fact},
+                   {"Tipo de cambio", header.tc},
+                   {"Destino (cliente)", names.party},
+                   {"Tipo de salida", names.type}},
+        .columns = item_columns(80, {{"Costo U.", 25, &IN_TRANS::costo_bs, print::masked(six_decimals)},
+                                     {"Importe", 25, &IN_TRANS::importe_bs, print::masked(three_decimals)}}),
+        .closing = {.totals = {{"Total salida al costo", totals_of(exit.lines).importe_bs, three_decimals}},
+                    .signatures = {{"Autorizado por", names.authoriser},
+                                   {"Entregado a", names.receiver},
+                                   {"Almacén"}}},
+    };
+    if (header.no_fuente > 0)
+        layout.fields.push_back({"Proyecto", QString::number(header.no_fuente) + " - " + names.source});
+    layout.fields.push_back({"Concepto", header.ref});
+    return layout.over(exit.lines);
+}
+
+print::Report sale_voucher(const Document& sale, const HeaderNames& names) {
+    const Totals totals = totals_of(sale.lines);
+    Voucher layout = sale_paper("IN_Ventas", "NOTA DE VENTA", sale.header, names);
+    layout.subtitles << in_bolivianos;
+    layout.columns =
+        item_columns(80, {{"Precio U.", 25, &IN_TRANS::pvta_bs, print::masked(three_decimals)},
+                          {"Importe", 25, &IN_TRANS::imp_vta_bs, print::masked(three_decimals)}});
+    if (sale.header.f_r == f_r_invoice)
+        layout.closing.totals.push_back({"Débito fiscal IVA (incluido)", totals.imp_iva_bs, three_decimals});
+    layout.closing.totals.push_back({"Total de la venta", totals.imp_vta_bs, three_decimals});
+    layout.closing.paragraphs << "Son: " + letrasX(rounded<2>(totals.imp_vta_bs)) + " Bolivianos";
+    return layout.over(sale.lines);
+}
+
+print::Report delivery_note(const Document& sale, const HeaderNames& names) {
+    Voucher layout = sale_paper("IN_Ventas2", "NOTA DE REMISIÓN", sale.header, names);
+    layout.columns = item_columns(110);
+    layout.closing.paragraphs << "La mercadería detallada se recibe completa y en buen estado.";
+    return layout.over(sale.lines);
 }

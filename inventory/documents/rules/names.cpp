@@ -8,7 +8,10 @@ QString name_of(Tables& tables, Whole code) {
     return row ? ((*row).*Name).trimmed() : QString{};
 }
 
+const QString group_name = QStringLiteral("SALIDA GRUPAL");
+
 QString full_name(Tables& tables, Whole code) {
+    if (code == group_mark) return group_name;
     const auto person = tables.table<IN_PERSO>().find<&IN_PERSO::no_emp>(code);
     return person ? (person->nom_emp + " " + surnames(*person)).simplified() : QString{};
 }
@@ -21,6 +24,12 @@ QString listed_name(const IN_PERSO& person) {
 
 QString surnames(const IN_PERSO& person) {
     return person.ap_pat.trimmed() + " " + person.ap_mat.trimmed();
+}
+
+QString surnames_of(Tables& tables, Whole code) {
+    if (code == group_mark) return group_name;
+    const auto person = tables.table<IN_PERSO>().find<&IN_PERSO::no_emp>(code);
+    return person ? surnames(*person) : QString{};
 }
 
 QString party_name(Tables& tables, const IN_GLOSA& header) {

@@ -8,6 +8,8 @@
 QString listed_name(const IN_PERSO& person);
 /// Both surnames, as the boxes of exits and sales show a person.
 QString surnames(const IN_PERSO& person);
+/// The same by code, which may be the group mark.
+QString surnames_of(Tables& tables, Whole code);
 
 /// The supplier of an entry, the client of an exit.
 QString party_name(Tables& tables, const IN_GLOSA& header);

@@ -105,6 +105,16 @@ LineGrid::Columns entry_columns(const QString& currency, Typing codes) {
             {"Sub Total" + in_currency, 14, &IN_TRANS::importe_bs, "999,999,999.999"}};
 }
 
+LineGrid::Columns exit_columns(const QString& currency, Typing codes) {
+    const QString in_currency = " (" + currency + ")";
+    return {LineGrid::code_column(codes),
+            LineGrid::name_column(),
+            LineGrid::unit_column(),
+            LineGrid::quantity_column(),
+            {"Costo U." + in_currency, 17, &IN_TRANS::costo_bs, "999,999,999.999999"},
+            {"Importe" + in_currency, 16, &IN_TRANS::importe_bs, "999,999,999.999"}};
+}
+
 QString entry_document_label(bool invoiced) {
     return invoiced ? "Factura Proveedor" : "Nota de Recepción";
 }

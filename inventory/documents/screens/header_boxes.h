@@ -64,5 +64,6 @@ private:
 
 /// `currency` is how the headings write it.
 LineGrid::Columns entry_columns(const QString& currency, Typing codes = Typing::as_typed);
+LineGrid::Columns exit_columns(const QString& currency, Typing codes = Typing::as_typed);
 
 QString entry_document_label(bool invoiced);
