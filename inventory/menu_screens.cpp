@@ -8,6 +8,7 @@
 #include "inventory/catalogue/screens/sub_categories.h"
 #include "inventory/parties/screens/party_screens.h"
 #include "inventory/reports/screens/balance_screens.h"
+#include "inventory/pending/screens/pending_screens.h"
 #include "inventory/reports/screens/kardex_screen.h"
 #include "inventory/reports/screens/listing_screens.h"
 #include "inventory/reports/screens/stock_query_screen.h"
@@ -21,6 +22,8 @@
 ScreenTable menu_screens() {
     return {
         // Movimientos
+        {"in_oc", order_screen()},
+        {"fc_p", proforma_screen()},
         {"in_orden", entry_screen()},
 
         // Items

@@ -1,8 +1,14 @@
 #pragma once
 
-// What every screen says of an item that is not there.
+// Finding an item, and what every screen says of one that is not there.
 
-#include "common/data/refusal.h"
+#include "common/data/catalogue_tables.h"
+#include "common/data/tables.h"
+
+/// Blanks around the code do not count.
+inline std::optional<IN_ITEMS> item_coded(const Tables& tables, const QString& code) {
+    return tables.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(code);
+}
 
 /// The look-up listed it, and another user has deleted it since.
 inline Refusal chosen_item_is_gone() {

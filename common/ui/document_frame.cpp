@@ -9,9 +9,8 @@ DocumentFrame::DocumentFrame(const Context& context, Declaration declaration)
                     enter(open ? DocumentState::go_to : DocumentState::browse);
                     if (!open) focus_on(context_.form->findChild<QWidget*>("Grid1"));
                 }),
-      search_button(
-          new Button("cmdBuscar", {"&Buscar Item  [F2]  ", "find_18.bmp"}, declaration.search_item)),
-      save_button(new Button("cmd_save", {"&Guardar", "vur_graba_.bmp", {}, "vur_disk_24_.bmp"},
+      search_button(item_search_button(*context.form, declaration.search_item)),
+      save_button(new Button("cmd_save", save_face(),
                              [this, save = declaration.save] {
                                  if (confirm_save(*context_.form)) save();
                              })),
@@ -26,17 +25,15 @@ DocumentFrame::DocumentFrame(const Context& context, Declaration declaration)
     form.add_to_band({actions_, save_button});
 
     for (const Printout& printout : declaration.printouts) {
-        browsing.push_back(new Button(printout.button, {printout.caption, "vur_ver_1.bmp", "Vista Previa"},
-                                      [this, report = printout.report] {
-                                          navigator.leave_end();
-                                          preview_then_print(context_, report());
-                                      }));
+        browsing.push_back(new Button(printout.button, print_face(printout.caption), [this, printout] {
+            if (printout.possible && !printout.possible()) return;
+            navigator.leave_end();
+            preview_then_print(context_, printout.report());
+        }));
         form.add_to_band({browsing.back()});
     }
     form.add_to_band({stretch, navigator.buttons(), stretch,
-                      new Button("cmd_cal", {"&Calculadora", declaration.calculator_picture},
-                                 [&form] { open_calculator(&form); }),
-                      new Button("cmd_exit", {"&Salir", "vur_salir_.bmp"}, [&form] { form.leave(); })});
+                      calculator_button(form, declaration.calculator_picture), exit_button(form)});
     form.add_to_body({navigator.go_to_panel()});
 
     states.enable(browsing, {DocumentState::browse});
@@ -44,7 +41,6 @@ DocumentFrame::DocumentFrame(const Context& context, Declaration declaration)
     states.enable({search_button}, {declaration.typing_lines});
     states.show({navigator.go_to_panel()}, {DocumentState::go_to});
 
-    form.on_key(Qt::Key_F2, [this] { search_button->click(); });
     leave_on_escape(form);
 }
 
@@ -57,6 +53,40 @@ void DocumentFrame::browse(std::optional<Whole> number) {
     enter(DocumentState::browse);
     navigator.reload(number);
     focus_on(actions_->itemAt(0)->widget());
+}
+
+Face add_face() {
+    return {"&Adicionar", "vur_adiciona_.bmp", {}, "vur_new_24_.bmp"};
+}
+
+Face save_face() {
+    return {"&Guardar", "vur_graba_.bmp", {}, "vur_disk_24_.bmp"};
+}
+
+Face print_face(const QString& caption) {
+    return {caption, "vur_ver_1.bmp", "Vista Previa"};
+}
+
+Button* item_search_button(Form& form, std::function<void()> search) {
+    auto* button = new Button("cmdBuscar", {"&Buscar Item  [F2]  ", "find_18.bmp"}, std::move(search));
+    form.on_key(Qt::Key_F2, [button] { button->click(); });
+    return button;
+}
+
+Button* calculator_button(Form& form, const QString& picture) {
+    return new Button("cmd_cal", {"&Calculadora", picture}, [&form] { open_calculator(&form); });
+}
+
+Button* exit_button(Form& form) {
+    return new Button("cmd_exit", {"&Salir", "vur_salir_.bmp"}, [&form] { form.leave(); });
+}
+
+void shade_when_balanced(NumberBox* iva_total, bool balanced) {
+    iva_total->setStyleSheet(balanced ? "background: rgb(192,192,192);" : "background: rgb(250,252,254);");
+}
+
+void tell_saved(Form& form) {
+    form.tell("Datos Grabados  ", "Inventario");
 }
 
 bool confirm_save(Form& form) {

@@ -9,18 +9,29 @@
 
 enum class DocumentState { browse, go_to, new_document, edit };
 
+// The frame's buttons, for a document screen that does not browse.
+inline const QString usual_calculator_picture = QStringLiteral("vur_calc_.bmp");
+Face add_face();
+Face save_face();
+Face print_face(const QString& caption);
+/// "Buscar Item". It takes F2 too.
+Button* item_search_button(Form& form, std::function<void()> search);
+Button* calculator_button(Form& form, const QString& picture = usual_calculator_picture);
+Button* exit_button(Form& form);
+
 class DocumentFrame {
 public:
     struct Printout {
         QString button;
         QString caption;
         std::function<print::Report()> report;
+        std::function<bool()> possible; ///< when it says no, the button does nothing
     };
 
     struct Declaration {
         DocumentNavigator::Source documents;
         QString go_to_label = "Nro. a Mostrar";
-        Face new_face{"&Adicionar", "vur_adiciona_.bmp", {}, "vur_new_24_.bmp"};
+        Face new_face = add_face();
         std::function<void()> add;
         std::function<void()> edit; ///< without it there is no "Editar"
         std::function<void()> save; ///< runs once the user has confirmed
@@ -28,7 +39,7 @@ public:
         std::function<void()> search_item;
         /// The state in which lines are typed, and so items searched.
         DocumentState typing_lines = DocumentState::new_document;
-        QString calculator_picture = "vur_calc_.bmp";
+        QString calculator_picture = usual_calculator_picture;
     };
 
     /// Fills the screen's band, and begins its body with the go-to panel.
@@ -55,6 +66,10 @@ private:
 
 /// Asks before a save. After No it says that nothing was saved.
 bool confirm_save(Form& form);
+void tell_saved(Form& form);
+
+/// Grey while IVA and value add up to the invoiced total exactly, white otherwise.
+void shade_when_balanced(NumberBox* iva_total, bool balanced);
 
 /// Esc asks, and on Yes leaves the form.
 void leave_on_escape(Form& form);

@@ -5,10 +5,6 @@
 
 namespace {
 
-std::optional<Stored<IN_ITEMS>> item_coded(Tables& tables, const QString& code) {
-    return tables.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(code);
-}
-
 void name_line(Movement movement, const IN_ITEMS& item, IN_TRANS& line) {
     line.cod_prod = item.cod_prod.trimmed();
     line.nom_prod = item.nom_prod;

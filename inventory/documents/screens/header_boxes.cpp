@@ -89,8 +89,7 @@ void EntryTotals::show(const std::vector<IN_TRANS>& lines) const {
     invoice_->set_value(totals.imp_fac_bs);
     value_->set_value(totals.importe_bs);
     iva_->set_value(totals.imp_iva_bs);
-    iva_->setStyleSheet(totals.balanced() ? "background: rgb(192,192,192);"
-                                          : "background: rgb(250,252,254);");
+    shade_when_balanced(iva_, totals.balanced());
 }
 
 LineGrid::Columns entry_columns(const QString& currency, Typing codes) {

@@ -123,7 +123,7 @@ void MovementScreen::save_new() {
     show_totals();
     if (refused(saved)) return;
     frame.browse(*saved);
-    tell("Datos Grabados  ", "Inventario");
+    tell_saved(*this);
 }
 
 void MovementScreen::save_correction() {

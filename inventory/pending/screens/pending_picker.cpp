@@ -102,6 +102,11 @@ std::optional<PendingDocument> pick_order(const Context& caller) {
     return Picker(caller, PendingKind::order, order_wording).pick();
 }
 
+bool confirm_proforma_search(Form& form) {
+    return form.confirm("BUSCAR PROFORMA, LOS DATOS ACTUALES NO SE GUARDARAN...    DESEA CONTINUAR ?",
+                        "Proforma");
+}
+
 std::optional<PendingDocument> pick_proforma(const Context& caller) {
     return Picker(caller, PendingKind::proforma, proforma_wording).pick();
 }

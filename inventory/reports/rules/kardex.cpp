@@ -105,10 +105,6 @@ void name_clients(Tables& tables, std::vector<KardexRow>& rows) {
 
 } // namespace
 
-std::optional<IN_ITEMS> item_coded(Tables& tables, const QString& typed) {
-    return tables.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(typed);
-}
-
 Outcome<IN_ITEMS> item_to_report(Tables& tables, const QString& typed) {
     const QString title = "código";
     if (typed.trimmed().isEmpty()) return Refusal{"Ingrese Código del item", title};

@@ -4,6 +4,7 @@
 // that it leaves. Costs and values are those saved on the lines; nothing is re-costed.
 
 #include "common/data/dictionary.h"
+#include "common/data/items.h"
 #include "common/data/tables.h"
 
 enum class KardexOrder { by_sequence, by_date };
@@ -35,9 +36,6 @@ struct Kardex {
     Period period;
     std::vector<KardexRow> rows;
 };
-
-/// The item whose code is the typed one, outer blanks aside.
-std::optional<IN_ITEMS> item_coded(Tables& tables, const QString& typed);
 
 /// As `item_coded`, refusing a blank or unknown code.
 Outcome<IN_ITEMS> item_to_report(Tables& tables, const QString& typed);

@@ -1,0 +1,108 @@
+#pragma once
+
+// The checks that movements and pending documents share, one by one: each kind of save runs them in an
+// order of its own. A `Line` is an IN_TRANS or an IN_TRANS_POC.
+
+#include "common/data/items.h"
+
+#include <QHash>
+
+using Check = std::function<Verdict()>;
+
+Verdict first_refusal(std::initializer_list<Check> checks);
+
+/// A refusal of a header value, with the title of that kind of document.
+Refusal header_refusal(Whole e_s, const QString& text, const QString& field = {});
+Verdict check_movement_number(Whole e_s, Whole number);
+Verdict check_date_and_rate(Whole e_s, Date date, Decimal<2> rate);
+/// No supplier was chosen for an entry or an order, or no client for an exit.
+Refusal party_missing(Whole e_s, const QString& field);
+
+inline const QString lines_title = QStringLiteral("Inventarios");
+
+template <class Line>
+Refusal at_line(Refusal refusal, const std::vector<Line>& lines, const Line& line) {
+    refusal.field = "Grid1";
+    refusal.line = static_cast<int>(&line - lines.data());
+    return refusal;
+}
+
+template <class Line, class Predicate>
+Verdict refuse_any(const std::vector<Line>& lines, Predicate faulty, const QString& text) {
+    const auto line = std::ranges::find_if(lines, faulty);
+    if (line == lines.end()) return {};
+    return at_line({text, lines_title}, lines, *line);
+}
+
+QString about_code(const QString& code, const QString& fault);
+
+/// Drops the lines without a code, and the blanks around the others' codes.
+template <class Line>
+void tidy(std::vector<Line>& lines) {
+    for (Line& line : lines) line.cod_prod = line.cod_prod.trimmed();
+    std::erase_if(lines, [](const Line& line) { return line.cod_prod.isEmpty(); });
+}
+
+/// No quantity of 0, and nothing negative.
+template <class Line>
+Verdict check_quantities(const std::vector<Line>& lines) {
+    const auto is_zero = [](const Line& line) { return line.cantidad == 0; };
+    const auto is_negative = [](const Line& line) {
+        return line.cantidad < 0 || line.imp_fac_bs < 0 || line.pvta_bs < 0;
+    };
+    if (auto refusal = refuse_any(lines, is_zero, "Existe Cantidad = 0 ")) return refusal;
+    return refuse_any(lines, is_negative, "No se admiten cantidades, importes ni precios negativos.");
+}
+
+/// No line's `amount`, a member or a function of it, is 0.
+template <class Line, class Amount>
+Verdict check_amounts(const std::vector<Line>& lines, Amount amount) {
+    return refuse_any(
+        lines, [&](const Line& line) { return std::invoke(amount, line) == 0; }, "Existe Importe  = 0 ");
+}
+
+/// Some line's `value`, a member or a function of it, is above 0.
+template <class Line, class Worth>
+Verdict check_has_value(const std::vector<Line>& lines, Worth value) {
+    if (std::ranges::any_of(lines, [&](const Line& line) { return std::invoke(value, line) > 0; })) return {};
+    return Refusal{"Registre items (datos vacios)", lines_title, Icon::none, "Grid1"};
+}
+
+template <class Line>
+Verdict check_duplicates(const std::vector<Line>& lines, const QString& title = lines_title) {
+    QHash<QString, int> counts;
+    for (const Line& line : lines) ++counts[line.cod_prod];
+    for (const Line& line : lines) {
+        if (counts[line.cod_prod] == 1) continue;
+        return at_line({"El codigo  --->" + line.cod_prod + "   está duplicado ", title}, lines, line);
+    }
+    return {};
+}
+
+/// The line of an item that does not exist is cleared.
+template <class Line>
+Verdict check_items_exist(const Tables& tables, std::vector<Line>& lines) {
+    for (Line& line : lines) {
+        if (item_coded(tables, line.cod_prod)) continue;
+        const Refusal refusal = at_line({about_code(line.cod_prod, " No existe"), "Items"}, lines, line);
+        line = {};
+        return refusal;
+    }
+    return {};
+}
+
+/// A line that asks for more than there is loses its quantity and cost, unless it is exempt from stock
+/// control.
+template <class Line>
+Verdict check_stock(const Tables& tables, std::vector<Line>& lines) {
+    for (Line& line : lines) {
+        const auto item = item_coded(tables, line.cod_prod);
+        if (!item || line.scontrol != 0 || line.cantidad <= item->cantidad) continue;
+        line.cantidad = {};
+        line.costo_bs = {};
+        line.importe_bs = {};
+        return at_line({about_code(line.cod_prod, " No Tiene existencias suficientes"), "Items", Icon::stop},
+                       lines, line);
+    }
+    return {};
+}

@@ -1,0 +1,43 @@
+#include "inventory/pending/rules/order_lines.h"
+
+#include "common/data/costing.h"
+
+OrderTotals order_totals(const PendingLines& lines) {
+    OrderTotals totals;
+    for (const IN_TRANS_POC& line : lines) {
+        totals.imp_fac_bs += line.imp_fac_bs;
+        totals.imp_iva_bs += line.imp_iva_bs;
+        totals.importe_bs += line.importe_bs;
+    }
+    return totals;
+}
+
+Verdict check_orderable(const IN_ITEMS& item) {
+    if (item.scontrol == 1) return Refusal{"ITEMS SIN CONTROL EN INVENTARIO", "ERROR"};
+    return {};
+}
+
+Verdict check_order_figures(Decimal<2> quantity, Decimal<2> amount) {
+    constexpr auto largest_amount = 9'999'999.99_d;
+    if (quantity < 0) return {};
+    if (quantity == 0)
+        return Refusal{"CANTIDAD DEBE SER DIFERENTE DE CERO", "ERROR", Icon::stop, item_code_box};
+    if (amount == 0) return Refusal{"IMPORTE DEBE SER DIFERENTE DE CERO", "ERROR", Icon::none, item_code_box};
+    if (amount < 0) return Refusal{"IMPORTE DEBE SER MAYOR A CERO", "ERROR", Icon::none, item_code_box};
+    if (amount > largest_amount) return amount_too_large(largest_amount);
+    return {};
+}
+
+Verdict enter_order_line(PendingLines& lines, const IN_ITEMS& item, Decimal<2> quantity, Decimal<2> amount,
+                         Decimal<2> iva) {
+    if (quantity > 0 && line_of(lines, item))
+        return Refusal{"ITEM YA REGISTRADO, INGRESE OTRO DIFERENTE ", "Item repetido", Icon::stop};
+    IN_TRANS_POC entered = new_line(item, quantity);
+    entered.imp_fac_bs = amount;
+    cost_order_line(entered, iva);
+    std::erase_if(lines, [&](const IN_TRANS_POC& line) {
+        return line.cod_prod == entered.cod_prod || line.cantidad <= 0;
+    });
+    if (quantity > 0) lines.push_back(entered);
+    return {};
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// The lines of a purchase order as they are typed. An order holds each item at most once.
+
+#include "inventory/pending/rules/pending_lines.h"
+
+inline const QString order_title = QStringLiteral("ORDEN DE COMPRA");
+
+struct OrderTotals {
+    Decimal<2> imp_fac_bs;
+    Decimal<2> imp_iva_bs;
+    Decimal<3> importe_bs;
+
+    /// False when the rounding of unit costs has made the three disagree.
+    bool balanced() const { return importe_bs + imp_iva_bs == imp_fac_bs; }
+};
+
+OrderTotals order_totals(const PendingLines& lines);
+
+/// An item that is kept out of stock control cannot be ordered.
+Verdict check_orderable(const IN_ITEMS& item);
+
+/// A negative quantity asks for the item's line to be removed, and then the amount does not matter.
+Verdict check_order_figures(Decimal<2> quantity, Decimal<2> amount);
+
+/// Appends the costed line, or with a negative quantity removes the item's.
+Verdict enter_order_line(PendingLines& lines, const IN_ITEMS& item, Decimal<2> quantity, Decimal<2> amount,
+                         Decimal<2> iva);

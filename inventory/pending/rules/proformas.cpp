@@ -1,0 +1,132 @@
+#include "inventory/pending/rules/proformas.h"
+
+#include "base/text.h"
+#include "common/data/document_checks.h"
+#include "common/data/items.h"
+#include "common/data/movement_tables.h"
+#include "common/data/next_code.h"
+#include "inventory/pending/rules/proforma_lines.h"
+
+namespace {
+
+using Line = IN_TRANS_POC;
+
+constexpr Whole days_of_validity = 365;
+
+Refusal refusal_of(const QString& text, const QString& field = {}) {
+    return {text, proformas_title, Icon::stop, field};
+}
+
+Verdict with_stop_icon(Verdict verdict) {
+    if (verdict) verdict->icon = Icon::stop;
+    return verdict;
+}
+
+bool is_taken(const Tables& tables, Whole number) {
+    return tables.table<Line>().find<&Line::no_p>(number).has_value();
+}
+
+Date latest_proforma_date(const Tables& tables) {
+    Date latest;
+    tables.table<Line>().scan([&](const Record<Line>& line) {
+        if (line.get<&Line::no_p>() != 0) latest = std::max(latest, line.get<&Line::fecha>());
+    });
+    return latest;
+}
+
+/// The client step. Gives the number that the pro-forma bears.
+Whole keep_client(Write& write, const IN_GLOSA_POC& header) {
+    const Table<IN_CLIE>& clients = write.table<IN_CLIE>();
+    const auto identified = clients.find_all<&IN_CLIE::no_clie, &IN_CLIE::nit>(header.no_clie, header.nit);
+    if (header.no_clie != 0 && !identified.empty()) {
+        for (const auto& client : identified) {
+            // The screen shows every name in capitals, which is no reason to respell a stored one.
+            if (upper(client.nom_clie.trimmed()) != header.nom_clie)
+                write.set<&IN_CLIE::nom_clie>(client.record, header.nom_clie);
+        }
+        return header.no_clie;
+    }
+    if (header.nit == 0) return 0;
+    const IN_CLIE added{
+        .no_clie = next_code(clients, &IN_CLIE::no_clie), .nom_clie = header.nom_clie, .nit = header.nit};
+    write.append(added);
+    return added.no_clie;
+}
+
+} // namespace
+
+Whole proposed_proforma_number(const Tables& tables) {
+    const Whole number = next_numbers(tables).no_p;
+    return is_taken(tables, number) ? 0 : number;
+}
+
+std::optional<IN_CLIE> client_with_nit(const Tables& tables, Whole nit) {
+    if (nit == 0) return std::nullopt;
+    return tables.table<IN_CLIE>().find<&IN_CLIE::nit>(nit);
+}
+
+PendingDocument brought_back(const Tables& tables, PendingDocument proforma) {
+    proforma.header = with_current_party(tables, PendingKind::proforma, proforma.header);
+    for (Line& line : proforma.lines) {
+        const auto item = item_coded(tables, line.cod_prod);
+        line.nom_prod = item ? item->nom_prod : QString();
+    }
+    subtotal(proforma.lines);
+    return proforma;
+}
+
+Verdict check_proforma_number(Whole number) {
+    if (number == 0) return refusal_of("No existe el número de PROFORMA ");
+    return {};
+}
+
+Verdict check_proforma(const Tables& tables, PendingDocument& proforma, Decimal<2> iva_debit) {
+    const IN_GLOSA_POC& header = proforma.header;
+    PendingLines& lines = proforma.lines;
+    tidy(lines);
+    if (!header.fecha.isValid()) return refusal_of("No existe la fecha de la PROFORMA ");
+    if (proforma_total(lines) == 0) return refusal_of("No existe el importe ");
+    if (header.tc <= 0) return refusal_of("No existe el tipo de cambio ", "txttasa");
+    if (header.nom_clie.isEmpty()) return refusal_of("No existe el nombre del cliente ");
+    if (iva_debit == 0) return refusal_of("No Existe el porcentaje (%) del Crédito Fiscal ");
+    if (header.fecha < latest_proforma_date(tables))
+        return Refusal{"FECHA DE PROFORMA NO PERMITIDA", "ERROR", Icon::stop, proforma_date_box};
+    return with_stop_icon(first_refusal({
+        [&] { return check_duplicates(lines, proformas_title); },
+        [&] { return check_items_exist(tables, lines); },
+        [&] { return header.controlsin == with_stock_control ? check_stock(tables, lines) : Verdict{}; },
+    }));
+}
+
+Verdict check_proforma_lines(const PendingDocument& proforma) {
+    const PendingLines& lines = proforma.lines;
+    const bool needs_cost = proforma.header.controlsin == with_stock_control &&
+                            std::ranges::none_of(lines, [](const Line& line) { return line.scontrol == 1; });
+    const auto controlled_cost = [](const Line& line) { return line.scontrol == 0 ? line.importe_bs : 0; };
+    return with_stop_icon(first_refusal({
+        [&] { return needs_cost ? check_has_value(lines, controlled_cost) : Verdict{}; },
+        [&] { return check_has_value(lines, &Line::imppvta_bs); },
+        [&] { return check_quantities(lines); },
+        [&] { return check_amounts(lines, &Line::imppvta_bs); },
+    }));
+}
+
+Outcome<IN_GLOSA_POC> save_proforma(Tables& tables, PendingDocument proforma) {
+    IN_GLOSA_POC& header = proforma.header;
+    header.e_s = e_s_exit;
+    header.no_poc = 1;
+    header.no_alma = main_warehouse;
+    header.dias_p = days_of_validity;
+    header.impfac_bs = header.impfacn_bs = proforma_total(proforma.lines);
+    return tables.write<FC_CODIG, IN_CLIE, IN_GLOSA_POC, Line>([&](Write& write) -> Outcome<IN_GLOSA_POC> {
+        auto counter = next_numbers(tables);
+        header.no_p = counter.no_p++;
+        if (is_taken(tables, header.no_p))
+            return refusal_of("ERROR!!! La PROFORMA Nro.  ---> " + QString::number(header.no_p) +
+                              "  ya existe  ");
+        write.update(counter);
+        header.no_clie = keep_client(write, header);
+        append_pending(write, proforma);
+        return header;
+    });
+}

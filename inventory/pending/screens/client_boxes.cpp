@@ -1,0 +1,47 @@
+#include "inventory/pending/screens/client_boxes.h"
+
+#include "common/data/next_code.h"
+#include "inventory/parties/screens/party_lookups.h"
+#include "inventory/pending/rules/proformas.h"
+
+ClientBoxes::ClientBoxes(const Context& context)
+    : search_button(new Button("Cmd_bclie", combo_face("Buscar"), [this] { look_up(); })), context_(context) {
+    context.form->on_enter(name, [this] { focus_on(nit); });
+    context.form->on_leave(nit, [this](Leave) {
+        ask_about_nit();
+        return true;
+    });
+}
+
+void ClientBoxes::show(const QString& client_name, Whole client_nit) {
+    name->set_value(client_name.trimmed());
+    nit->set_value(client_nit);
+    identified_ = 0;
+}
+
+void ClientBoxes::begin_new() {
+    show({}, 0);
+    number->set_value(next_code(context_.tables.table<IN_CLIE>(), &IN_CLIE::no_clie));
+}
+
+void ClientBoxes::identify(const IN_CLIE& client) {
+    identified_ = client.no_clie;
+    number->set_value(identified_);
+}
+
+void ClientBoxes::look_up() {
+    if (const auto client = pick_client(context_)) {
+        show(client->nom_clie, client->nit);
+        identify(*client);
+    }
+    focus_on(nit);
+}
+
+// After No the typed name stays, and the save gives it to that client.
+void ClientBoxes::ask_about_nit() {
+    const auto client = client_with_nit(context_.tables, nit->whole());
+    if (!client) return;
+    const QString registered = client->nom_clie.trimmed();
+    if (context_.form->confirm("Señores " + registered + "?...", "Cliente")) name->set_value(registered);
+    identify(*client);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "common/ui/screen.h"
+
+/// `in_oc`.
+ScreenMaker order_screen();
+
+/// `fc_p`.
+ScreenMaker proforma_screen();

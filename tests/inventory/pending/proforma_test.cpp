@@ -1,0 +1,200 @@
+#include "base/file_names.h"
+#include "inventory/pending/rules/availability.h"
+#include "tests/inventory/pending/pending_test.h"
+
+namespace {
+
+class Proformas : public PendingTest {
+protected:
+    Proformas() {
+        add<IN_CLIE>({{.no_clie = 7, .nom_clie = "Constructora Illimani", .nit = 4455},
+                      {.no_clie = 3, .nom_clie = "OTRO"}});
+    }
+
+    void begin(const QString& client, const QString& nit) {
+        if (!main_window()) open(proforma_screen());
+        clerk.click("Cmd_new_Prof");
+        clerk.answer_yes("NUEVA PROFORMA...    DESEA CONTINUAR ?", "Proforma");
+        clerk.type(client + "\n" + nit + "\n");
+    }
+
+    void type_line(const QString& code, const QString& quantity, const QString& price = {}) {
+        clerk.press(Qt::Key_F11);
+        clerk.type(code + "\n" + price + "\n" + quantity + "\n");
+    }
+
+    void save() {
+        clerk.click("Cmd_Save");
+        clerk.answer_yes("DESEA GUARDAR LA PROFORMA?", "PROFORMAS");
+    }
+
+    void save_one_line(bool without_nit = false) {
+        type_line("FLETE", "1");
+        save();
+        if (without_nit) clerk.answer_yes("Esta seguro del NIT 0 ?", "PROFORMAS");
+        clerk.expect_message("Datos Grabados", "PROFORMA", Icon::information);
+    }
+};
+
+TEST_F(Proformas, AreSavedBroughtBackAndPrinted) {
+    begin("Empresa Minera Huanuni", "99001");
+    EXPECT_EQ(clerk.text("txttasa"), "6.96");
+    type_line("CEM", "2.5");
+    type_line("FLETE", "12", "1500");
+    EXPECT_EQ(clerk.column(7), (QStringList{"138.88", "18,000.00"}));
+    EXPECT_EQ(clerk.text("TXTLITERAL_BS"), "Dieciocho Mil Ciento Treinta y Ocho  88/100 Bs.");
+    clerk.photograph("fc_p_new");
+    set_counters(1, 5);
+    save();
+    clerk.expect_message("Datos Grabados", "PROFORMA", Icon::information);
+    EXPECT_EQ(clerk.text("Txtno_p"), "5");
+    EXPECT_EQ(stored<FC_CODIG>().front().no_p, 6);
+
+    const IN_GLOSA_POC header = stored<IN_GLOSA_POC>().at(0);
+    EXPECT_EQ(std::tuple(header.no_clie, header.nit, header.no_poc, header.dias_p),
+              std::tuple(8, 99001, 1, 365));
+    EXPECT_EQ(std::tuple(header.impfac_bs, header.impfacn_bs), std::tuple(18138.88_d, 18138.88_d));
+    const auto lines = stored<IN_TRANS_POC>();
+    EXPECT_EQ(lines.at(0).importe_bs, 106.25_d);
+    const IN_TRANS_POC& line = lines.at(1);
+    EXPECT_EQ(std::tuple(line.e_s, line.no_p, line.controlsin, line.scontrol, line.cod_fijo),
+              std::tuple(2, 5, 1, 1, 1));
+
+    begin("", "");
+    clerk.click("Cmd_Buscar");
+    clerk.answer_yes("BUSCAR PROFORMA, LOS DATOS ACTUALES NO SE GUARDARAN...    DESEA CONTINUAR ?",
+                     "Proforma");
+    clerk.click("Cmd_bp");
+    clerk.double_click_cell(0, 0);
+    clerk.click("cmd_ok");
+    EXPECT_FALSE(clerk.enabled("Cmd_Save"));
+    clerk.click("Cmd_Print");
+    clerk.answer_yes("DESEA IMPRIMIR LA PROFORMA 5 ?", "PROFORMAS");
+    EXPECT_THAT(clerk.take_report("FC_P").simplified(),
+                testing::AllOf(HasText("EMPRESA MINERA HUANUNI"), HasText("99001"), HasText("1020304050"),
+                               HasText("La Paz, 15 de Marzo de 2016"), HasText("88/100 Bolivianos")));
+}
+
+TEST_F(Proformas, KeepTheClientRegisterInStep) {
+    const QString question = "Señores Constructora Illimani?...";
+    begin("X", "4455");
+    clerk.answer_yes(question, "Cliente");
+    save_one_line();
+    EXPECT_EQ(stored<IN_CLIE>().at(0).nom_clie, "Constructora Illimani");
+
+    begin("ILLIMANI S.A.", "4455");
+    clerk.answer_no(question, "Cliente");
+    save_one_line();
+
+    begin("DE PASO", "");
+    save_one_line(true);
+
+    begin("", "");
+    clerk.click("Cmd_bclie");
+    clerk.double_click_cell(0, 0);
+    clerk.type("123\n");
+    save_one_line();
+
+    std::vector<Whole> clients;
+    for (const auto& header : stored<IN_GLOSA_POC>()) clients.push_back(header.no_clie);
+    EXPECT_EQ(clients, (std::vector<Whole>{7, 7, 0, 8}));
+    ASSERT_EQ(stored<IN_CLIE>().size(), 3);
+    EXPECT_EQ(stored<IN_CLIE>()[0].nom_clie, "ILLIMANI S.A.");
+    EXPECT_EQ(stored<IN_CLIE>()[2].nit, 123);
+}
+
+TEST_F(Proformas, RefuseBadLines) {
+    begin("X", "1");
+    type_line("CEM", "0.5");
+    type_line("CEM", "0");
+    type_line("CEM", "1", "0");
+    clerk.expect_message("PRECIO DE VENTA: 0.00", "ERROR", Icon::stop);
+    type_line("FLETE", "999999999", "999999999999");
+    clerk.expect_message("El importe de una fila no puede ser mayor a 999,999,999.99", "ERROR", Icon::stop);
+    EXPECT_EQ(clerk.rows(), Rows{});
+
+    type_line("CEM", "6");
+    type_line("CEM", "4");
+    clerk.expect_message("Item ya registrado", "Inventarios", Icon::information);
+    type_line("CEM", "5");
+    clerk.expect_message("Las existencias del Ítem \"CEM\" son: 10.00\r  -CANTIDAD DISPONIBLE        10.00",
+                         "Estado de Existencias", Icon::information);
+    EXPECT_EQ(clerk.column(2), QStringList{"6.00"});
+
+    clerk.click("CMD_DELETE");
+    clerk.answer_yes("ESTA ELIMINANDO LA FILA DEL ITEM, CEM     DESEA CONTINUAR ?", "Facturación");
+    save();
+    clerk.expect_message("No existe el importe ", "PROFORMAS", Icon::stop);
+}
+
+TEST_F(Proformas, AreCheckedAgainAtTheSave) {
+    begin("X", "1");
+    type_line("CLAVO", "7");
+    auto* control = clerk.find<OptionGroup>("opt_control");
+    control->choose(without_stock_control);
+    type_line("CEM", "11");
+    control->choose(with_stock_control);
+    save();
+    clerk.expect_message("El Código --->CEM No Tiene existencias suficientes", "Items", Icon::stop);
+    save();
+    EXPECT_THAT(clerk.take_message(), HasText("CANTIDAD RESERVADA"));
+    clerk.expect_message("Existe Cantidad = 0 ", "Inventarios", Icon::stop);
+
+    type_line("FLETE", "1");
+    type_line("CLAVO", "1");
+    delete_item("CLAVO");
+    save();
+    clerk.expect_message("El Código --->CLAVO No existe", "Items", Icon::stop);
+
+    add<IN_TRANS_POC>({{.no_p = 1, .fecha = now.date().addDays(1)}});
+    save();
+    clerk.expect_message("FECHA DE PROFORMA NO PERMITIDA", "ERROR", Icon::stop);
+    EXPECT_FALSE(clerk.find<DateBox>("txtfe_fact")->date().isValid());
+    clerk.type("16032016"
+               "7\n");
+    save();
+    clerk.expect_message("ERROR!!! La PROFORMA Nro.  ---> 1  ya existe  ", "PROFORMAS", Icon::stop);
+    begin("X", "1");
+    save();
+    clerk.expect_message("No existe el número de PROFORMA ", "PROFORMAS", Icon::stop);
+    EXPECT_EQ(stored<FC_CODIG>().front().no_p, 1);
+    EXPECT_EQ(stored<IN_CLIE>().size(), 2);
+}
+
+TEST_F(Proformas, CountTheQueueThatAnotherProgramWritesAndTheReserve) {
+    python(R"(
+import dbf, sys
+with dbf.Table(sys.argv[1], 'pedido N(6,0); facturado N(1,0); cantidad N(9,3); no_alma N(2,0); cod_prod C(30)') as queue:
+    for row in [(1, 0, 3, 1, 'Q'), (2, 0, 1, 1, 'Q'), (3, 1, 50, 1, 'Q'), (4, 0, 50, 2, 'Q'), (5, 0, 4, 1, 'QR')]:
+        queue.append(row)
+)",
+           {drive.filePath("queue.dbf")});
+    write_file(path_in(folder, "IN_VEN.DBF"), read_file(drive.filePath("queue.dbf")));
+    add<IN_ITEMS>({{.cod_prod = "Q", .cantidad = 10}, {.cod_prod = "QR", .cantidad = 10, .rcantidad = 1}});
+
+    const struct {
+        QString code;
+        int quantity;
+        QString at_entry, at_save;
+    } cases[] = {
+        {"Q", 6},
+        {"FLETE", 1000},
+        {"Q", 7,
+         "Las Existencias del Ítem \"Q\" son: 10.00\r  -CANTIDAD EN COLA           4.00\r  -CANTIDAD DISPONIBLE        6.00",
+         "Las existencias del item \"Q\" son: 10.00\r  -CANTIDAD EN COLA         4.00\r  -CANTIDAD DISPONIBLE      6.00"},
+        {"CLAVO", 7, "",
+         "Las existencias del item \"CLAVO\" son: 10.00\r  -CANTIDAD RESERVADA       5.00\r  -CANTIDAD DISPONIBLE      5.00"},
+        {"QR", 6, "",
+         "Las existencias del item \"QR\" son: 10.00\r  -CANTIDAD EN COLA         4.00\r  -CANTIDAD RESERVADA       1.00\r  -CANTIDAD DISPONIBLE      5.00"},
+    };
+    for (const auto& one : cases) {
+        const IN_ITEMS item = *tables.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(one.code);
+        EXPECT_EQ(check_available(tables, item, one.quantity, {}).value_or(Refusal{}).text, one.at_entry);
+        PendingLines lines{{.cod_prod = one.code, .cantidad = one.quantity, .scontrol = item.scontrol}};
+        const auto messages = cant_cola_reser(tables, lines);
+        EXPECT_EQ(messages.empty() ? "" : messages.front().text, one.at_save);
+        EXPECT_EQ(lines.front().cantidad, messages.empty() ? one.quantity : 0);
+    }
+}
+
+} // namespace
