@@ -87,7 +87,8 @@ private:
         return found != rows_.end() ? *found : *rows_.insert(code_, make_row());
     }
 
-    /// By undecoded code. A QHash keeps key and row side by side, which halves the time of a large year.
+    /// By undecoded code. A QHash keeps key and row side by side, which spares a large year many cache
+    /// misses.
     QHash<std::string, BalanceRow> rows_;
     std::string code_; ///< reused, so that a search allocates nothing
     bool met_a_record_ = false;

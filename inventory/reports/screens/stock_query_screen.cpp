@@ -20,6 +20,9 @@ public:
         item_.on_typed([this](const QString& code) { take_typed(code); });
         item_.on_looked_up([this](const ItemChoice::Found& item) { show_figures(item); });
 
+        for (NumberBox* box : {quantity_, value_, price_, sale_value_})
+            box->setMinimumWidth(cost_->sizeHint().width()); // so that the figures end in one line
+
         QWidget* const dates = period_panel(kardex_period_title);
         add_to_body({item_.block({{"Cantidad", row({quantity_, stretch})},
                                   {"Costo (Bs)", row({cost_, stretch})},
