@@ -41,12 +41,7 @@ public:
     GroupedListingsScreen(Globals& globals, QWidget* main_window)
         : ReportScreen(globals, main_window, "in_p_varios", listings_caption, entries_and_exits_title,
                        without_title_bar) {
-        add_to_body({row({subject_, fields({{spanning(2, entries_by_)},
-                                            {spanning(2, exits_by_)},
-                                            {clients_.list, clients_.all},
-                                            {suppliers_.list, suppliers_.all},
-                                            {staff_.list, staff_.all}})}),
-                     period_panel(period_title)});
+        add_to_body({subjects_and_choices(), period_panel(period_title)});
         add_captioned_buttons(
             {export_, new Button("Command2", {"&Aceptar", "vur_aceptar1.bmp"}, [this] { print(); })});
 
@@ -64,6 +59,21 @@ public:
     }
 
 private:
+    /// All five lines are equally high, so that each subject stands beside its own controls.
+    QLayout* subjects_and_choices() {
+        QGridLayout* choices = fields({{spanning(2, row({entries_by_}))},
+                                       {spanning(2, row({exits_by_}))},
+                                       {clients_.list, clients_.all},
+                                       {suppliers_.list, suppliers_.all},
+                                       {staff_.list, staff_.all}});
+        for (int line = 0; line < choices->rowCount(); ++line) {
+            choices->setRowMinimumHeight(line, entries_by_->sizeHint().height());
+            subject_->option(line + 1)->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        }
+        subject_->layout()->setContentsMargins(9, 0, 9, 0);
+        return row({subject_, choices});
+    }
+
     void fill_lists() {
         for (const PartyPicker& picker : {clients_, suppliers_, staff_}) picker.fill(tables);
     }
