@@ -1,11 +1,12 @@
 #include "inventory/menu_screens.h"
 
 #include "inventory/catalogue/screens/code_masters.h"
-#include "inventory/documents/screens/document_screens.h"
 #include "inventory/catalogue/screens/figure_screens.h"
 #include "inventory/catalogue/screens/item_code_screen.h"
 #include "inventory/catalogue/screens/item_screen.h"
 #include "inventory/catalogue/screens/sub_categories.h"
+#include "inventory/documents/screens/document_screens.h"
+#include "inventory/modification/screens/modification_screen.h"
 #include "inventory/parties/screens/party_screens.h"
 #include "inventory/reports/screens/balance_screens.h"
 #include "inventory/pending/screens/pending_screens.h"
@@ -25,6 +26,8 @@ ScreenTable menu_screens() {
         {"in_oc", order_screen()},
         {"fc_p", proforma_screen()},
         {"in_orden", entry_screen()},
+        {"in_ord_m", entry_modification_screen()},
+        {"in_ped_m", exit_modification_screen()},
 
         // Items
         {"in_item3", item_screen()},

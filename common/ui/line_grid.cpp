@@ -79,6 +79,12 @@ bool LineGrid::apply(int row, const std::function<Verdict(IN_TRANS&)>& rule) {
     return false;
 }
 
+void LineGrid::show_checked(std::vector<IN_TRANS> lines) {
+    if (lines.empty()) lines.emplace_back();
+    set_rows(std::move(lines));
+    rules_.lines_changed();
+}
+
 void LineGrid::search_item() {
     const auto code = rules_.choose_item();
     search_cancelled_ = !code;

@@ -26,6 +26,9 @@ public:
     };
     void set_mode(Mode mode);
 
+    /// Shows the lines as the checks of a save have left them, with a blank one when none is left.
+    void show_checked(std::vector<IN_TRANS> lines);
+
     /// Puts an item from the look-up on the current line.
     void search_item();
 

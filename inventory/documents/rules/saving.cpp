@@ -56,6 +56,16 @@ void post(Write& write, const IN_TRANS& line) {
     write.update(item);
 }
 
+void copy_corrected(const IN_GLOSA& header, IN_TRANS& line) {
+    line.no_fact = header.no_fact;
+    line.fecha = header.fecha;
+    line.tc = header.tc;
+    line.ref = header.ref;
+    if (header.e_s == e_s_entry) line.no_fuente = header.no_fuente;
+}
+
+} // namespace
+
 void copy_corrected(const IN_GLOSA& typed, IN_GLOSA& stored) {
     stored.no_fact = typed.no_fact;
     stored.fecha = typed.fecha;
@@ -71,16 +81,6 @@ void copy_corrected(const IN_GLOSA& typed, IN_GLOSA& stored) {
         stored.no_clie = typed.no_clie;
     }
 }
-
-void copy_corrected(const IN_GLOSA& header, IN_TRANS& line) {
-    line.no_fact = header.no_fact;
-    line.fecha = header.fecha;
-    line.tc = header.tc;
-    line.ref = header.ref;
-    if (header.e_s == e_s_entry) line.no_fuente = header.no_fuente;
-}
-
-} // namespace
 
 void stamp(IN_TRANS& line, const IN_GLOSA& header) {
     copy_corrected(header, line);

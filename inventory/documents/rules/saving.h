@@ -13,5 +13,8 @@ Outcome<Whole> save_document(Tables& tables, const Globals& globals, Movement mo
 /// Rewrites on the stored header and its lines the values that can be corrected. Stock is not touched.
 Verdict correct_header(Tables& tables, const Globals& globals, const IN_GLOSA& typed);
 
+/// Copies the header values that can be changed after the save.
+void copy_corrected(const IN_GLOSA& typed, IN_GLOSA& stored);
+
 /// Copies onto a line what it repeats of its header.
 void stamp(IN_TRANS& line, const IN_GLOSA& header);

@@ -49,6 +49,12 @@ std::vector<Choice> funding_sources(Tables& tables) {
                       &CN_FUENT::nom_fuente);
 }
 
+std::vector<Choice> party_list(Tables& tables, Whole e_s) {
+    if (e_s == e_s_entry)
+        return choices_of(tables.table<IN_PROV>().all(), &IN_PROV::no_prov, &IN_PROV::nom_prov);
+    return choices_of(tables.table<IN_CLIE>().all(), &IN_CLIE::no_clie, &IN_CLIE::nom_clie);
+}
+
 std::vector<Choice> staff_list(Tables& tables) {
     return choices_of(tables.table<IN_PERSO>().all(), &IN_PERSO::no_emp, listed_name);
 }

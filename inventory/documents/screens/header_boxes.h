@@ -24,6 +24,8 @@ struct HeaderBoxes {
 };
 
 std::vector<Choice> funding_sources(Tables& tables);
+/// Suppliers or clients.
+std::vector<Choice> party_list(Tables& tables, Whole e_s);
 std::vector<Choice> staff_list(Tables& tables);
 
 /// Chooses the row with that code, or keeps the row it has when there is none.

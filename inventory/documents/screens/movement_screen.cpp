@@ -118,9 +118,7 @@ void MovementScreen::save_new() {
     read_own(typed);
 
     const auto saved = save_document(tables, globals, movement, typed);
-    if (typed.lines.empty()) typed.lines.emplace_back();
-    lines->set_rows(typed.lines);
-    show_totals();
+    lines->show_checked(typed.lines);
     if (refused(saved)) return;
     frame.browse(*saved);
     tell_saved(*this);

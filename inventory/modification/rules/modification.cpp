@@ -1,0 +1,145 @@
+#include "inventory/modification/rules/modification.h"
+
+#include "inventory/documents/rules/checks.h"
+#include "inventory/documents/rules/line_typing.h"
+#include "inventory/documents/rules/saving.h"
+#include "inventory/modification/rules/replay.h"
+
+#include <QSet>
+
+namespace {
+
+/// On these screens the party and the persons are lists, not look-up buttons.
+Verdict on_lists(Verdict verdict) {
+    static const QHash<QString, QString> lists{
+        {"Cmd_Prov", "cmbnom_prov"}, {"Cmd_EmpA", "cmbnom_empa"}, {"Cmd_EmpE", "cmbnom_empe"}};
+    if (verdict) verdict->field = lists.value(verdict->field, verdict->field);
+    return verdict;
+}
+
+Verdict check_edited(Tables& tables, Document& edited) {
+    const Movement movement = edited.header.e_s == e_s_entry ? Movement::entry : Movement::exit;
+    return first_refusal({
+        [&] { return on_lists(check_header(tables, edited.header, Saving::correction)); },
+        [&] { return check_quantities(edited.lines); },
+        [&] { return check_amounts(movement, edited.lines); },
+        [&] { return check_duplicates(edited.lines); },
+        [&] { return check_items_exist(tables, edited.lines); },
+        [&] { return check_has_value(movement, edited.lines); },
+    });
+}
+
+/// The rows of the document: there is one header, unless the data came from elsewhere.
+template <class Row>
+std::vector<Stored<Row>> stored_rows(Write& write, const IN_GLOSA& document) {
+    auto rows =
+        write.table<Row>().template find_all<&Row::e_s, &Row::no_orden>(document.e_s, document.no_orden);
+    std::erase_if(rows, [&](const Row& row) { return row.no_corre != document.no_corre; });
+    return rows;
+}
+
+/// Date and rate cannot be changed here, so a correction that another user made meanwhile stands.
+IN_GLOSA rewritten(const IN_GLOSA& stored, IN_GLOSA edited) {
+    edited.fecha = stored.fecha;
+    edited.tc = stored.tc;
+    IN_GLOSA header = stored;
+    copy_corrected(edited, header);
+    return header;
+}
+
+/// A line that the user changed has its values worked out again; the others keep theirs to the last decimal.
+void settle(IN_TRANS& line, const IN_GLOSA& header, const std::vector<Stored<IN_TRANS>>& before,
+            Decimal<2> p_cf_ivae) {
+    const bool unchanged = std::ranges::any_of(before, [&](const IN_TRANS& old) {
+        return old.cod_prod.trimmed() == line.cod_prod && old.cantidad == line.cantidad &&
+               old.imp_fac_bs == line.imp_fac_bs;
+    });
+    if (!unchanged) {
+        const Movement movement = header.e_s == e_s_entry ? Movement::entry
+                                  : header.no_venta > 0   ? Movement::sale
+                                                          : Movement::exit;
+        subtotal(movement, line, header.f_r == f_r_invoice ? p_cf_ivae : Decimal<2>{});
+    }
+    stamp(line, header);
+}
+
+QString whole_text(Number number) {
+    return number.rounded(0).text();
+}
+
+Refusal shortage_refusal(Whole modified, const IN_TRANS& line, const Shortage& shortage) {
+    const QStringList text{"NO DEBE Borrar  el Ingreso Nro. --->" + whole_text(modified), "",
+                           "Porque el item  --->" + line.cod_prod + "  " + line.nom_prod.trimmed(),
+                           "en la Salida  Nro. " + whole_text(shortage.no_orden) + "   La Cantidad --->" +
+                               whole_text(shortage.wanted),
+                           "NO ES SUFICIENTE , La cantidad existente es --->" +
+                               whole_text(shortage.in_stock)};
+    return {text.join('\n'), "Editar  Entradas ", Icon::information};
+}
+
+/// Each item once, at its first line.
+Verdict replay_items(Write& write, Whole modified, Lines affected) {
+    tidy(affected);
+    QSet<QString> replayed;
+    for (const IN_TRANS& line : affected) {
+        if (replayed.contains(line.cod_prod)) continue;
+        replayed.insert(line.cod_prod);
+        if (const auto item = write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(line.cod_prod)) {
+            if (const auto shortage = replay_history(write, *item))
+                return shortage_refusal(modified, line, *shortage);
+        } else if (write.table<IN_TRANS>().find<&IN_TRANS::cod_prod>(line.cod_prod)) {
+            return Refusal{" Código ---> " + line.cod_prod + "  Inexistente en la tabla de items",
+                           "Codigo inexistente", Icon::information};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+Verdict modify_document(Tables& tables, Document& edited, Decimal<2> p_cf_ivae) {
+    tidy(edited.lines);
+    return tables.write<IN_GLOSA, IN_TRANS, IN_ITEMS>([&](Write& write) -> Verdict {
+        const auto old_headers = stored_rows<IN_GLOSA>(write, edited.header);
+        const Whole stored_number = old_headers.empty() ? 0 : old_headers.front().no_orden;
+        if (auto refusal = check_movement_number(edited.header.e_s, stored_number)) return refusal;
+        if (auto refusal = check_can_modify(old_headers.front())) return refusal;
+        if (auto refusal = check_edited(tables, edited)) return refusal;
+
+        const auto old_lines = stored_rows<IN_TRANS>(write, edited.header);
+        for (const auto& old : old_headers) write.remove(old);
+        for (const auto& old : old_lines) write.remove(old);
+
+        const IN_GLOSA header = rewritten(old_headers.front(), edited.header);
+        write.append(header);
+        Lines affected = edited.lines;
+        for (IN_TRANS& line : affected) {
+            settle(line, header, old_lines, p_cf_ivae);
+            write.append(line);
+        }
+        affected.insert(affected.end(), old_lines.begin(), old_lines.end());
+        return replay_items(write, header.no_orden, std::move(affected));
+    });
+}
+
+Verdict check_can_modify(const IN_GLOSA& header) {
+    if (header.e_s == e_s_entry || header.no_empe != group_mark) return {};
+    return Refusal{"No puede editar, por que es salida grupal", "Salida grupal", Icon::stop};
+}
+
+Decimal<2> quantity_held(const std::vector<IN_TRANS>& lines, const QString& code) {
+    Decimal<2> held;
+    for (const IN_TRANS& line : lines) {
+        if (line.cod_prod.trimmed() == code.trimmed()) held += line.cantidad;
+    }
+    return held;
+}
+
+Refusal refusal_to_delete(Whole e_s) {
+    if (e_s == e_s_entry) {
+        return header_refusal(
+            e_s, "En lugar de la opción, Borrado de movimiento, PUEDE EDITAR LA ENTRADA DE DATOS ");
+    }
+    return {"En lugar de la opción, Borrado de movimiento, PUEDE EDITAR LA SALIDA DE DATOS ",
+            "Salida de datos del almacen", Icon::exclamation};
+}

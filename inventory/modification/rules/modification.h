@@ -1,0 +1,19 @@
+#pragma once
+
+#include "inventory/documents/rules/movement.h"
+
+/// Makes `edited` replace the stored document of its kind, number and sequence, and replays the history of
+/// every item that the document held or now holds. It is one write: a refusal leaves the tables untouched.
+///
+/// Of the header only what the screens let the user change is taken. Whatever the outcome, `edited` loses its
+/// lines without a code, and a line at fault may have been cleared.
+Verdict modify_document(Tables& tables, Document& edited, Decimal<2> p_cf_ivae);
+
+/// A group exit's shares would no longer add up.
+Verdict check_can_modify(const IN_GLOSA& header);
+
+/// How much of the item these lines hold.
+Decimal<2> quantity_held(const std::vector<IN_TRANS>& lines, const QString& code);
+
+/// Documents are never deleted.
+Refusal refusal_to_delete(Whole e_s);

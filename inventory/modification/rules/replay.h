@@ -1,0 +1,15 @@
+#pragma once
+
+#include "common/data/dictionary.h"
+#include "common/data/tables.h"
+
+/// The first exit of an item's history that takes more than there is.
+struct Shortage {
+    Whole no_orden = 0;
+    Decimal<2> wanted;
+    Decimal<2> in_stock;
+};
+
+/// Rebuilds the item's balance from its lines in sequence order, and costs each exit at the average of its
+/// place. Only lines whose values change are written. After a shortage the write must be dropped.
+std::optional<Shortage> replay_history(Write& write, Stored<IN_ITEMS> item);

@@ -1,0 +1,194 @@
+#include "inventory/modification/screens/modification_screen.h"
+
+#include "inventory/catalogue/screens/item_lookups.h"
+#include "inventory/documents/layouts/vouchers.h"
+#include "inventory/documents/rules/line_typing.h"
+#include "inventory/documents/screens/header_boxes.h"
+#include "inventory/modification/rules/modification.h"
+
+namespace {
+
+/// What tells the twins apart, besides the entry's IVA box, funding source and three totals.
+struct Twin {
+    Movement movement;
+    QString name;
+    QString caption;
+    QString number_label;
+    QString type_label;
+    QString party_label;
+    QString modified_text;
+    LineGrid::Columns columns;
+    print::Report (*voucher)(const Document&, const HeaderNames&);
+};
+
+class ModificationScreen : public Screen {
+public:
+    ModificationScreen(Globals& globals, QWidget* main_window, const Twin& twin)
+        : Screen(globals, main_window, {twin.name, twin.caption, twin.caption, Frame::nom, Band::header}),
+          twin_(twin) {
+        tables.open<IN_ITEMS, IN_TRANS>();
+        auto* first_row = row({header_.number, stretch});
+        std::vector<Items> rows{{twin.number_label, spanning(5, first_row)},
+                                {"Concepto", spanning(3, header_.concept_box), twin.type_label, header_.type},
+                                {twin.party_label, spanning(3, party_)},
+                                {"Autorizado por", authoriser_, "Entregado a", receiver_}};
+        QLayout* totals = is_entry() ? add_entry_controls(first_row, rows[2]) : add_exit_controls();
+        add(first_row, {header_.document_label, header_.document_number, stretch, "Fecha",
+                        display_only(header_.date), stretch, "TCambio", display_only(header_.rate)});
+        add_to_body({fields(rows), lines_, row({frame_.search_button, stretch, totals})});
+        frame_.states.enable(
+            {header_.document_number, header_.concept_box, header_.type, party_, authoriser_, receiver_},
+            {DocumentState::edit});
+        frame_.browse();
+    }
+
+private:
+    bool is_entry() const { return twin_.movement == Movement::entry; }
+    Whole kind() const { return kind_of(twin_.movement); }
+    bool invoiced() const { return shown_.header.f_r == f_r_invoice; }
+
+    QLayout* add_entry_controls(QHBoxLayout* first_row, Items& party_row) {
+        iva_box_ = display_only(new CheckBox("Chk_sn_iva", "C/ IVA"));
+        source_ = new ChoiceBox("cmbfuente", funding_sources(tables));
+        add(first_row, {iva_box_});
+        party_row.insert(party_row.end(), {"Fuente (Recursos)", source_});
+        frame_.states.enable({source_}, {DocumentState::edit});
+        on_leave(header_.document_number, [this](Leave) {
+            lines_->change_all([this](std::vector<IN_TRANS>& lines) {
+                for (IN_TRANS& line : lines)
+                    subtotal(Movement::entry, line, invoiced() ? globals.p_cf_ivae : Decimal<2>{});
+            });
+            show_totals();
+            return true;
+        });
+        return entry_totals_.emplace().layout();
+    }
+
+    QLayout* add_exit_controls() {
+        header_.document_label->setText("Nota de Entrega");
+        exit_total_ = display_only(new NumberBox("txtTimporte_bs", "999,999,999.999"));
+        return row({"Importe Total ", exit_total_});
+    }
+
+    DocumentFrame::Declaration frame_declaration() {
+        return {.documents = {.numbers = [this] { return saved_.read(); },
+                              .show = [this](Whole number) { Total_orden(number); }},
+                .new_face = {"Bo&rrar", "vur_borra_.bmp"},
+                .add = [this] { refused(refusal_to_delete(kind())); },
+                .edit = [this] { begin_edit(); },
+                .save = [this] { save(); },
+                .printouts = {{"cmd_print", "&Visualizar",
+                               [this] { return twin_.voucher(shown_, names_of(tables, shown_.header)); }}},
+                .search_item = [this] { lines_->search_item(); },
+                .typing_lines = DocumentState::edit};
+    }
+
+    LineGrid::Rules line_rules() {
+        return {.code_left = [this](IN_TRANS& line) { return cod_seek(tables, twin_.movement, line); },
+                .amount_left = [this](IN_TRANS& line) { return amount_left(line); },
+                .choose_item = [this] { return choose_item_for_modification(context()); },
+                .item_chosen =
+                    [this](IN_TRANS& line, const QString& code) {
+                        const Verdict gone = put_item(tables, twin_.movement, code, line);
+                        return gone ? gone : cod_seek(tables, twin_.movement, line);
+                    },
+                .lines_changed = [this] { show_totals(); }};
+    }
+
+    Verdict amount_left(IN_TRANS& line) {
+        Verdict verdict =
+            is_entry() ? Verdict{} : ver_cant(tables, line, quantity_held(shown_.lines, line.cod_prod));
+        subtotal(twin_.movement, line,
+                 invoiced() && header_.document_number->whole() > 0 ? globals.p_cf_ivae : Decimal<2>{});
+        return verdict;
+    }
+
+    void show_totals() {
+        is_entry() ? entry_totals_->show(lines_->rows())
+                   : exit_total_->set_value(totals_of(lines_->rows()).importe_bs);
+    }
+
+    void Total_orden(Whole number) {
+        shown_ = load_document(tables, kind(), number, globals.today());
+        const IN_GLOSA& header = shown_.header;
+        header_.show(header);
+        header_.type->select(header.no_tmov);
+        party_->select(is_entry() ? header.no_prov : header.no_clie);
+        authoriser_->select(header.no_empa);
+        receiver_->setPlaceholderText(surnames_of(tables, header.no_empe));
+        receiver_->select(header.no_empe);
+        if (is_entry()) {
+            iva_box_->setChecked(invoiced());
+            header_.document_label->setText(entry_document_label(invoiced()));
+            source_->select(header.no_fuente);
+        }
+        lines_->set_rows(shown_.lines);
+        lines_->set_mode(LineGrid::Mode::view);
+        show_totals();
+    }
+
+    void begin_edit() {
+        if (refused(check_can_modify(shown_.header))) return;
+        frame_.enter(DocumentState::edit);
+        lines_->show_checked(shown_.lines);
+        lines_->set_mode(LineGrid::Mode::typing);
+        focus_on(header_.document_number);
+    }
+
+    void save() {
+        Document edited{shown_.header, lines_->rows()};
+        IN_GLOSA& header = edited.header;
+        header_.read(header);
+        (is_entry() ? header.no_prov : header.no_clie) = party_->code().value_or(0);
+        header.no_empa = authoriser_->code().value_or(0);
+        header.no_empe = receiver_->code().value_or(0);
+        if (is_entry()) header.no_fuente = source_->code().value_or(0);
+
+        const Verdict verdict = modify_document(tables, edited, globals.p_cf_ivae);
+        lines_->show_checked(edited.lines);
+        if (refused(verdict)) return;
+        frame_.browse(header.no_orden);
+        tell(twin_.modified_text + QString::number(header.no_orden), "Inventario", Icon::information);
+    }
+
+    const Twin twin_;
+    KindList saved_{tables, kind()};
+    Document shown_;
+    HeaderBoxes header_{tables, kind(), 70};
+    ChoiceBox* party_ = new ChoiceBox("cmbnom_prov", party_list(tables, kind()));
+    ChoiceBox* authoriser_ = new ChoiceBox("cmbnom_empa", staff_list(tables));
+    ChoiceBox* receiver_ = new ChoiceBox("cmbnom_empe", staff_list(tables));
+    DocumentFrame frame_{context(), frame_declaration()};
+    LineGrid* lines_ = new LineGrid(*this, frame_, twin_.columns, line_rules());
+
+    CheckBox* iva_box_ = nullptr;
+    ChoiceBox* source_ = nullptr;
+    std::optional<EntryTotals> entry_totals_;
+    NumberBox* exit_total_ = nullptr;
+};
+
+} // namespace
+
+ScreenMaker entry_modification_screen() {
+    return maker<ModificationScreen>(Twin{.movement = Movement::entry,
+                                          .name = "in_ord_m",
+                                          .caption = "Eliminación y Modificacion de Entrada a Almacen",
+                                          .number_label = "No Ingreso",
+                                          .type_label = "Tipo de Ingreso",
+                                          .party_label = "Proveedor",
+                                          .modified_text = "Fue Modificado la ENTRADA No. ----> ",
+                                          .columns = entry_columns("Bs.", Typing::capitals),
+                                          .voucher = entry_voucher});
+}
+
+ScreenMaker exit_modification_screen() {
+    return maker<ModificationScreen>(Twin{.movement = Movement::exit,
+                                          .name = "in_ped_m",
+                                          .caption = "Eliminación y Modificación de Salida de Almacen",
+                                          .number_label = "No Salida",
+                                          .type_label = "Tipo de Salida",
+                                          .party_label = "Destino (Cliente) :",
+                                          .modified_text = "Fue Modificado la SALIDA No. ----> ",
+                                          .columns = exit_columns("Bs.", Typing::capitals),
+                                          .voucher = exit_voucher});
+}
