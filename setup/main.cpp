@@ -42,9 +42,9 @@ QString password_from_window(int argc, char** argv) {
         throw Failure("No hay pantalla para pedir la contraseña del usuario ADMIN: use --password-stdin.");
     }
     const QApplication application(argc, argv);
-    PasswordWindow window;
-    if (window.exec() != QDialog::Accepted) throw Failure("Instalación cancelada.");
-    return window.password();
+    const auto password = ask_admin_password();
+    if (!password) throw Failure("Instalación cancelada.");
+    return *password;
 }
 
 } // namespace

@@ -1,60 +1,39 @@
 #include "setup/password_window.h"
 
 #include "common/data/passwords.h"
+#include "common/ui/form.h"
+#include "common/ui/theme.h"
 #include "setup/installation.h"
-
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLabel>
-#include <QLineEdit>
 
 namespace {
 
-QLineEdit* password_box(const char* name) {
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    box->setEchoMode(QLineEdit::Password);
-    box->setMaxLength(longest_password);
-    return box;
+constexpr auto title = "Instalación de TOL-VUR";
+
+Verdict check(const QString& password, const QString& confirmation) {
+    if (const QString fault = password_fault(password); !fault.isEmpty()) {
+        return Refusal{fault, title, Icon::exclamation, "password"};
+    }
+    if (confirmation == password) return {};
+    return Refusal{"La confirmación no es igual a la contraseña.", title, Icon::exclamation, "confirmation"};
 }
 
 } // namespace
 
-PasswordWindow::PasswordWindow()
-    : password_(password_box("password")), confirmation_(password_box("confirmation")), fault_(new QLabel) {
-    setWindowTitle("Instalación de TOL-VUR");
-    fault_->setObjectName("fault");
-    fault_->setStyleSheet("color: #b00020");
-
-    auto* buttons = new QDialogButtonBox;
-    buttons->addButton("&Instalar", QDialogButtonBox::AcceptRole);
-    buttons->addButton("&Cancelar", QDialogButtonBox::RejectRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* form = new QFormLayout(this);
-    form->setSizeConstraint(QLayout::SetFixedSize);
-    form->addRow(new QLabel(QString("Cada empresa nueva comienza con un solo usuario, <b>ADMIN</b>.<br>"
-                                    "Elija su contraseña, de hasta %1 caracteres.")
-                                .arg(longest_password)));
-    form->addRow("Contraseña :", password_);
-    form->addRow("Confirmar contraseña :", confirmation_);
-    form->addRow(fault_);
-    form->addRow(buttons);
-    password_->setFocus();
-}
-
-QString PasswordWindow::password() const {
-    return password_->text();
-}
-
-void PasswordWindow::accept() {
-    fault_->setText(password_fault(password()));
-    if (!fault_->text().isEmpty()) return password_->setFocus();
-    if (confirmation_->text() == password()) return QDialog::accept();
-
-    // With the confirmation still to be typed, Enter just moves on to it.
-    if (!confirmation_->text().isEmpty()) fault_->setText("La confirmación no es igual a la contraseña.");
-    confirmation_->clear();
-    confirmation_->setFocus();
+std::optional<QString> ask_admin_password() {
+    prepare_application();
+    Form form(
+        nullptr,
+        {.name = "setup", .caption = title, .frame = Frame::nom, .band = Band::footer, .close_box = true});
+    auto* password = new TextBox("password", longest_password, Typing::password);
+    auto* confirmation = new TextBox("confirmation", longest_password, Typing::password);
+    const auto install = [&] {
+        if (!form.refused(check(password->text(), confirmation->text()))) form.leave();
+    };
+    form.add_to_body({"Cada empresa nueva comienza con un solo usuario, ADMIN.",
+                      QString("Elija su contraseña, de hasta %1 caracteres.").arg(longest_password),
+                      fields({{"Contraseña :", password}, {"Confirmar contraseña :", confirmation}})});
+    form.add_to_band({stretch, new Button("install", {"&Instalar", "vur_5ok_24a.bmp"}, install),
+                      new Button("cancel", {"&Cancelar", "vur_5cancel_24a.bmp"}, [&] { form.close(); })});
+    if (form.exec() != QDialog::Accepted) return std::nullopt;
+    return password->text();
 }

@@ -1,20 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include <QString>
+#include <optional>
 
-class QLabel;
-class QLineEdit;
-
-/// Asks for ADMIN's password, twice. It is accepted only with a sound password that was typed alike.
-class PasswordWindow : public QDialog {
-public:
-    PasswordWindow();
-
-    QString password() const;
-    void accept() override;
-
-private:
-    QLineEdit* password_;
-    QLineEdit* confirmation_;
-    QLabel* fault_;
-};
+/// Asks until a sound password has been typed twice alike. Nothing when the user cancels.
+std::optional<QString> ask_admin_password();

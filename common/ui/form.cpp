@@ -2,6 +2,7 @@
 
 #include "common/ui/grid_view.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
 #include <QWindow>
@@ -39,6 +40,22 @@ QLabel* heading_of(const Look& look) {
     heading->setProperty("role", "heading");
     return heading;
 }
+
+class KeyboardReturn : public QObject {
+public:
+    explicit KeyboardReturn(QWidget* form) : QObject(form), form_(form) {}
+
+private:
+    bool eventFilter(QObject* /*parent*/, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate && form_->isVisible() &&
+            !QApplication::activeModalWidget()) {
+            form_->activateWindow();
+        }
+        return false;
+    }
+
+    QWidget* form_;
+};
 
 } // namespace
 
@@ -95,9 +112,16 @@ void Form::setVisible(bool visible) {
         const QRect room = screen()->availableGeometry();
         // Qt's own first size is at most two thirds of the screen, which would squeeze the wide forms.
         if (!testAttribute(Qt::WA_Resized)) resize(sizeHint().boundedTo(room.size() - QSize(16, 40)));
+        // Its own placing guesses at the window frames, and lands well above the centre.
+        if (!testAttribute(Qt::WA_Moved)) move(room.center() - rect().center() - QPoint(0, 16));
         if (!focusWidget() || !focusWidget()->isEnabled()) focus_on(keeper_->neighbour(nullptr, true));
     }
     QDialog::setVisible(visible);
+}
+
+void Form::show_over_parent() {
+    parentWidget()->installEventFilter(new KeyboardReturn(this));
+    show();
 }
 
 void Form::closeEvent(QCloseEvent* event) {

@@ -55,6 +55,8 @@ public:
         return refused(outcome.refusal());
     }
 
+    /// Shows it without making it modal. A stray click on the main window does not take the keyboard from it.
+    void show_over_parent();
     /// Closes the form.
     void leave() { done(Accepted); }
 

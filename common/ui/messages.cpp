@@ -3,6 +3,7 @@
 #include "base/failure.h"
 #include "common/ui/notice.h"
 
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPointer>
 
@@ -19,12 +20,20 @@ QMessageBox::Icon stock_icon(Icon icon) {
     return QMessageBox::NoIcon;
 }
 
+/// Qt leaves too little for a bold title beside the title bar's buttons.
+void make_room_for_title(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const int width = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 5 / 4 + 90;
+    if (grid) grid->addItem(new QSpacerItem(std::min(width, 490), 0), grid->rowCount(), 0, 1, -1);
+}
+
 int show_box(QWidget* parent, const QString& text, const QString& title, Icon icon,
              QMessageBox::StandardButtons buttons, QMessageBox::StandardButton preset) {
     clear_notice();
     QMessageBox box(stock_icon(icon), title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText); // texts quote what users typed
     box.setDefaultButton(preset);
+    make_room_for_title(box);
     return box.exec();
 }
 

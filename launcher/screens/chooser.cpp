@@ -218,7 +218,7 @@ std::optional<ChosenYear> main1p(QWidget* main_window, Tables& root) {
     Chooser chooser(main_window, root);
     QEventLoop wait; // not modal: the main window can still be minimised
     QObject::connect(&chooser, &QDialog::finished, &wait, &QEventLoop::quit);
-    chooser.show();
+    chooser.show_over_parent();
     wait.exec();
     return chooser.chosen;
 }

@@ -16,7 +16,7 @@ public:
 private:
     void on_accept() override {
         if (!confirm_alone("Desea adicionar una nueva empresa realmente  ?",
-                           "ADICION DE UNA NUEVA EMPRESA ó INSTITUCION", " ")) {
+                           "ADICION DE UNA NUEVA EMPRESA ó INSTITUCION", "Si el SOFTWARE ")) {
             return;
         }
         const CompanyData data = typed(year_->value());

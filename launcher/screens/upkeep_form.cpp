@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int form_width = 720;
+constexpr int form_width = 780;
 
 QLabel* required_mark() {
     auto* mark = label("*");
@@ -97,9 +97,9 @@ CompanyData CompanyForm::typed(int year) const {
             .year_type = period_ ? period_->code() : std::nullopt};
 }
 
-bool CompanyForm::confirm_alone(const QString& question, const QString& title, const QString& gap) {
-    return confirm_warning({"Si el SOFTWARE" + gap + quoted_product + " está  ",
-                            "trabajando en RED de Computadoras, ", "deben abandonar los demas usuarios.  "},
+bool CompanyForm::confirm_alone(const QString& question, const QString& title, const QString& opening) {
+    return confirm_warning({opening + quoted_product + " está  ", "trabajando en RED de Computadoras, ",
+                            "deben abandonar los demas usuarios.  "},
                            question, title);
 }
 

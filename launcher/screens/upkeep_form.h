@@ -41,8 +41,9 @@ protected:
     void show_year_type(std::optional<int> type);
     CompanyData typed(int year) const;
 
-    /// The question that asks the other users to leave. `gap` stands before the product's name.
-    bool confirm_alone(const QString& question, const QString& title, const QString& gap = "  ");
+    /// The question that asks the other users to leave. `opening` stands before the product's name.
+    bool confirm_alone(const QString& question, const QString& title,
+                       const QString& opening = "Si el SOFTWARE  ");
     bool confirm_warning(const QStringList& lines, const QString& question, const QString& title);
     /// Like `refused`. When the refusal leads to "Cancelar", nothing else is left enabled.
     bool stopped_by(const Verdict& verdict);

@@ -4,12 +4,10 @@
 #include "common/data/passwords.h"
 #include "common/data/tables.h"
 #include "setup/password_window.h"
-#include "tests/support/support.h"
+#include "tests/driver/clerk.h"
 
 #include <QDirIterator>
-#include <QLabel>
 #include <QProcess>
-#include <QTest>
 
 namespace {
 
@@ -146,20 +144,17 @@ TEST_F(Installation, WritesNothingWithoutASoundPasswordOrThePrograms) {
 }
 
 TEST(PasswordWindow, TakesOnlyAPasswordTypedTwiceAlike) {
-    PasswordWindow window;
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    const auto fault_after = [&](const QString& text) {
-        QTest::keyClicks(window.focusWidget(), text);
-        QTest::keyClick(window.focusWidget(), Qt::Key_Return);
-        return window.findChild<QLabel*>("fault")->text();
-    };
+    std::optional<QString> password;
+    Clerk clerk;
+    clerk.start([&] {
+        password = ask_admin_password();
+        return 0;
+    });
 
-    EXPECT_THAT(fault_after(""), HasText("Ingrese la contraseña"));
-    EXPECT_EQ(fault_after("clave"), "");
-    EXPECT_THAT(fault_after("clavo"), HasText("no es igual"));
-    EXPECT_TRUE(window.isVisible());
-    fault_after("clave");
-    EXPECT_EQ(window.result(), QDialog::Accepted);
-    EXPECT_EQ(window.password(), "clave");
+    clerk.type("\n\n\n");
+    EXPECT_THAT(clerk.take_message(), HasText("Ingrese la contraseña"));
+    clerk.type("clave\nclavo\n\n");
+    EXPECT_THAT(clerk.take_message(), HasText("no es igual"));
+    clerk.type("clave\n\n");
+    EXPECT_EQ(password, "clave");
 }

@@ -159,7 +159,7 @@ void MainWindow::present(Screen* screen, std::function<void()> when_closed) {
     INPUT_();
     screen->setAttribute(Qt::WA_DeleteOnClose);
     connect(screen, &QDialog::finished, this, std::move(when_closed));
-    screen->show();
+    screen->show_over_parent();
 }
 
 ExitStatus MainWindow::run() {
