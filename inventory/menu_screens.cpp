@@ -28,6 +28,8 @@ ScreenTable menu_screens() {
         {"in_orden", entry_screen()},
         {"in_ord_m", entry_modification_screen()},
         {"in_ped_m", exit_modification_screen()},
+        {"in_pedid", exit_screen()},
+        {"in_ventas", sale_screen()},
 
         // Items
         {"in_item3", item_screen()},

@@ -27,10 +27,11 @@ DocumentFrame::DocumentFrame(const Context& context, Declaration declaration)
     for (const Printout& printout : declaration.printouts) {
         browsing.push_back(new Button(printout.button, print_face(printout.caption), [this, printout] {
             if (printout.possible && !printout.possible()) return;
-            navigator.leave_end();
+            if (state() == DocumentState::browse) navigator.leave_end();
             preview_then_print(context_, printout.report());
         }));
         form.add_to_band({browsing.back()});
+        print_buttons_.push_back(browsing.back());
     }
     form.add_to_band({stretch, navigator.buttons(), stretch,
                       calculator_button(form, declaration.calculator_picture), exit_button(form)});
@@ -53,6 +54,10 @@ void DocumentFrame::browse(std::optional<Whole> number) {
     enter(DocumentState::browse);
     navigator.reload(number);
     focus_on(actions_->itemAt(0)->widget());
+}
+
+void DocumentFrame::allow_printing() {
+    for (QWidget* button : print_buttons_) button->setEnabled(true);
 }
 
 Face add_face() {

@@ -58,9 +58,12 @@ public:
     void browse(std::optional<Whole> number = std::nullopt);
     /// A further button after "Adicionar" and "Editar", enabled in every state.
     void add_link(Button* button) { actions_->addWidget(button); }
+    /// Enables the print buttons for a document that is not saved yet, until the state next changes.
+    void allow_printing();
 
 private:
     Context context_;
+    std::vector<QWidget*> print_buttons_;
     QHBoxLayout* actions_ = row({});
 };
 

@@ -38,6 +38,13 @@ bool DocumentNavigator::show_listed(Whole number) {
     return true;
 }
 
+void DocumentNavigator::go_to(Whole number) {
+    open_panel();
+    show(current_); // what the panel's "Cancelar" returns to
+    spinner_->set_value(number);
+    accept_number();
+}
+
 void DocumentNavigator::leave_end() {
     if (!source_.has_lines || source_.has_lines()) set_enabled(true);
 }

@@ -29,6 +29,8 @@ public:
     void show_alone(Whole number);
     /// False, and nothing changes, when the list does not hold the number.
     bool show_listed(Whole number);
+    /// As if the user had typed the number into the go-to panel, whatever the screen was doing.
+    void go_to(Whole number);
     /// Gives back the buttons that an end of the list has disabled.
     void leave_end();
 

@@ -1,5 +1,7 @@
 #include "common/ui/line_grid.h"
 
+#include "common/data/items.h"
+
 namespace {
 
 constexpr int code_at = 0;
@@ -29,7 +31,8 @@ LineGrid::LineGrid(Form& form, DocumentFrame& frame, const Columns& columns, Rul
 GridColumn<IN_TRANS> LineGrid::code_column(Typing typing) {
     return {.heading = "Código",
             .width = 15,
-            .cell = &IN_TRANS::cod_prod,
+            .cell = {[](const IN_TRANS& line) { return line.cod_prod; },
+                     [](IN_TRANS& line, const Value& code) { set_item_code(line, std::get<QString>(code)); }},
             .editable = true,
             .limit = 20,
             .typing = typing};

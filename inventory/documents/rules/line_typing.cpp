@@ -6,7 +6,7 @@
 namespace {
 
 void name_line(Movement movement, const IN_ITEMS& item, IN_TRANS& line) {
-    line.cod_prod = item.cod_prod.trimmed();
+    set_item_code(line, item.cod_prod.trimmed());
     line.nom_prod = item.nom_prod;
     line.nom_unid = item.nom_unid;
     if (movement != Movement::entry) line.costo_bs = item.costo_bs;
@@ -14,8 +14,9 @@ void name_line(Movement movement, const IN_ITEMS& item, IN_TRANS& line) {
 
 /// An entry keeps its quantity and amount, which were typed from the invoice and not taken from the item.
 void unname_line(Movement movement, IN_TRANS& line) {
-    if (movement != Movement::entry) line = {};
-    line.cod_prod = line.nom_prod = line.nom_unid = {};
+    if (movement != Movement::entry) line = {.no_p = line.no_p};
+    set_item_code(line, {});
+    line.nom_prod = line.nom_unid = {};
 }
 
 Refusal unknown(Movement movement, IN_TRANS& line) {

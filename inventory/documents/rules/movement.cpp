@@ -3,8 +3,14 @@
 Document load_document(Tables& tables, Whole e_s, Whole number, Date today) {
     const auto header = tables.table<IN_GLOSA>().find<&IN_GLOSA::e_s, &IN_GLOSA::no_orden>(e_s, number);
     const auto lines = tables.table<IN_TRANS>().find_all<&IN_TRANS::e_s, &IN_TRANS::no_orden>(e_s, number);
-    return {header ? IN_GLOSA{*header} : IN_GLOSA{.e_s = e_s, .no_orden = number, .fecha = today},
-            {lines.begin(), lines.end()}};
+    Document document{header ? IN_GLOSA{*header} : IN_GLOSA{.e_s = e_s, .no_orden = number, .fecha = today},
+                      {lines.begin(), lines.end()}};
+    if (document.header.no_empe == group_mark) {
+        const auto shares =
+            tables.table<IN_AGRUPO>().find_all<&IN_AGRUPO::e_s, &IN_AGRUPO::no_orden>(e_s, number);
+        document.shares.assign(shares.begin(), shares.end());
+    }
+    return document;
 }
 
 Whole number_preview(Tables& tables, Whole e_s) {

@@ -15,6 +15,8 @@ constexpr Whole kind_of(Movement movement) {
 struct Document {
     IN_GLOSA header;
     std::vector<IN_TRANS> lines;
+    /// They count only while the header's receiver is the group mark.
+    std::vector<IN_AGRUPO> shares;
 };
 
 /// Without a stored header it has a blank one, of that kind and number and dated today.

@@ -4,6 +4,7 @@
 #include "common/data/stock_balance.h"
 #include "inventory/documents/rules/checks.h"
 #include "inventory/documents/rules/line_typing.h"
+#include "inventory/pending/rules/consumption.h"
 
 namespace {
 
@@ -56,6 +57,14 @@ void post(Write& write, const IN_TRANS& line) {
     write.update(item);
 }
 
+void store_shares(Write& write, const IN_GLOSA& header, std::vector<IN_AGRUPO> shares) {
+    for (IN_AGRUPO& share : shares) {
+        share.e_s = header.e_s;
+        share.no_orden = header.no_orden;
+        write.append(share);
+    }
+}
+
 void copy_corrected(const IN_GLOSA& header, IN_TRANS& line) {
     line.no_fact = header.no_fact;
     line.fecha = header.fecha;
@@ -94,36 +103,45 @@ void stamp(IN_TRANS& line, const IN_GLOSA& header) {
 
 Outcome<Whole> save_document(Tables& tables, const Globals& globals, Movement movement, Document& typed) {
     tidy(typed.lines);
-    return tables.write<IN_NTRAN, IN_GLOSA, IN_ITEMS, IN_TRANS>([&](Write& write) -> Outcome<Whole> {
-        if (auto refusal = check_new(tables, globals, movement, typed)) return *refusal;
-        IN_GLOSA header = typed.header;
-        take_numbers(write, movement, header);
-        write.append(header);
-        for (IN_TRANS line : typed.lines) {
-            // The screen's values may date from before the line's last change.
-            subtotal(movement, line, header.f_r == f_r_invoice ? globals.p_cf_ivae : Decimal<2>{});
-            stamp(line, header);
-            post(write, line);
-            write.append(line);
-        }
-        return header.no_orden;
-    });
+    return tables.write<IN_NTRAN, IN_GLOSA, IN_ITEMS, IN_TRANS, IN_AGRUPO, IN_GLOSA_POC, IN_TRANS_POC>(
+        [&](Write& write) -> Outcome<Whole> {
+            if (auto refusal = check_new(tables, globals, movement, typed)) return *refusal;
+            IN_GLOSA header = typed.header;
+            take_numbers(write, movement, header);
+            if (auto refusal = consume_pending(write, header)) return *refusal;
+            write.append(header);
+            if (header.no_empe == group_mark) store_shares(write, header, typed.shares);
+            for (IN_TRANS line : typed.lines) {
+                // The screen's values may date from before the line's last change.
+                subtotal(movement, line, header.f_r == f_r_invoice ? globals.p_cf_ivae : Decimal<2>{});
+                stamp(line, header);
+                // A line left over from an order that was then dropped must not lead a correction to its
+                // marks.
+                if (header.no_oc == 0) line.no_oc = 0;
+                post(write, line);
+                write.append(line);
+            }
+            return header.no_orden;
+        });
 }
 
-Verdict correct_header(Tables& tables, const Globals& globals, const IN_GLOSA& typed) {
+Verdict correct_header(Tables& tables, const Globals& globals, Movement movement, const IN_GLOSA& typed) {
     if (auto refusal = check_header(tables, typed, Saving::correction)) return refusal;
     if (auto refusal = check_document_date(globals.year(), typed.fecha)) return refusal;
-    tables.write<IN_GLOSA, IN_TRANS>([&](Write& write) {
+    tables.write<IN_GLOSA, IN_TRANS, IN_GLOSA_POC, IN_TRANS_POC>([&](Write& write) {
         for (auto& header : write.table<IN_GLOSA>().find_all<&IN_GLOSA::e_s, &IN_GLOSA::no_orden>(
                  typed.e_s, typed.no_orden)) {
             copy_corrected(typed, header);
             write.update(header);
         }
-        for (auto& line : write.table<IN_TRANS>().find_all<&IN_TRANS::e_s, &IN_TRANS::no_orden>(
-                 typed.e_s, typed.no_orden)) {
+        auto lines =
+            write.table<IN_TRANS>().find_all<&IN_TRANS::e_s, &IN_TRANS::no_orden>(typed.e_s, typed.no_orden);
+        for (auto& line : lines) {
             copy_corrected(typed, line);
             write.update(line);
         }
+        if (movement != Movement::exit && !lines.empty())
+            correct_pending_marks(write, dbf::copy_fields<IN_GLOSA>(lines.front()));
     });
     return {};
 }

@@ -6,12 +6,15 @@
 #include "common/data/globals.h"
 #include "inventory/documents/rules/movement.h"
 
-/// Numbers the document, stores it and posts its lines to the items. Gives its number.
+/// Numbers the document, stores it, posts its lines to the items, and marks the order or pro-forma that
+/// its header names. Gives its number.
 /// Whatever the outcome, `typed` loses its lines without a code, and a line at fault may have been cleared.
 Outcome<Whole> save_document(Tables& tables, const Globals& globals, Movement movement, Document& typed);
 
 /// Rewrites on the stored header and its lines the values that can be corrected. Stock is not touched.
-Verdict correct_header(Tables& tables, const Globals& globals, const IN_GLOSA& typed);
+/// The new document number also goes to the order or pro-forma that the first line came from, unless a sale
+/// is corrected as an exit.
+Verdict correct_header(Tables& tables, const Globals& globals, Movement movement, const IN_GLOSA& typed);
 
 /// Copies the header values that can be changed after the save.
 void copy_corrected(const IN_GLOSA& typed, IN_GLOSA& stored);

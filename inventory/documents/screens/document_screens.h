@@ -3,3 +3,5 @@
 #include "common/ui/screen.h"
 
 ScreenMaker entry_screen();
+ScreenMaker exit_screen();
+ScreenMaker sale_screen();

@@ -1,8 +1,11 @@
+#include "common/data/document_date.h"
 #include "inventory/catalogue/screens/item_lookups.h"
 #include "inventory/documents/layouts/vouchers.h"
+#include "inventory/documents/rules/from_pending.h"
 #include "inventory/documents/screens/document_screens.h"
 #include "inventory/documents/screens/movement_screen.h"
 #include "inventory/parties/screens/party_lookups.h"
+#include "inventory/pending/screens/pending_picker.h"
 
 namespace {
 
@@ -32,6 +35,7 @@ public:
         supplier_.button->on_click([this] { look_up_supplier(); });
         supplier_.cover_name(
             new Button("Command1", {.tooltip = "Proveedor"}, [this] { look_up_supplier(); }));
+        frame.add_link(new Button("Cmd_Buscar", {"&Orden", "busca.bmp"}, [this] { receive_order(); }));
         frame.browse();
     }
 
@@ -39,6 +43,7 @@ private:
     void begin_new() override {
         MovementScreen::begin_new();
         source_->setCurrentIndex(0);
+        order_ = 0;
     }
 
     void show_own(const Document& entry) override {
@@ -49,6 +54,7 @@ private:
     }
 
     void read_own(Document& entry) const override {
+        entry.header.no_oc = order_;
         entry.header.no_prov = supplier_.code();
         entry.header.no_fuente = source_->code().value_or(0);
         entry.header.no_empa = authoriser_->code().value_or(0);
@@ -63,6 +69,31 @@ private:
         focus_on(supplier_.button);
     }
 
+    void receive_order() {
+        if (!confirm("BUSCAR ORDEN DE COMPRA, LOS DATOS ACTUALES NO SE GUARDARAN...    DESEA CONTINUAR ?",
+                     "Orden de Compra"))
+            return;
+        supplier_.show(0, {});
+        order_ = 0;
+        const auto order = pick_order(context());
+        if (!order) return;
+
+        begin_new();
+        order_ = order->header.no_oc;
+        header.date->set_value(order->header.fecha);
+        header.rate->set_value({});
+        header.concept_box->clear();
+        header.type->setCurrentIndex(0);
+        authoriser_->select({});
+        receiver_->select({});
+        show_party(supplier_, order->header.no_prov, order->header.nom_prov);
+        lines->set_rows(lines_from_order(tables, *order));
+        set_invoiced(true);
+        cost_all_lines();
+        refused(check_document_date(globals.year(), order->header.fecha));
+    }
+
+    Whole order_ = 0; ///< the one that the new entry receives
     LookedUp supplier_{"Prov", "Proveedor"};
     ChoiceBox* source_ = new ChoiceBox("cmbfuente", funding_sources(tables));
     ChoiceBox* authoriser_ = new ChoiceBox("cmbnom_empa", staff_list(tables));

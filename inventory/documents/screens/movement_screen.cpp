@@ -1,5 +1,6 @@
 #include "inventory/documents/screens/movement_screen.h"
 
+#include "inventory/documents/rules/checks.h"
 #include "inventory/documents/rules/line_typing.h"
 #include "inventory/documents/rules/saving.h"
 
@@ -26,9 +27,8 @@ DocumentFrame::Declaration MovementScreen::frame_declaration(const Declaration& 
     result.save = [this] { frame.state() == DocumentState::edit ? save_correction() : save_new(); };
     result.search_item = [this] { lines->search_item(); };
     for (const Voucher& voucher : declaration.vouchers) {
-        result.printouts.push_back({voucher.button, voucher.caption, [this, layout = voucher.layout] {
-                                        return layout(shown_, names_of(tables, shown_.header));
-                                    }});
+        result.printouts.push_back(
+            {voucher.button, voucher.caption, [this, voucher] { return voucher_of(voucher); }});
     }
     return result;
 }
@@ -67,6 +67,16 @@ void MovementScreen::label_document() {
     header.document_label->setText(document_label_(invoiced()));
 }
 
+void MovementScreen::set_invoiced(bool invoiced) {
+    iva_box_->setChecked(invoiced);
+    label_document();
+}
+
+void MovementScreen::show_party(LookedUp& party, Whole code, const QString& stored_name) {
+    const QString name = party_name(tables, {.e_s = kind_of(movement), .no_prov = code, .no_clie = code});
+    name.isEmpty() ? party.show(0, stored_name) : party.show(code, name);
+}
+
 void MovementScreen::cost_all_lines() {
     lines->change_all([this](std::vector<IN_TRANS>& all) {
         for (IN_TRANS& line : all) subtotal(movement, line, invoiced() ? globals.p_cf_ivae : Decimal<2>{});
@@ -84,10 +94,7 @@ Verdict MovementScreen::amount_left(IN_TRANS& line) {
 void MovementScreen::Total_orden(Whole number) {
     shown_ = load_document(tables, kind_of(movement), number, globals.today());
     header.show(shown_.header);
-    if (iva_box_) {
-        iva_box_->setChecked(shown_.header.f_r == f_r_invoice);
-        label_document();
-    }
+    if (iva_box_) set_invoiced(shown_.header.f_r == f_r_invoice);
     show_own(shown_);
     lines->set_rows(shown_.lines);
     lines->set_mode(LineGrid::Mode::view);
@@ -111,12 +118,28 @@ void MovementScreen::begin_correction() {
     focus_on(header.document_number);
 }
 
-void MovementScreen::save_new() {
+Document MovementScreen::typed_document() const {
     Document typed{.header = {.e_s = kind_of(movement)}, .lines = lines->rows()};
     header.read(typed.header);
     if (iva_box_) typed.header.f_r = invoiced() ? f_r_invoice : f_r_receipt;
     read_own(typed);
+    return typed;
+}
 
+print::Report MovementScreen::voucher_of(const Voucher& voucher) {
+    Document document = shown_;
+    if (frame.state() == DocumentState::new_document) {
+        cost_all_lines();
+        document = typed_document();
+        tidy(document.lines);
+        // What has been printed unsaved must be begun again before it can be saved.
+        frame.save_button->setEnabled(false);
+    }
+    return voucher.layout(document, names_of(tables, document.header));
+}
+
+void MovementScreen::save_new() {
+    Document typed = typed_document();
     const auto saved = save_document(tables, globals, movement, typed);
     lines->show_checked(typed.lines);
     if (refused(saved)) return;
@@ -128,7 +151,7 @@ void MovementScreen::save_correction() {
     Document typed = shown_;
     header.read(typed.header);
     read_own(typed);
-    if (refused(correct_header(tables, globals, typed.header))) return;
+    if (refused(correct_header(tables, globals, movement, typed.header))) return;
     frame.enter(DocumentState::browse);
     frame.navigator.show_alone(typed.header.no_orden);
     tell("DATOS MODIFICADO  ", "Inventario");

@@ -17,7 +17,7 @@ public:
         Movement movement;
         QString name;
         QString title;
-        int longest_concept;
+        int longest_concept = 0;
         LineGrid::Columns columns;
         std::optional<QString> (*choose_item)(const Context&);
         std::vector<Voucher> vouchers;
@@ -42,6 +42,13 @@ protected:
     CheckBox* add_iva_box(const QString& caption, std::function<QString(bool invoiced)> document_label);
     /// Works out all lines again, with IVA exactly when the box is ticked.
     void cost_all_lines();
+    /// Ticks or clears the IVA box, and labels the document number to match.
+    void set_invoiced(bool invoiced);
+    /// The party of a pending document. One who is no longer registered shows by the name that it stored, and
+    /// the save will ask for another.
+    void show_party(LookedUp& party, Whole code, const QString& stored_name);
+    /// The saved document last shown.
+    const Document& shown() const { return shown_; }
 
     const Movement movement;
     HeaderBoxes header;
@@ -56,6 +63,8 @@ private:
     void label_document();
     void Total_orden(Whole number);
     void begin_correction();
+    Document typed_document() const;
+    print::Report voucher_of(const Voucher& voucher);
     void save_new();
     void save_correction();
 

@@ -37,10 +37,7 @@ TEST_F(EntryScreen, AnEntryIsTypedCorrectedAndPrinted) {
     EXPECT_EQ(std::tuple(item("FE").cantidad, item("FE").importe_bs, item("FE").costo_bs),
               std::tuple(7, 8.743_d, 1.249_d));
 
-    clerk.click("cmd_edit");
-    clerk.type("4522\n");
-    save();
-    clerk.expect_message("DATOS MODIFICADO  ", "Inventario");
+    correct_document_number("4522");
     EXPECT_EQ(stored<IN_TRANS>().at(1).no_fact, 4522);
     EXPECT_EQ(item("CEM").cantidad, 3);
 

@@ -1,0 +1,96 @@
+#include "common/data/rates.h"
+#include "inventory/catalogue/screens/item_lookups.h"
+#include "inventory/documents/layouts/vouchers.h"
+#include "inventory/documents/rules/from_pending.h"
+#include "inventory/documents/screens/document_screens.h"
+#include "inventory/documents/screens/outgoing_screen.h"
+#include "inventory/pending/screens/pending_picker.h"
+
+namespace {
+
+constexpr int amount_at = 6;
+
+LineGrid::Columns sale_columns() {
+    return {LineGrid::code_column(),
+            LineGrid::name_column(),
+            LineGrid::unit_column(),
+            LineGrid::quantity_column(),
+            {"Costo U. (Bs.)", 16, &IN_TRANS::costo_bs, "999,999,999.999999"},
+            {"Precio U.(Bs.)", 14, &IN_TRANS::pvta_bs, "999,999,999.999", true},
+            {"Importe (Bs.)", 15, &IN_TRANS::imp_vta_bs, "999,999,999.999"}};
+}
+
+class SaleScreen : public OutgoingScreen {
+public:
+    SaleScreen(Globals& globals, QWidget* main_window)
+        : OutgoingScreen(globals, main_window,
+                         {.movement = Movement::sale,
+                          .name = "in_ventas",
+                          .title = "VENTAS",
+                          .columns = sale_columns(),
+                          .choose_item = choose_item_for_sale,
+                          .vouchers = {{"cmd_print", "&Visualizar", sale_voucher},
+                                       {"Cmd_print2", "Nota &Rem.", delivery_note}}}) {
+        auto* iva_box =
+            add_iva_box("Con / IVA", [](bool invoiced) { return invoiced ? "Factura:" : "Recibo:"; });
+        arrange(fields({{"No Salida", spanning(3, row({header.number, stretch, iva_box, header.document_label,
+                                                       header.document_number, stretch, "Fecha", header.date,
+                                                       stretch, "TCambio", header.rate}))},
+                        {"Concepto", spanning(3, header.concept_box)},
+                        {"Tipo de Salida:", header.type, "Cliente", client.layout},
+                        {"Autorizado por", authoriser.layout, "Vendedor", receiver.layout}}),
+                row({"Importe Total  IVA", iva_total_, "Importe Total ", total}));
+        lines->background = [this, usual = lines->background](int row, int column) {
+            return column == amount_at && frame.state() == DocumentState::edit ? QColor{}
+                                                                               : usual(row, column);
+        };
+        frame.add_link(new Button("Cmd_Buscar", {"&Proformas", "busca.bmp"}, [this] { sell_proforma(); }));
+        frame.browse();
+    }
+
+private:
+    void begin_new() override {
+        OutgoingScreen::begin_new();
+        header.concept_box->clear();
+        proforma_ = 0;
+    }
+
+    void read_own(Document& sale) const override {
+        OutgoingScreen::read_own(sale);
+        sale.header.no_p = proforma_;
+    }
+
+    void show_totals() override {
+        const Totals totals = totals_of(lines->rows());
+        const bool plain_exit = frame.state() != DocumentState::new_document && totals.imp_vta_bs == 0;
+        total->set_value(plain_exit ? totals.importe_bs : totals.imp_vta_bs);
+        iva_total_->set_value(totals.imp_iva_bs);
+    }
+
+    void sell_proforma() {
+        if (!confirm("BUSCAR PROFORMA, LOS DATOS ACTUALES NO SE GUARDARAN...    DESEA CONTINUAR ?",
+                     "Proforma"))
+            return;
+        begin_new();
+        const auto proforma = pick_proforma(context());
+        if (!proforma) return;
+        if (proforma->header.no_venta > 0) return frame.navigator.go_to(proforma->header.no_salida);
+
+        proforma_ = proforma->header.no_p;
+        header.rate->set_value(rate_of(tables, header.date->date()));
+        header.date->set_value(proforma->header.fecha);
+        show_party(client, proforma->header.no_clie, proforma->header.nom_clie);
+        lines->set_rows(lines_from_proforma(tables, *proforma));
+        show_totals();
+        frame.allow_printing();
+    }
+
+    NumberBox* iva_total_ = display_only(new NumberBox("txtTimp_iva_bs", "999,999,999.999"));
+    Whole proforma_ = 0; ///< the one that the new sale is made from
+};
+
+} // namespace
+
+ScreenMaker sale_screen() {
+    return maker<SaleScreen>();
+}

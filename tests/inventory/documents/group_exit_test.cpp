@@ -1,0 +1,108 @@
+#include "inventory/documents/screens/document_screens.h"
+#include "tests/inventory/documents/warehouse.h"
+
+namespace {
+
+class GroupExits : public Warehouse {
+protected:
+    GroupExits() {
+        set_stock("CEM", 7.6_d, 12.428571_d);
+        set_stock("FE", 10, 2);
+        Document group = document(
+            Movement::exit,
+            {{.cod_prod = "FE", .nom_prod = "FIERRO", .cantidad = 3, .costo_bs = 2, .importe_bs = 6}});
+        group.header.no_empe = group_mark;
+        group.shares = {{.no_emp = 2, .ap_pat = "PEÑA", .cantidad = 1},
+                        {.no_emp = 1, .ap_pat = "MAMANI", .cantidad = 2}};
+        EXPECT_EQ(store(Movement::exit, group), "");
+        open(exit_screen());
+    }
+
+    void open_builder() {
+        ASSERT_FALSE(clerk.visible("Cmd_AGrupo") || clerk.enabled("Cmd_AGrupo"));
+        auto* button = clerk.find<QAbstractButton>("Cmd_AGrupo");
+        clerk.act([button] {
+            button->setEnabled(true);
+            button->click();
+            button->setEnabled(false);
+        });
+    }
+
+    void begin_exit() {
+        clerk.click("cmd_new");
+        clerk.type("9\n");
+    }
+
+    std::vector<IN_AGRUPO> shares_of(Whole exit) { return load_document(tables, e_s_exit, exit, {}).shares; }
+};
+
+TEST_F(GroupExits, AShownGroupIsViewedAndCarriedOverUntilAPersonIsChosen) {
+    EXPECT_EQ(clerk.text("TxtNom_EmpE"), "SALIDA GRUPAL");
+    open_builder();
+    EXPECT_EQ(clerk.column(1, "Grid2"), (QStringList{"MAMANI", "PEÑA"}));
+    EXPECT_FALSE(clerk.enabled("cmd_ok"));
+    clerk.click("cmd_print");
+    EXPECT_THAT(clerk.take_report("IN_BAGRUPO"), testing::AllOf(HasText("MAMANI"), HasText("FIERRO")));
+    clerk.click("cmd_cancel");
+
+    for (const bool to_person : {false, true}) {
+        begin_exit();
+        open_builder();
+        clerk.click("cmd_cancel");
+        if (to_person) {
+            clerk.click("Cmd_EmpE");
+            clerk.double_click_cell(0, 0);
+        }
+        clerk.click_cell(0, 0);
+        clerk.type("FE\n3\n");
+        save_new();
+    }
+    EXPECT_EQ(shares_of(2).size(), 2);
+    EXPECT_EQ(stored<IN_AGRUPO>().size(), 4);
+    EXPECT_EQ(clerk.text("TxtNom_EmpE"), "MAMANI QUISPE");
+}
+
+TEST_F(GroupExits, TheBuilderSharesOutExactlyTheQuantity) {
+    begin_exit();
+    open_builder();
+    clerk.double_click_cell(0, 0);
+    clerk.expect_message("Ingrese la Cantidad por persona", "Cantidad por persona", Icon::stop);
+    clerk.fill("txtPor_persona", "2\n");
+    clerk.expect_message("Código inexistente", "Items");
+    clerk.double_click_cell(0, 0);
+    clerk.expect_message("Seleccione Item", "item", Icon::stop);
+
+    clerk.click("cmdBuscar");
+    clerk.double_click_cell(0, 0);
+    EXPECT_EQ(std::tuple(clerk.text("txtCantidad"), clerk.text("txtImporte_bs")), std::tuple("7", "87.00"));
+    clerk.type("9\n");
+    clerk.expect_message("Saldo en Almacen  --> 8", "Cantidad Existente");
+    clerk.click("cmd_ok");
+    clerk.expect_message("ERROR!!! En la cantidad total, o Seleccion de personal", "Error en Cantidad",
+                         Icon::stop);
+    clerk.type("5\n");
+
+    for (const int row : {1, 0, 1}) clerk.double_click_cell(row, 0);
+    clerk.expect_message("El empleado : PEÑA  ROJAS MARÍA ya fue seleccionado ", "Empleado ya Seleccionado",
+                         Icon::information);
+    clerk.click("cmd_ok");
+    clerk.expect_message("ERROR!!! la cantidad total NO es igual a la cantidad asignada al personal",
+                         "Error en Cantidad", Icon::stop);
+    clerk.double_click_cell(1, 0, "Grid2");
+    clerk.answer_yes("Desea Borrar datos de :PEÑA  ROJAS MARÍA", "Borrado de Datos ");
+    clerk.fill("txtPor_persona", "3\neñ\n");
+    clerk.press(Qt::Key_Left);
+    clerk.type("\n");
+    EXPECT_EQ(clerk.text("txtTCantidad"), "5");
+    clerk.photograph("in_bagrupo_built");
+    clerk.click("cmd_ok");
+
+    save_new();
+    const auto shares = shares_of(2);
+    ASSERT_EQ(shares.size(), 2);
+    EXPECT_EQ(std::tie(shares[1].no_empe, shares[1].cod_prod, shares[1].importe_bs, shares[1].fecha),
+              std::tuple(2, "CEM", 37.286_d, now.date()));
+    EXPECT_EQ(stock("CEM"), Stock(2.6_d, 32.314_d, 12.428571_d));
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "inventory/documents/screens/document_screens.h"
+#include "tests/inventory/documents/warehouse.h"
+
+namespace {
+
+class OutgoingScreens : public Warehouse {
+protected:
+    OutgoingScreens() {
+        set_stock("CEM", 7.4_d, 12.428571_d, 20);
+        set_stock("FE", 120000, 41.25_d, 58.5_d);
+        add<IN_PROYECTO>({{7, "PUENTE SAN ANTONIO"}});
+    }
+
+    static IN_TRANS iron(Whole quantity) {
+        return {.cod_prod = "FE", .cantidad = quantity, .costo_bs = 41.25_d, .importe_bs = 1};
+    }
+};
+
+TEST_F(OutgoingScreens, AnExitIsTypedCorrectedAndPrinted) {
+    open(exit_screen());
+    EXPECT_EQ(clerk.text("CMB_Proyecto"), "1 - GENERAL");
+    clerk.type("\n77\n\n\nvaciado de losa\nc\n");
+    choose_by_keyboard(0);
+    clerk.type("\n\n\n");
+    clerk.press(Qt::Key_Down);
+    clerk.press(Qt::Key_Left);
+    clerk.type("\n\n\t");
+    choose_by_keyboard(0);
+    choose_by_keyboard(1);
+    clerk.type("CEM\n");
+    EXPECT_EQ(clerk.column(3), QStringList{"7.40"});
+    clerk.type("10\n");
+    clerk.expect_message("Saldo en Almacen  --> 7", "Cantidad Existente");
+    clerk.type("FE\n100000\n");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"7.40", "12.428571", "91.971"}));
+    EXPECT_EQ(clerk.text("txtTimporte_bs"), "4,125,091.971");
+    clerk.photograph("in_pedid_typing");
+
+    // Another user takes the number shown, and leaves too little of the second item.
+    ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(30000)})), "");
+    save();
+    clerk.expect_message("El Código --->FE No Tiene existencias suficientes", "Items", Icon::stop);
+    clerk.type("\n\n");
+    save_new();
+    EXPECT_EQ(clerk.text("txtNo_orden"), "2");
+
+    const IN_GLOSA header = stored<IN_GLOSA>().at(1);
+    EXPECT_EQ(std::tie(header.no_fact, header.no_fuente, header.no_tmov, header.no_clie, header.no_empa,
+                       header.no_empe, header.no_venta, header.f_r),
+              std::tuple(77, 7, 1, 1, 1, 2, 0, ""));
+    EXPECT_EQ(stock("CEM"), Stock(0, 0, 12.428571_d));
+    EXPECT_EQ(stock("FE"), Stock(0, 0, 41.25_d));
+
+    clerk.click("cmd_skip_");
+    EXPECT_EQ(clerk.text("CMB_Proyecto"), "1 - GENERAL");
+    clerk.click("cmd_skip");
+    EXPECT_EQ(clerk.text("TxtNom_EmpE"), "PEÑA ROJAS");
+    correct_document_number("78");
+    EXPECT_EQ(stored<IN_TRANS>().back().no_fact, 78);
+    clerk.click("cmd_print");
+    const QString voucher = clerk.take_report("IN_PEDID");
+    for (const QString text :
+         {"Constructora Illimani", "7 - PUENTE SAN ANTONIO", "VACIADO DE LOSA", "3,712,591.971"})
+        EXPECT_THAT(voucher, HasText(text));
+}
+
+TEST_F(OutgoingScreens, ASaleIsTypedCorrectedAndPrinted) {
+    ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(2)})), "");
+    open(sale_screen());
+    EXPECT_EQ(clerk.text("Lbl_No_Doc"), "Recibo:");
+    EXPECT_EQ(clerk.text("txtTimporte_bs"), "82.500");
+
+    clerk.type("\n \n9001\n\n\nventa en tienda\nv\n\t\t");
+    choose_by_keyboard(0);
+    clerk.type("CEM\n2\n10.5\nFE\n1000\n\n");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"2.00", "12.428571", "10.500", "21.000"}));
+    EXPECT_EQ(clerk.text("txtTimporte_bs"), "58,521.000");
+    EXPECT_EQ(clerk.text("txtTimp_iva_bs"), "7,607.730");
+    clerk.photograph("in_ventas_typing");
+    clerk.click("Chk_sn_iva");
+    EXPECT_EQ(clerk.text("txtTimp_iva_bs"), "0.000");
+    clerk.click("Chk_sn_iva");
+    EXPECT_EQ(clerk.text("Lbl_No_Doc"), "Factura:");
+    save_new();
+
+    const IN_GLOSA header = stored<IN_GLOSA>().at(1);
+    EXPECT_EQ(std::tie(header.no_orden, header.no_venta, header.no_fuente, header.no_tmov, header.no_empe,
+                       header.f_r, header.ref),
+              std::tuple(2, 1, 0, 2, 1, "F", "VENTA EN TIENDA"));
+    EXPECT_EQ(stock("CEM"), Stock(5.4_d, 67.114_d, 12.428571_d));
+
+    correct_document_number("9002");
+    EXPECT_EQ(std::tuple(stored<IN_TRANS>().at(1).no_fact, stored<IN_TRANS>().at(1).imp_iva_bs),
+              std::tuple(9002, 2.73_d));
+    clerk.click("cmd_print");
+    const QString voucher = clerk.take_report("IN_Ventas");
+    for (const QString text : {"9002", "58,521.000", "7,607.730", "Cincuenta y Ocho Mil"})
+        EXPECT_THAT(voucher, HasText(text));
+    EXPECT_THAT(voucher, testing::Not(HasText("41.25")));
+    clerk.click("Cmd_print2");
+    EXPECT_THAT(clerk.take_report("IN_Ventas2"),
+                testing::AllOf(HasText("FIERRO CORRUGADO"), testing::Not(HasText("58,5"))));
+}
+
+} // namespace

@@ -1,0 +1,168 @@
+#include "inventory/documents/screens/document_screens.h"
+#include "tests/inventory/documents/warehouse.h"
+
+namespace {
+
+class PendingLinks : public Warehouse {
+protected:
+    PendingLinks() {
+        add<CN_TC>({{{2016, 2, 1}, 6.9_d}, {{2016, 2, 2}, 6.91_d}});
+        add<IN_GLOSA_POC>({{.fecha = {2016, 2, 1}, .no_oc = 12, .no_prov = 1, .nom_prov = "Andina"},
+                           {.fecha = {2015, 12, 30}, .no_oc = 13, .no_prov = 9, .nom_prov = "Maderas Ñuflo"},
+                           {.fecha = {2016, 2, 2}, .no_p = 5, .no_clie = 1, .nom_clie = "Illimani"}});
+        add<IN_TRANS_POC>(
+            {{.cod_prod = "CEM", .nom_prod = "NOMBRE ANTIGUO", .cantidad = 7, .imp_fac_bs = 100, .no_oc = 12},
+             {.cod_prod = "FE", .cantidad = 3, .imp_fac_bs = 10, .no_oc = 12},
+             {.cod_prod = "BAJA", .nom_prod = "YA NO EXISTE", .cantidad = 1, .imp_fac_bs = 1, .no_oc = 13},
+             {.cod_prod = "CEM",
+              .cantidad = 4,
+              .costo_bs = 3,
+              .importe_bs = 12,
+              .pvta_bs = 10.5_d,
+              .scontrol = 1,
+              .no_p = 5}});
+    }
+
+    void search(const QString& question, const QString& title, int row) {
+        clerk.click("Cmd_Buscar");
+        clerk.answer_yes(
+            "BUSCAR " + question + ", LOS DATOS ACTUALES NO SE GUARDARAN...    DESEA CONTINUAR ?", title);
+        clerk.click("Cmd_bp");
+        clerk.double_click_cell(row, 0);
+    }
+    void search_order(int row) { search("ORDEN DE COMPRA", "Orden de Compra", row); }
+    void search_proforma() { search("PROFORMA", "Proforma", 0); }
+
+    void receive_order() {
+        search_order(0);
+        clerk.click("cmd_ok");
+        EXPECT_EQ(clerk.text("txtTc"), "0.00");
+        clerk.type("\n4521\n\n\nsegún orden\n\n\t\nm\np\n");
+    }
+
+    void sell_proforma() {
+        search_proforma();
+        clerk.click("cmd_ok");
+        clerk.type(" \n9001");
+        clerk.fill("txtRef", "según proforma\nv\n\t");
+        choose_by_keyboard(0);
+        clerk.click("Cmd_EmpE");
+        clerk.double_click_cell(1, 0);
+    }
+
+    /// Of every marked header, then of every marked line: no_fact, no_orden, no_corre, no_entrada, no_venta,
+    /// no_salida.
+    using Marks = std::vector<std::array<Whole, 6>>;
+    Marks marks() {
+        Marks found;
+        const auto collect = [&](const auto& rows) {
+            for (const auto& r : rows) {
+                if (r.no_fact != 0)
+                    found.push_back(
+                        {r.no_fact, r.no_orden, r.no_corre, r.no_entrada, r.no_venta, r.no_salida});
+            }
+        };
+        collect(stored<IN_GLOSA_POC>());
+        collect(stored<IN_TRANS_POC>());
+        return found;
+    }
+};
+
+TEST_F(PendingLinks, AnOrderBecomesOneEntry) {
+    open(entry_screen());
+    clerk.click("cmd_go");
+    receive_order();
+    EXPECT_FALSE(clerk.visible("Spn1_go"));
+    EXPECT_EQ(clerk.rows()[0].mid(1),
+              (QStringList{item("CEM").nom_prod, "", "7.00", "100.00", "14.286", "12.428571", "87.000"}));
+    save_new();
+    const IN_GLOSA header = stored<IN_GLOSA>().at(0);
+    EXPECT_EQ(std::tie(header.no_oc, header.no_prov, header.fecha, header.f_r),
+              std::tuple(12, 1, Date(2016, 2, 1), "F"));
+    EXPECT_EQ(stored<IN_TRANS>().at(1).no_oc, 12);
+    EXPECT_EQ(stock("CEM"), Stock(7, 87, 12.428571_d));
+    EXPECT_EQ(marks(), Marks(3, {4521, 1, 1, 1, 0, 0}));
+
+    correct_document_number("4522");
+    clerk.click("cmd_new");
+    clerk.fill("txtNo_Fact", "1");
+    clerk.click_cell(0, 0);
+    clerk.type("FE\n1\n5\n");
+    save_new();
+    EXPECT_EQ(stored<IN_GLOSA>().at(1).no_oc, 0);
+    EXPECT_EQ(marks(), Marks(3, {4522, 1, 1, 1, 0, 0}));
+
+    search_order(0);
+    clerk.expect_message("Orden de Compra ya Ingresada", "Error", Icon::stop);
+    EXPECT_FALSE(clerk.enabled("cmd_ok"));
+}
+
+TEST_F(PendingLinks, AnOrderReceivedMeanwhileIsRefused) {
+    open(entry_screen());
+    receive_order();
+    Document rival =
+        document(Movement::entry, {{.cod_prod = "CEM", .cantidad = 7, .imp_fac_bs = 100, .importe_bs = 87}});
+    rival.header.no_oc = 12;
+    ASSERT_EQ(store(Movement::entry, rival), "");
+    save();
+    clerk.expect_message("Orden de Compra ya Ingresada", "Error", Icon::stop);
+    EXPECT_EQ(item("CEM").cantidad, 7);
+    EXPECT_EQ(number_preview(tables, e_s_entry), 2);
+    EXPECT_EQ(marks(), Marks(3, {500, 1, 1, 1, 0, 0}));
+}
+
+TEST_F(PendingLinks, AnOutdatedOrderArrivesForTheSaveToRefuse) {
+    open(entry_screen());
+    clerk.click("cmd_edit");
+    search_order(1);
+    clerk.click("cmd_ok");
+    EXPECT_THAT(clerk.take_message(), HasText("no corresponde al periodo"));
+    EXPECT_EQ(std::tuple(clerk.text("TxtNom_Prov"), clerk.text("TxtNo_Prov")),
+              std::tuple("MADERAS ÑUFLO", "0"));
+    EXPECT_EQ(clerk.column(1), QStringList{""});
+    clerk.type("15032016");
+    clerk.fill("txtNo_Fact", "1");
+    save();
+    clerk.expect_message("El Código --->BAJA No existe", "Items");
+}
+
+TEST_F(PendingLinks, AProformaBecomesOneSale) {
+    set_stock("CEM", 1, 5);
+    open(sale_screen());
+    sell_proforma();
+    EXPECT_EQ(std::tuple(clerk.text("txtFecha"), clerk.text("txtTc"), clerk.text("txtTimp_iva_bs")),
+              std::tuple("02/02/2016", "6.96", "5.460"));
+    save_new();
+    EXPECT_EQ(std::tuple(stored<IN_GLOSA>().at(0).no_p, stored<IN_TRANS>().at(0).no_p), std::tuple(5, 5));
+    EXPECT_EQ(stock("CEM"), Stock(-3, -7, 5));
+    correct_document_number("9002");
+    EXPECT_EQ(marks(), Marks(2, {9002, 1, 1, 0, 1, 1}));
+
+    Document second = load_document(tables, e_s_exit, 1, {});
+    EXPECT_EQ(store(Movement::sale, second), "Proforma ya Facturada");
+    second.header.no_fact = 1;
+    ASSERT_FALSE(correct_header(tables, year, Movement::exit, second.header));
+    EXPECT_EQ(marks(), Marks(2, {9002, 1, 1, 0, 1, 1}));
+
+    search_proforma();
+    clerk.expect_message("Proforma ya Facturada", "Proformas", Icon::information);
+    clerk.click("cmd_ok");
+    EXPECT_EQ(std::tuple(clerk.text("txtNo_orden"), clerk.enabled("cmd_save"), clerk.enabled("cmd_new")),
+              std::tuple("1", false, true));
+}
+
+TEST_F(PendingLinks, AnotherItemOnAnExemptLineMeetsTheStockCheck) {
+    set_stock("FE", 1, 5);
+    open(sale_screen());
+    sell_proforma();
+    clerk.type("\tFE");
+    save();
+    clerk.expect_message("El Código --->FE No Tiene existencias suficientes", "Items", Icon::stop);
+
+    clerk.click("cmd_print");
+    EXPECT_THAT(clerk.take_report("IN_Ventas"), testing::AllOf(HasText("NO GRABADO"), HasText("Son: Diez")));
+    EXPECT_FALSE(clerk.enabled("cmd_save"));
+    EXPECT_FALSE(clerk.enabled("cmd_bof"));
+}
+
+} // namespace
