@@ -1,6 +1,7 @@
 #include "platform/print/output/printing.h"
 
 #include "base/failure.h"
+#include "platform/print/output/page_choice.h"
 #include "platform/print/output/preview_window.h"
 
 #include <QCoreApplication>
@@ -102,8 +103,7 @@ void to_paper(const Pages& pages, const std::vector<int>& chosen, QPrinter& prin
 }
 
 void run_job(Pages& pages, QPrinter& printer, const Progress& progress) {
-    const bool ranged = printer.printRange() == QPrinter::PageRange;
-    auto chosen = pages_in(pages, ranged ? printer.pageRanges() : QPageRanges{}, progress);
+    auto chosen = pages_in(pages, take_page_choice(printer), progress);
     if (!chosen) return;
     if (printer.pageOrder() == QPrinter::LastPageFirst) std::ranges::reverse(*chosen);
     if (printer.outputFormat() == QPrinter::PdfFormat)

@@ -1,4 +1,5 @@
 #include "base/failure.h"
+#include "platform/print/output/page_choice.h"
 #include "platform/print/output/preview_window.h"
 #include "platform/print/output/printing.h"
 #include "tests/platform/print/samples.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -121,6 +123,33 @@ TEST(Printer, PrintsTheSamePagesAsThePdfOrThoseAskedFor) {
 
     EXPECT_THROW(print_to(path, report, 500, 600), Failure);
     EXPECT_THROW(print_to(folder.filePath("missing/printed.pdf"), report), Failure);
+}
+
+/// Keeps the options of a job, as the printers of CUPS do.
+struct QueuedPrinter : QPrinter {
+    struct Engine : QPrintEngine {
+        void setProperty(PrintEnginePropertyKey key, const QVariant& value) override { values[key] = value; }
+        QVariant property(PrintEnginePropertyKey key) const override { return values.value(key); }
+        bool newPage() override { return true; }
+        bool abort() override { return true; }
+        int metric(PaintDeviceMetric) const override { return 1; }
+        PrinterState printerState() const override { return Idle; }
+
+        QHash<int, QVariant> values;
+    } engine;
+
+    QueuedPrinter() { setEngines(&engine, nullptr); }
+};
+
+TEST(Printer, AListOfPagesIsNotAppliedAgainByThePrintSystem) {
+    constexpr int job_options = 0xfe00;
+    QueuedPrinter printer;
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setPageRanges(QPageRanges::fromString("2,5-6"));
+    printer.engine.values[job_options] = QStringList{"page-ranges", "2,5-6", "page-set", "odd"};
+
+    EXPECT_EQ(print::take_page_choice(printer).toString(), "2,5-6");
+    EXPECT_EQ(printer.engine.values[job_options].toStringList(), (QStringList{"page-set", "odd"}));
 }
 
 TEST(Printer, ALongJobShowsItsProgressAndCanBeStopped) {
