@@ -7,7 +7,8 @@
 ExportNotices ExportNotices::of_summary() {
     return {.starting = "Espere un momento ..."
                         "\n\n"
-                        "ABRIENDO APLICACIÓ EXCEL ' EXCEL"};
+                        "ABRIENDO APLICACIÓ EXCEL ' EXCEL",
+            .starting_centred = true};
 }
 
 ReportScreen::ReportScreen(Globals& globals, QWidget* main_window, const QString& name,
@@ -54,7 +55,10 @@ void ReportScreen::add_captioned_buttons(const Items& buttons) {
 }
 
 void ReportScreen::export_workbook(const sheet::Workbook& workbook, const ExportNotices& notices) {
-    WaitWindowsCentrado(notices.starting, "NOWAIT");
+    if (notices.starting_centred)
+        WaitWindowsCentrado(notices.starting, "NOWAIT");
+    else
+        passing_notice(notices.starting);
     const auto program = desktop::SpreadsheetProgram::find();
     if (!program) {
         return tell("No se puede procesar el archivo porque no tiene la aplicación\n"

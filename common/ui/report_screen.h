@@ -9,6 +9,7 @@
 /// What an export says while the spreadsheet program is looked for, and while the sheet is filled.
 struct ExportNotices {
     QString starting = "Abriendo aplicación Excel.";
+    bool starting_centred = false;
     QString filling = "Espere un momento ..."
                       "\n\n"
                       "GENERANDO EL ARCHIVO EN FORMATO EXCEL";

@@ -8,8 +8,8 @@
 //         .number = print::Field{"Nº", entry.no_orden},
 //         .fields = {{"Fecha", entry.fecha}, {"Concepto", entry.ref}},
 //         .columns = {{"Código", 30, &Line::cod_prod},
-//                     {"Costo|Unitario", 25, &Line::costo_bs, print::masked("999,999.999999")},
-//                     {"Costo|Total", 25, &Line::importe_bs, print::summed("999,999.99").unless_zero()}},
+//                     {"Costo|Unitario", 25, &Line::costo_bs, print::masked(unit_cost_mask)},
+//                     {"Costo|Total", 25, &Line::importe_bs, print::summed(value_mask).unless_zero()}},
 //         .groups = {{.key = &Line::no_cate, .heading = &Line::nom_cate, .subtotal = "Total categoría"}},
 //         .closing = {.signatures = {{"Recibido por", receiver}}},
 //     }.over(std::move(lines));
@@ -61,14 +61,15 @@ struct Group {
     Cell<Row> key;
     Cell<Row> heading;  ///< of the group's first row; the key when not given; no line when blank
     Cell<Row> subtotal; ///< the label of the subtotal line; no line when not given
-    bool new_page = false;
+
+    Group without_subtotal() const { return {key, heading}; }
 };
 
 /// A group headed "Categoría 3  PINTURAS" and closed by "Total categoría 3".
-template <class Row>
-Group<Row> numbered_group(const QString& label, Whole Row::*number, QString Row::*name) {
+template <class Row, std::invocable<const Row&> Name>
+Group<Row> numbered_group(const QString& label, Whole Row::*number, Name name) {
     const auto heading = [=](const Row& row) {
-        return QString("%1 %2  %3").arg(label, QString::number(row.*number), row.*name).trimmed();
+        return QString("%1 %2  %3").arg(label, QString::number(row.*number), std::invoke(name, row));
     };
     const auto subtotal = [=](const Row& row) {
         return QString("Total %1 %2").arg(label.toLower()).arg(row.*number);
@@ -108,8 +109,8 @@ struct Layout {
         for (const auto& column : columns)
             report.columns.push_back({column.heading, column.width, column.format});
         for (const auto& group : groups)
-            report.groups.push_back({text_of(group.heading ? group.heading : group.key),
-                                     text_of(group.subtotal), group.new_page});
+            report.groups.push_back(
+                {text_of(group.heading ? group.heading : group.key), text_of(group.subtotal)});
         report.read = [source, columns = columns, groups = groups](std::size_t index, Report::Line& line) {
             const Row& row = (*source)(index);
             line.cells.clear();

@@ -17,31 +17,21 @@ enum class Paper { portrait, landscape };
 /// `natural` puts numbers to the right and everything else to the left.
 enum class Align { natural, left, centre, right };
 
-/// What a column shows in the lines of subtotals and totals.
-enum class Total {
-    none,
-    sum,
-    group_sum, ///< summed in the innermost group only: quantities, whose units differ between items
-    last,      ///< the last number above it: a running balance
-};
-
 struct Format {
     std::optional<Mask> mask;
-    Total total = Total::none;
+    bool summed = false;     ///< in the lines of subtotals and totals
     bool blank_zero = false; ///< in the rows; a total shows its zero
     Align align = Align::natural;
 
-    constexpr Format unless_zero() const { return {mask, total, true, align}; }
+    constexpr Format unless_zero() const { return {mask, summed, true, align}; }
 };
 
 constexpr Format masked(Mask mask) {
     return {mask};
 }
+/// The exact values are added: give the mask all their decimals, or the column will seem not to add up.
 constexpr Format summed(Mask mask) {
-    return {mask, Total::sum};
-}
-constexpr Format running(Mask mask) {
-    return {mask, Total::last};
+    return {mask, true};
 }
 inline constexpr Format centred{.align = Align::centre};
 
@@ -74,7 +64,6 @@ struct Report {
         /// Both take the index of the group's first row. Without `subtotal` the group has no such line.
         std::function<QString(std::size_t)> heading;
         std::function<QString(std::size_t)> subtotal;
-        bool new_page = false;
     };
     /// One row: a value for each column and a key for each group.
     struct Line {

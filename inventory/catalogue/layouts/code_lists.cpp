@@ -21,16 +21,12 @@ print::Report unit_list(std::vector<IN_UNID> units) {
 }
 
 print::Report sub_category_list(std::vector<IN_SCATE> sub_categories) {
-    const auto heading = [](const IN_SCATE& row) { return category_heading(row.no_cate, row.nom_cate); };
     return print::Layout<IN_SCATE>{
         .name = "IN_SCATE",
         .title = "SUB-CATEGORÍAS",
         .columns = {{"Código", 20, &IN_SCATE::no_scate}, {"Nombre", 170, &IN_SCATE::nom_scate}},
-        .groups = {{.key = &IN_SCATE::no_cate, .heading = heading}},
+        .groups =
+            {print::numbered_group("Categoría", &IN_SCATE::no_cate, &IN_SCATE::nom_cate).without_subtotal()},
     }
         .over(std::move(sub_categories));
-}
-
-QString category_heading(Whole no_cate, const QString& nom_cate) {
-    return QString("Categoría %1   %2").arg(no_cate).arg(nom_cate);
 }

@@ -7,6 +7,3 @@ print::Report category_list(std::vector<IN_CATE> categories);
 print::Report unit_list(std::vector<IN_UNID> units);
 /// Takes them in the order of category and number.
 print::Report sub_category_list(std::vector<IN_SCATE> sub_categories);
-
-/// The line that opens a category's group in a printed list.
-QString category_heading(Whole no_cate, const QString& nom_cate);

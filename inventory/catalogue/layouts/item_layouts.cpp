@@ -1,6 +1,6 @@
 #include "inventory/catalogue/layouts/item_layouts.h"
 
-#include "inventory/catalogue/layouts/code_lists.h"
+#include "common/data/figure_formats.h"
 #include "platform/print/layout.h"
 
 namespace {
@@ -8,45 +8,32 @@ namespace {
 using Item = PrintedItems::value_type;
 using Layout = print::Layout<Item>;
 
-const QString in_bolivianos = QStringLiteral("(Expresado en Bolivianos)");
-constexpr print::Format two_decimals = print::masked("999,999,999.99");
-constexpr print::Format unit_cost = print::masked("999,999,999.999999");
-
-QString category_of(const Item& item) {
-    return category_heading(item.no_cate, item.nom_cate);
-}
-
-QString sub_category_of(const Item& item) {
-    return QString("Sub-categoría %1   %2").arg(item.no_scate).arg(item.nom_scate);
-}
+constexpr print::Format quantity = print::masked(quantity_mask);
+constexpr print::Format unit_cost = print::masked(unit_cost_mask);
 
 /// Puts the columns that identify an item before the layout's own, and groups the rows.
 Layout of_items(Layout layout) {
     layout.columns.insert(layout.columns.begin(), {{"Código", 30, &Item::cod_prod},
                                                    {"Descripción", 66, &Item::nom_prod},
                                                    {"Unidad", 21, &Item::nom_unid},
-                                                   {"Cantidad", 22, &Item::cantidad, two_decimals}});
-    layout.groups = {{.key = &Item::no_cate, .heading = category_of},
-                     {.key = &Item::no_scate, .heading = sub_category_of}};
+                                                   {"Cantidad", 22, &Item::cantidad, quantity}});
+    layout.groups = {print::numbered_group<Item>("Categoría", &Item::no_cate, &Item::nom_cate),
+                     print::numbered_group<Item>("Sub-categoría", &Item::no_scate, &Item::nom_scate)};
+    if (!layout.columns.back().format.summed)
+        for (auto& group : layout.groups) group = group.without_subtotal();
     return layout;
 }
 
 } // namespace
 
 print::Report stock_list(PrintedItems items) {
-    Layout layout = of_items({
+    const Layout layout = of_items({
         .name = "in_items",
         .title = "LISTADO DE ITEMS",
         .subtitles = {in_bolivianos},
         .columns = {{"Costo unitario", 25, &Item::costo_bs, unit_cost},
-                    {"Importe", 26, &Item::importe_bs, print::summed("999,999,999.999")}},
+                    {"Importe", 26, &Item::importe_bs, print::summed(value_mask)}},
     });
-    layout.groups.front().subtotal = [](const Item& item) {
-        return QString("Total categoría %1").arg(item.no_cate);
-    };
-    layout.groups.back().subtotal = [](const Item& item) {
-        return QString("Total sub-categoría %1").arg(item.no_scate);
-    };
     return layout.over(std::move(items));
 }
 
@@ -56,7 +43,7 @@ print::Report price_list(PrintedItems items) {
         .title = "PRECIOS DE VENTA",
         .subtitles = {in_bolivianos},
         .columns = {{"Costo unitario", 25, &Item::costo_bs, unit_cost},
-                    {"Precio de venta", 26, &Item::pvta_bs, two_decimals}},
+                    {"Precio de venta", 26, &Item::pvta_bs, print::masked(cents_mask)}},
     });
     return layout.over(std::move(items));
 }
@@ -65,8 +52,7 @@ print::Report limit_list(PrintedItems items) {
     const Layout layout = of_items({
         .name = "IN_MINMX",
         .title = "CANTIDADES MÍNIMAS Y MÁXIMAS",
-        .columns = {{"Mínima", 25, &Item::can_min, two_decimals},
-                    {"Máxima", 25, &Item::can_max, two_decimals}},
+        .columns = {{"Mínima", 25, &Item::can_min, quantity}, {"Máxima", 25, &Item::can_max, quantity}},
     });
     return layout.over(std::move(items));
 }

@@ -1,5 +1,7 @@
 #include "inventory/catalogue/rules/categories.h"
 
+#include "common/data/category_names.h"
+
 QString category_name(Tables& tables, Whole no_cate) {
     const auto category = tables.table<IN_CATE>().find<&IN_CATE::no_cate>(no_cate);
     return category ? category->nom_cate.trimmed() : QString();
@@ -26,19 +28,8 @@ MasterRules<IN_SCATE> sub_category_rules() {
 }
 
 std::vector<Stored<IN_ITEMS>> items_by_category(Tables& tables) {
-    std::map<Whole, QString> categories;
-    for (const IN_CATE& row : tables.table<IN_CATE>().all()) categories[row.no_cate] = row.nom_cate.trimmed();
-    std::map<std::pair<Whole, Whole>, QString> sub_categories;
-    for (const IN_SCATE& row : tables.table<IN_SCATE>().all())
-        sub_categories[{row.no_cate, row.no_scate}] = row.nom_scate.trimmed();
-
+    const CategoryNames names(tables);
     auto items = tables.table<IN_ITEMS>().ordered<&IN_ITEMS::no_cate, &IN_ITEMS::no_scate>();
-    for (IN_ITEMS& item : items) {
-        if (const auto found = categories.find(item.no_cate); found != categories.end())
-            item.nom_cate = found->second;
-        if (const auto found = sub_categories.find({item.no_cate, item.no_scate});
-            found != sub_categories.end())
-            item.nom_scate = found->second;
-    }
+    for (IN_ITEMS& item : items) names.bring_up_to_date(item);
     return items;
 }

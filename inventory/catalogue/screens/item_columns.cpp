@@ -1,12 +1,11 @@
 #include "inventory/catalogue/screens/item_columns.h"
 
 #include "base/text.h"
+#include "common/data/figure_formats.h"
 
 namespace {
 
 using Column = GridColumn<ListedItem>;
-
-constexpr Mask amount_mask = "999,999,999.999";
 
 Column text(const QString& heading, int width, std::string ListedItem::*field) {
     return {heading, width, [field](const ListedItem& item) -> Value { return decode_1252(item.*field); }};
@@ -36,8 +35,8 @@ ItemColumns up_to_cost_and(const ItemColumns& further) {
     ItemColumns columns{code(),
                         description(),
                         unit(),
-                        quantity("999,999,999.99"),
-                        {"Costo U. (Bs)", 15, &ListedItem::costo_bs, "999,999,999.999999"}};
+                        quantity(quantity_mask),
+                        {"Costo U. (Bs)", 15, &ListedItem::costo_bs, unit_cost_mask}};
     columns.insert(columns.end(), further.begin(), further.end());
     return columns;
 }
@@ -45,20 +44,17 @@ ItemColumns up_to_cost_and(const ItemColumns& further) {
 } // namespace
 
 ItemColumns stock_columns() {
-    return up_to_cost_and({amount(&ListedItem::importe_bs, amount_mask)});
+    return up_to_cost_and({amount(&ListedItem::importe_bs, value_mask)});
 }
 
 ItemColumns sale_columns() {
     return up_to_cost_and(
-        {{"Precio U. (Bs)", 13, &ListedItem::pvta_bs, amount_mask}, amount(&ListedItem::imp_vta_bs)});
+        {{"Precio U. (Bs)", 13, &ListedItem::pvta_bs, value_mask}, amount(&ListedItem::imp_vta_bs)});
 }
 
 ItemColumns price_columns() {
-    return {code(),
-            description(),
-            unit(),
-            quantity(),
-            {"Precio de Venta", 15, &ListedItem::pvta_bs, amount_mask}};
+    return {
+        code(), description(), unit(), quantity(), {"Precio de Venta", 15, &ListedItem::pvta_bs, value_mask}};
 }
 
 ItemColumns quantity_columns() {

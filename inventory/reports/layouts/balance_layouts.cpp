@@ -1,6 +1,7 @@
 #include "inventory/reports/layouts/balance_layouts.h"
 
-#include "inventory/reports/layouts/report_style.h"
+#include "common/data/figure_formats.h"
+#include "inventory/reports/layouts/period_texts.h"
 #include "platform/print/layout.h"
 
 namespace {
@@ -51,7 +52,7 @@ print::Layout<Row> figures_layout(const QStringList& titles, Period period,
             .columns = std::move(columns)};
 }
 
-std::vector<print::Column<Row>> item_columns() {
+std::vector<print::Column<Row>> naming_item() {
     return {
         {"Código", 28, &Row::cod_prod}, {"Descripción", 60, &Row::nom_prod}, {"Unidad", 19, &Row::nom_unid}};
 }
@@ -60,10 +61,10 @@ std::vector<print::Column<Row>> named_columns(Grouping grouping) {
     switch (grouping) {
     case Grouping::category: return {{"Código", 14, &Row::no_cate}, {"Categoría", 70, &Row::nom_cate}};
     case Grouping::sub_category:
-        return {{"Código", 14, &Row::no_scate}, {"Sub categoría", 70, &Row::nom_scate}};
+        return {{"Código", 14, &Row::no_scate}, {"Sub-categoría", 70, &Row::nom_scate}};
     case Grouping::item: break;
     }
-    return item_columns();
+    return naming_item();
 }
 
 sheet::Declaration<Row> figures_sheet(const QStringList& titles, Period period, int code_width) {
@@ -82,7 +83,7 @@ sheet::Declaration<Row> figures_sheet(const QStringList& titles, Period period, 
 } // namespace
 
 print::Report summary_report(Balances summary) {
-    auto layout = figures_layout(summary_titles(summary), summary.period, item_columns());
+    auto layout = figures_layout(summary_titles(summary), summary.period, naming_item());
     layout.name = "in_Rkard";
     return layout.over(std::move(summary.rows));
 }
@@ -98,11 +99,11 @@ print::Report balance_report(Balances balance) {
     layout.name = "in_catsC";
     if (balance.grouping != Grouping::category) {
         layout.name = "in_catsS";
-        layout.groups.push_back(print::numbered_group<Row>("Categoría", &Row::no_cate, &Row::nom_cate));
+        layout.groups.push_back(print::numbered_group("Categoría", &Row::no_cate, &Row::nom_cate));
     }
     if (balance.grouping == Grouping::item) {
         layout.name = "in_catsI";
-        layout.groups.push_back(print::numbered_group<Row>("Sub categoría", &Row::no_scate, &Row::nom_scate));
+        layout.groups.push_back(print::numbered_group("Sub-categoría", &Row::no_scate, &Row::nom_scate));
     }
     return layout.over(std::move(balance.rows));
 }

@@ -13,7 +13,9 @@ Column receiver(const QString& heading) {
 /// A day holds few lines of each sub-category, so its category shares the heading.
 std::vector<Group> days_and_sub_categories() {
     const auto sub_category = [](const ListedLine& line) {
-        return numbered(line.no_cate, line.nom_cate) + "   /   " + numbered(line.no_scate, line.nom_scate);
+        return QString("%1 - %2   /   %3 - %4")
+            .arg(QString::number(line.no_cate), line.nom_cate, QString::number(line.no_scate),
+                 line.nom_scate);
     };
     return {{.key = &ListedLine::fecha,
              .heading = [](const ListedLine& line) { return "Fecha: " + date_text(line.fecha); },

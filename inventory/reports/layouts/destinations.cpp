@@ -1,6 +1,8 @@
 #include "inventory/reports/layouts/destinations.h"
 
-#include "inventory/reports/layouts/listing_columns.h"
+#include "common/data/figure_formats.h"
+#include "inventory/reports/layouts/period_texts.h"
+#include "platform/print/layout.h"
 
 print::Report destinations_report(const Destinations& destinations) {
     const auto number = [](const ReceiverTotal& row) {
@@ -13,7 +15,9 @@ print::Report destinations_report(const Destinations& destinations) {
         .name = "IN_PERS_DET",
         .title = destinations_title,
         .subtitles = {listing_period(destinations.period)},
-        .fields = {{"Código", destinations.cod_prod}, {"Descripción", destinations.nom_prod}},
+        .fields = {{"Código", destinations.cod_prod},
+                   {"Unidad", destinations.nom_unid},
+                   {"Descripción", destinations.nom_prod}},
         .columns = {{"Nº de empleado", 22, number, {.align = print::Align::right}},
                     {"Entregado a", 108, name},
                     {"Cantidad", 28, &ReceiverTotal::cantidad, print::summed(quantity_mask)},

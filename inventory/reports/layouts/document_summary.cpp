@@ -1,15 +1,12 @@
 #include "inventory/reports/layouts/document_summary.h"
 
-#include "inventory/reports/layouts/report_style.h"
+#include "common/data/figure_formats.h"
+#include "inventory/reports/layouts/period_texts.h"
 #include "platform/print/layout.h"
 
 namespace {
 
 using Row = DocumentTotal;
-
-QString del_al(Period period) {
-    return " Del " + date_text(period.first) + " al " + date_text(period.last);
-}
 
 QString supplier_document(const Row& entry) {
     if (entry.no_fact == 0) return {};
@@ -22,7 +19,7 @@ print::Report document_summary_report(DocumentSummary summary) {
     const bool entries = summary.e_s == e_s_entry;
     print::Layout<Row> layout{.name = entries ? "in_ORD_I" : "in_PED_I",
                               .title = summary.TITE,
-                              .subtitles = {del_al(summary.period)},
+                              .subtitles = {summary_period(summary.period)},
                               .columns = {{"Número", 15, &Row::no_orden},
                                           {"Fecha", 19, &Row::fecha, print::centred},
                                           {"Referencia", entries ? 60.0 : 128.0, &Row::ref}}};
@@ -38,7 +35,7 @@ print::Report document_summary_report(DocumentSummary summary) {
 
 sheet::Workbook document_summary_workbook(DocumentSummary summary) {
     sheet::Declaration<Row> sheet{
-        .titles = {summary.TITE, del_al(summary.period)},
+        .titles = {summary.TITE, summary_period(summary.period)},
         .columns = {{.heading = "Número", .cell = &Row::no_orden, .width = 10, .format = "###0"},
                     {.heading = "Fecha", .cell = &Row::fecha, .width = 12},
                     {.heading = "Referencia", .cell = &Row::ref, .width = 50}}};

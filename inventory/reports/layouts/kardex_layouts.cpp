@@ -1,6 +1,7 @@
 #include "inventory/reports/layouts/kardex_layouts.h"
 
-#include "inventory/reports/layouts/report_style.h"
+#include "common/data/figure_formats.h"
+#include "inventory/reports/layouts/period_texts.h"
 #include "platform/print/layout.h"
 
 namespace {
@@ -9,12 +10,12 @@ using Row = KardexRow;
 
 const QString title = QStringLiteral("KARDEX FISICO VALORADO");
 
-QString kind_of(const Row& row) {
+QString kind_name(const Row& row) {
     return row.e_s == e_s_exit ? "Salida" : "Entrada";
 }
 
 QString document_of(const Row& row) {
-    return row.costo_bs ? kind_of(row) + ' ' + QString::number(row.no_orden) : QString{};
+    return row.costo_bs ? kind_name(row) + ' ' + QString::number(row.no_orden) : QString{};
 }
 
 QString client_of(const Row& row) {
@@ -80,7 +81,7 @@ sheet::Workbook kardex_workbook(Kardex kardex) {
                       {'C', "ARTICULO", item.nom_prod},
                       {'J', "UNIDAD", item.nom_unid}},
          .columns = {{.heading = "Fecha", .cell = &Row::fecha, .width = 10},
-                     {.heading = "Entrada/Salida", .cell = kind_of, .width = 13},
+                     {.heading = "Entrada/Salida", .cell = kind_name, .width = 13},
                      {.heading = "Referencia", .cell = &Row::ref, .width = 40},
                      {.heading = "No. E/S", .cell = &Row::no_orden, .width = 10, .format = "#,##0"},
                      {.heading = "Costo Unitario",

@@ -50,16 +50,8 @@ Column value() {
     return {"Importe al costo (Bs)", 27, &ListedLine::importe_bs, print::summed(value_mask)};
 }
 
-QString numbered(Whole number, const QString& name) {
-    return QString::number(number) + " - " + name;
-}
-
 print::Report over(const Layout& layout, const Listing& listing) {
     return layout.over(listing.size, listing.row);
 }
 
 } // namespace listed
-
-QString listing_period(Period period) {
-    return "DEL " + date_text(period.first) + " AL " + date_text(period.last);
-}

@@ -1,8 +1,9 @@
 #pragma once
 
-// The printed columns and groups that the listings of movement lines are made of.
+// The printed columns that the listings of movement lines are made of.
 
-#include "inventory/reports/layouts/report_style.h"
+#include "common/data/figure_formats.h"
+#include "inventory/reports/layouts/period_texts.h"
 #include "inventory/reports/rules/line_join.h"
 #include "platform/print/layout.h"
 
@@ -25,12 +26,6 @@ Column invoice_amount();
 Column tax_credit();
 Column value();
 
-/// "3 - FERRETERÍA"
-QString numbered(Whole number, const QString& name);
-
 print::Report over(const Layout& layout, const Listing& listing);
 
 } // namespace listed
-
-/// FECHA_DEL_ALE: the period as the listings print it.
-QString listing_period(Period period);

@@ -1,6 +1,7 @@
 #include "inventory/reports/rules/balances.h"
 
-#include "inventory/reports/rules/nothing_to_report.h"
+#include "common/data/category_names.h"
+#include "inventory/reports/rules/no_movements.h"
 
 #include <QHash>
 #include <map>
@@ -94,24 +95,6 @@ private:
     bool met_a_record_ = false;
 };
 
-/// Numbers that the two tables lack keep the names that the item holds.
-void name_groups(Tables& tables, std::vector<BalanceRow>& rows) {
-    std::map<Whole, QString> categories;
-    for (const IN_CATE& category : tables.table<IN_CATE>().all())
-        categories[category.no_cate] = category.nom_cate.trimmed().left(name_length);
-    std::map<std::pair<Whole, Whole>, QString> sub_categories;
-    for (const IN_SCATE& sub : tables.table<IN_SCATE>().all())
-        sub_categories[{sub.no_cate, sub.no_scate}] = sub.nom_scate.trimmed().left(name_length);
-
-    for (BalanceRow& row : rows) {
-        if (const auto found = categories.find(row.no_cate); found != categories.end())
-            row.nom_cate = found->second;
-        if (const auto found = sub_categories.find({row.no_cate, row.no_scate});
-            found != sub_categories.end())
-            row.nom_scate = found->second;
-    }
-}
-
 /// `items` come in code order, and a group takes its names from the first of them.
 std::vector<BalanceRow> rolled_up(const std::vector<BalanceRow>& items, Grouping grouping) {
     std::map<std::pair<Whole, Whole>, BalanceRow> groups;
@@ -165,16 +148,17 @@ Outcome<Balances> period_balance(Tables& tables, Period period, std::optional<Wh
     if (!totals.met_a_record()) return nothing_to_report();
 
     std::vector<BalanceRow> items = totals.closed_in_code_order();
+    const CategoryNames names(tables);
     for (BalanceRow& item : items) {
         item.imp_sal = rounded<2>(item.imp_sal);
-        item.nom_prod.truncate(name_length);
+        names.bring_up_to_date(item);
+        for (QString* name : {&item.nom_prod, &item.nom_cate, &item.nom_scate}) name->truncate(name_length);
     }
     std::erase_if(items, [&](const BalanceRow& item) {
         return (no_cate != all_categories && item.no_cate != no_cate) || item == Figures{};
     });
     if (items.empty()) return nothing_to_report("Reporte");
 
-    name_groups(tables, items);
     if (grouping != Grouping::item) return Balances{period, grouping, rolled_up(items, grouping)};
     std::ranges::stable_sort(items, {}, [](const BalanceRow& item) {
         return std::pair{item.no_cate, item.no_scate};

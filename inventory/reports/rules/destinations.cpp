@@ -1,7 +1,8 @@
 #include "inventory/reports/rules/destinations.h"
 
 #include "base/text.h"
-#include "inventory/reports/rules/names.h"
+#include "common/data/items.h"
+#include "inventory/reports/rules/master_names.h"
 #include "inventory/reports/rules/no_movements.h"
 
 namespace {
@@ -44,7 +45,8 @@ Outcome<Destinations> exits_per_destination(Tables& tables, const QString& cod_p
     for (const auto& [no_empe, total] : totals)
         result.receivers.push_back(
             {no_empe, staff.value(no_empe).full().trimmed(), total.cantidad, total.importe_bs});
-    result.nom_prod =
-        filed_items(tables).value(result.cod_prod, {.nom_prod = lines.front().nom_prod}).nom_prod;
+    const auto item = item_coded(tables, result.cod_prod);
+    result.nom_prod = (item ? item->nom_prod : lines.front().nom_prod).trimmed();
+    result.nom_unid = lines.front().nom_unid.trimmed();
     return result;
 }

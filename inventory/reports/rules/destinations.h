@@ -17,6 +17,7 @@ struct ReceiverTotal {
 struct Destinations {
     QString cod_prod;
     QString nom_prod; ///< the item's name of today
+    QString nom_unid; ///< as stored on the first exit
     Period period;
     std::vector<ReceiverTotal> receivers; ///< by number
 };

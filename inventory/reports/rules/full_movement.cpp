@@ -1,6 +1,6 @@
 #include "inventory/reports/rules/full_movement.h"
 
-#include "inventory/reports/rules/names.h"
+#include "inventory/reports/rules/master_names.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "inventory/reports/rules/kardex.h"
 
 #include "base/text.h"
-#include "inventory/reports/rules/nothing_to_report.h"
+#include "inventory/reports/rules/no_movements.h"
 
 #include <map>
 
 namespace {
 
 /// The fields of a line that a kardex needs.
-struct Movement {
+struct ItemLine {
     Date fecha;
     Whole e_s = 0;
     QString ref;
@@ -24,14 +24,14 @@ struct Amount {
     Decimal<2> quantity;
     Decimal<3> value;
 
-    void add(const Movement& line) { *this = {quantity + line.cantidad, value + line.importe_bs}; }
-    void take(const Movement& line) { *this = {quantity - line.cantidad, value - line.importe_bs}; }
+    void add(const ItemLine& line) { *this = {quantity + line.cantidad, value + line.importe_bs}; }
+    void take(const ItemLine& line) { *this = {quantity - line.cantidad, value - line.importe_bs}; }
 };
 
 /// In stored order.
-std::vector<Movement> movements_of(Tables& tables, const IN_ITEMS& item) {
+std::vector<ItemLine> movements_of(Tables& tables, const IN_ITEMS& item) {
     const std::string code = encode_1252(item.cod_prod.trimmed());
-    std::vector<Movement> lines;
+    std::vector<ItemLine> lines;
     tables.table<IN_TRANS>().scan([&](const Record<IN_TRANS>& line) {
         if (line.key<&IN_TRANS::cod_prod>() != code) return;
         lines.push_back({line.get<&IN_TRANS::fecha>(), line.get<&IN_TRANS::e_s>(), line.get<&IN_TRANS::ref>(),
@@ -42,10 +42,10 @@ std::vector<Movement> movements_of(Tables& tables, const IN_ITEMS& item) {
     return lines;
 }
 
-KardexRow opening_row(const std::vector<Movement>& lines, const IN_ITEMS& item, Date first) {
+KardexRow opening_row(const std::vector<ItemLine>& lines, const IN_ITEMS& item, Date first) {
     Amount entered;
     Amount issued;
-    for (const Movement& line : lines) {
+    for (const ItemLine& line : lines) {
         if (line.fecha >= first) continue;
         if (line.e_s == e_s_entry) entered.add(line);
         if (line.e_s == e_s_exit) issued.add(line);
@@ -63,7 +63,7 @@ KardexRow opening_row(const std::vector<Movement>& lines, const IN_ITEMS& item, 
 }
 
 /// Moves `balance` on by the line, whether or not the row shows it.
-KardexRow movement_row(const Movement& line, Amount& balance) {
+KardexRow movement_row(const ItemLine& line, Amount& balance) {
     KardexRow row{line.fecha, line.e_s, line.ref, line.no_orden, line.no_corre, line.costo_bs};
     row.nom_unid = line.nom_unid;
     if (line.e_s == e_s_entry) {
@@ -114,7 +114,7 @@ Outcome<IN_ITEMS> item_to_report(Tables& tables, const QString& typed) {
 
 Decimal<2> quantity_by_lines(Tables& tables, const IN_ITEMS& item) {
     Amount stock;
-    for (const Movement& line : movements_of(tables, item)) {
+    for (const ItemLine& line : movements_of(tables, item)) {
         if (line.e_s == e_s_entry) stock.add(line);
         if (line.e_s == e_s_exit) stock.take(line);
     }
@@ -122,16 +122,16 @@ Decimal<2> quantity_by_lines(Tables& tables, const IN_ITEMS& item) {
 }
 
 Outcome<Kardex> kardex(Tables& tables, const IN_ITEMS& item, Period period, KardexOrder order) {
-    std::vector<Movement> lines = movements_of(tables, item);
+    std::vector<ItemLine> lines = movements_of(tables, item);
     if (lines.empty()) return nothing_to_report();
     if (order == KardexOrder::by_date)
-        std::ranges::stable_sort(lines, {}, &Movement::fecha);
+        std::ranges::stable_sort(lines, {}, &ItemLine::fecha);
     else
-        std::ranges::stable_sort(lines, {}, &Movement::no_corre);
+        std::ranges::stable_sort(lines, {}, &ItemLine::no_corre);
 
     std::vector rows{opening_row(lines, item, period.first)};
     Amount balance{*rows.front().can_sal, *rows.front().imp_sal};
-    for (const Movement& line : lines)
+    for (const ItemLine& line : lines)
         if (period.contains(line.fecha)) rows.push_back(movement_row(line, balance));
     return Kardex{item, period, std::move(rows)};
 }

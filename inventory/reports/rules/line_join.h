@@ -4,8 +4,8 @@
 // master records that they name. It is an inner join, so a line goes unlisted, without notice, when its
 // header or one of the records that the listing needs is missing.
 
+#include "inventory/reports/rules/master_names.h"
 #include "inventory/reports/rules/movement_snapshot.h"
-#include "inventory/reports/rules/names.h"
 
 #include <functional>
 

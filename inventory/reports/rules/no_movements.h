@@ -3,6 +3,13 @@
 #include "base/date.h"
 #include "common/data/refusal.h"
 
+inline const QString kardex_title = QStringLiteral("Kardex Físico Valorado");
+
+/// What the kardex and the balances say when they find nothing.
+inline Refusal nothing_to_report(const QString& title = kardex_title) {
+    return {"No existen movimientos  ", title};
+}
+
 /// What a listing says when it finds nothing. The listings differ in their spelling.
 struct NoMovements {
     const char* on_day;

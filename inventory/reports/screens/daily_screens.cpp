@@ -13,22 +13,39 @@ protected:
         : ReportScreen(globals, main_window, name, listings_caption, title, without_title_bar),
           snapshot_(take_snapshot(tables)) {
         add_to_body({period_panel(sub_title)});
+        add_captioned_buttons({view_, export_});
     }
 
-    Button* view_button() {
-        return new Button("Command2", {"&Visualiza Reporte", "vur_ver1.bmp"}, [this] { print(); });
-    }
+    Button* const view_ = new Button("Command2", {"&Visualiza Reporte", "vur_ver1.bmp"}, [this] { print(); });
+    Button* const export_ =
+        new Button("Command3", {"&Exporta a XLS", "excel.bmp"}, [this] { export_sheet(); });
+
+private:
+    /// The `e_s` of the movements to list.
+    virtual Whole kind() const = 0;
+    virtual print::Report report(const Listing& lines) const = 0;
 
     /// Nothing when the user has been told why not.
-    std::optional<Listing> listing(Whole e_s) {
+    std::optional<Listing> listing() {
         if (period_refused()) return std::nullopt;
-        const auto lines = daily_listing(tables, snapshot_, e_s, period());
+        const auto lines = daily_listing(tables, snapshot_, kind(), period());
         if (refused(lines)) return std::nullopt;
         return *lines;
     }
 
-private:
-    virtual void print() = 0;
+    void print() {
+        if (const auto lines = listing()) preview_then_print(context(), report(*lines));
+    }
+
+    void export_sheet() {
+        ExportNotices notices;
+        if (kind() == e_s_exit) {
+            notices.filling = "GENERANDO EL ARCHIVO EN FORMATO EXCEL "
+                              "\n\n"
+                              "           Espere...Por Favor";
+        }
+        if (const auto lines = listing()) export_workbook(daily_workbook(*lines, kind()), notices);
+    }
 
     Snapshot snapshot_;
 };
@@ -39,26 +56,12 @@ public:
         : DailyScreen(globals, main_window, "in_e_s_p", entries_and_exits_title,
                       "Detalle diario de entradas y salidas", snapshot_of_movements) {
         add_to_body({kind_});
-        add_captioned_buttons({view_button(), new Button("Command3", {"&Exporta a XLS", "excel.bmp"},
-                                                         [this] { export_sheet(); })});
     }
 
 private:
-    void print() override {
-        const Whole e_s = kind_->chosen();
-        if (const auto lines = listing(e_s))
-            preview_then_print(context(), daily_report(*lines, e_s, period()));
-    }
-
-    void export_sheet() {
-        const Whole e_s = kind_->chosen();
-        ExportNotices notices;
-        if (e_s == e_s_exit) {
-            notices.filling = "GENERANDO EL ARCHIVO EN FORMATO EXCEL "
-                              "\n\n"
-                              "           Espere...Por Favor";
-        }
-        if (const auto lines = listing(e_s)) export_workbook(daily_workbook(*lines, e_s), notices);
+    Whole kind() const override { return kind_->chosen(); }
+    print::Report report(const Listing& lines) const override {
+        return daily_report(lines, kind(), period());
     }
 
     OptionGroup* kind_ = kind_options();
@@ -69,14 +72,12 @@ public:
     DailySalesScreen(Globals& globals, QWidget* main_window)
         : DailyScreen(globals, main_window, "in_rventas", "REPORTE DE  VENTAS", "Detalle diario de ventas",
                       snapshot_of_sales) {
-        add_captioned_buttons({view_button()});
+        export_->hide(); // the sheet has columns for costs, not for sale prices
     }
 
 private:
-    void print() override {
-        if (const auto lines = listing(e_s_exit))
-            preview_then_print(context(), daily_sales_report(*lines, period()));
-    }
+    Whole kind() const override { return e_s_exit; }
+    print::Report report(const Listing& lines) const override { return daily_sales_report(lines, period()); }
 };
 
 } // namespace

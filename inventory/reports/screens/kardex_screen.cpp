@@ -2,7 +2,7 @@
 
 #include "common/ui/report_screen.h"
 #include "inventory/reports/layouts/kardex_layouts.h"
-#include "inventory/reports/rules/nothing_to_report.h"
+#include "inventory/reports/rules/no_movements.h"
 #include "inventory/reports/screens/item_choice.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "inventory/reports/screens/stock_query_screen.h"
 
+#include "common/data/figure_formats.h"
 #include "common/data/items.h"
 #include "common/ui/report_screen.h"
 #include "inventory/reports/layouts/kardex_layouts.h"
-#include "inventory/reports/layouts/report_style.h"
 #include "inventory/reports/screens/item_choice.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #include "inventory/utilities/layouts/revaluation_layouts.h"
 
 #include "base/file_names.h"
+#include "common/data/figure_formats.h"
 #include "platform/print/layout.h"
 #include "platform/sheet/xls.h"
 
@@ -8,9 +9,7 @@ namespace {
 
 using Item = IN_ITEMS;
 
-constexpr Mask two_decimals = "999,999,999.99";
-constexpr Mask three_decimals = "999,999,999.999";
-constexpr Mask six_decimals = "999,999,999.999999";
+constexpr Mask factor_mask = "9,999,999.999999";
 
 } // namespace
 
@@ -19,24 +18,23 @@ print::Report revaluation_report(const Revaluation& revaluation) {
     return print::Layout<Item>{
         .name = "in_actpu",
         .title = "ACTUALIZACIÓN DEL INVENTARIO A VALORES CORRIENTES",
-        .subtitles = {"Al " + date_text(date) + "  -  UFV " + six_decimals.format(ufv),
-                      "(Expresado en Bolivianos)"},
+        .subtitles = {"Al " + date_text(date) + "  -  UFV " + factor_mask.format(ufv), in_bolivianos},
         .paper = print::Paper::landscape,
         .columns = {{"Código", 22, &Item::cod_prod},
                     {"Descripción", 46, &Item::nom_prod},
                     {"Unidad", 15, &Item::nom_unid},
-                    {"Saldo según kardex|Cantidad", 19, &Item::cantidad, print::masked(two_decimals)},
-                    {"Saldo según kardex|Costo", 17, &Item::costo_bs, print::masked(two_decimals)},
-                    {"Saldo según kardex|Valor", 25, &Item::importe_bs, print::summed(three_decimals)},
+                    {"Saldo según kardex|Cantidad", 19, &Item::cantidad, print::masked(quantity_mask)},
+                    {"Saldo según kardex|Costo", 17, &Item::costo_bs, print::masked(cents_mask)},
+                    {"Saldo según kardex|Valor", 25, &Item::importe_bs, print::summed(value_mask)},
                     {"Última compra|Fecha", 18, &Item::fe_ul_comp, print::centred},
                     {"Última compra|Nº doc.", 16, &Item::no_fact},
-                    {"Última compra|Costo", 22, &Item::ulcosto_bs, print::masked(six_decimals)},
-                    {"Factor", 15, &Item::factor, print::masked(six_decimals)},
-                    {"A valores corrientes|Costo", 22, &Item::cost_u_rep, print::masked(six_decimals)},
-                    {"A valores corrientes|Valor", 25, &Item::actual_bs, print::summed(three_decimals)},
-                    {"Ajuste", 23, &Item::ajuste_bs, print::summed(three_decimals)}},
-        .groups = {print::numbered_group<Item>("Categoría", &Item::no_cate, &Item::nom_cate),
-                   print::numbered_group<Item>("Sub categoría", &Item::no_scate, &Item::nom_scate)},
+                    {"Última compra|Costo", 22, &Item::ulcosto_bs, print::masked(unit_cost_mask)},
+                    {"Factor", 15, &Item::factor, print::masked(factor_mask)},
+                    {"A valores corrientes|Costo", 22, &Item::cost_u_rep, print::masked(unit_cost_mask)},
+                    {"A valores corrientes|Valor", 25, &Item::actual_bs, print::summed(value_mask)},
+                    {"Ajuste", 23, &Item::ajuste_bs, print::summed(value_mask)}},
+        .groups = {print::numbered_group("Categoría", &Item::no_cate, &Item::nom_cate),
+                   print::numbered_group("Sub-categoría", &Item::no_scate, &Item::nom_scate)},
         .closing = {.signatures = {{"Encargado de almacén"}, {"Contador"}}},
     }
         .over(revaluation.in_stock);
@@ -72,7 +70,7 @@ print::Report short_items_report(const Revaluation& revaluation) {
         .columns = {{"Código", 32, &Item::cod_prod},
                     {"Descripción", 90, &Item::nom_prod},
                     {"Unidad", 20, &Item::nom_unid},
-                    {"Cantidad final", 26, &Item::cantidad, print::masked(two_decimals)}},
+                    {"Cantidad final", 26, &Item::cantidad, print::masked(quantity_mask)}},
         .closing =
             {.paragraphs =
                  {"Solo para este cálculo, el saldo de estos items se tomó como cero tras cada salida mayor a su existencia. Revise su kardex."}},

@@ -24,8 +24,8 @@ std::vector<ItemHistory> item_histories(const Tables& tables, const dbf::Progres
     });
 
     for (auto& [item, movements] : histories) {
-        if (!std::ranges::is_sorted(movements, {}, &Movement::no_corre))
-            std::ranges::stable_sort(movements, {}, &Movement::no_corre);
+        if (!std::ranges::is_sorted(movements, {}, &ReplayedLine::no_corre))
+            std::ranges::stable_sort(movements, {}, &ReplayedLine::no_corre);
     }
     return histories;
 }

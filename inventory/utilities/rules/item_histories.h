@@ -6,7 +6,7 @@
 #include "common/data/tables.h"
 
 /// The little of a line that a replay needs, so that a million of them fit in memory.
-struct Movement {
+struct ReplayedLine {
     RecordNumber record = 0;
     int e_s = 0;
     Whole no_corre = 0;
@@ -16,7 +16,7 @@ struct Movement {
 
 struct ItemHistory {
     Stored<IN_ITEMS> item;
-    std::vector<Movement> movements; ///< in sequence order; equal numbers as they are stored
+    std::vector<ReplayedLine> movements; ///< in sequence order; equal numbers as they are stored
 };
 
 /// Called again and again during a replay with the code of the item in hand, or with an empty one during

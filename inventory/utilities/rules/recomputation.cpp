@@ -22,7 +22,7 @@ struct Replay {
             notices << "Código (" + history.item.cod_prod.trimmed() + ")" + text;
         };
         lines_of_last_item.clear();
-        for (const Movement& line : history.movements) {
+        for (const ReplayedLine& line : history.movements) {
             if (line.cantidad == 0) continue;
             lines_of_last_item.push_back(line.record);
             if (line.e_s == e_s_entry) {

@@ -1,6 +1,7 @@
 #include "inventory/utilities/rules/revaluation.h"
 
 #include "base/text.h"
+#include "common/data/category_names.h"
 #include "common/data/dictionary.h"
 #include "common/data/globals.h"
 #include "common/data/stock_balance.h"
@@ -45,7 +46,7 @@ Verdict check_movement_days(const Tables& tables, const UfvByDay& ufv, const dbf
 void replay(ItemHistory& history) {
     StockBalance balance;
     history.item.marca = 0;
-    for (const Movement& line : history.movements) {
+    for (const ReplayedLine& line : history.movements) {
         if (line.e_s == e_s_entry) {
             balance.receive<2>(line.cantidad, line.importe_bs);
         } else if (balance.covers(line.cantidad)) {
@@ -58,8 +59,8 @@ void replay(ItemHistory& history) {
     balance.store_in(history.item);
 }
 
-Table<IN_TRANS>::Found last_entry(const Tables& tables, const std::vector<Movement>& movements) {
-    const auto last = std::find_if(movements.rbegin(), movements.rend(), [](const Movement& line) {
+Table<IN_TRANS>::Found last_entry(const Tables& tables, const std::vector<ReplayedLine>& movements) {
+    const auto last = std::find_if(movements.rbegin(), movements.rend(), [](const ReplayedLine& line) {
         return line.e_s == e_s_entry && line.cantidad > 0;
     });
     return last == movements.rend() ? std::nullopt : tables.table<IN_TRANS>().read(last->record);
@@ -80,19 +81,8 @@ Verdict revalue(IN_ITEMS& item, const Table<IN_TRANS>::Found& entry, const UfvBy
 }
 
 void name_groups(const Tables& tables, Items& items) {
-    std::map<Whole, QString> categories;
-    for (const IN_CATE& row : tables.table<IN_CATE>().all()) categories[row.no_cate] = row.nom_cate;
-    std::map<std::pair<Whole, Whole>, QString> sub_categories;
-    for (const IN_SCATE& row : tables.table<IN_SCATE>().all())
-        sub_categories[{row.no_cate, row.no_scate}] = row.nom_scate;
-
-    for (IN_ITEMS& item : items) {
-        if (const auto name = categories.find(item.no_cate); name != categories.end())
-            item.nom_cate = name->second.trimmed();
-        if (const auto name = sub_categories.find({item.no_cate, item.no_scate});
-            name != sub_categories.end())
-            item.nom_scate = name->second.trimmed();
-    }
+    const CategoryNames names(tables);
+    for (IN_ITEMS& item : items) names.bring_up_to_date(item);
 }
 
 std::vector<ItemHistory> histories_by_code(const Tables& tables, const dbf::Progress& progress) {

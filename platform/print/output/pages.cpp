@@ -86,7 +86,7 @@ Pages::Position Pages::fill(Galley& galley, Position at) const {
 
         Galley trial = galley.trial();
         set_step(trial, at, line, ending);
-        if (at.row > first && (trial.y > bottom() || asks_for_new_page(at))) break;
+        if (at.row > first && trial.y > bottom()) break;
 
         add(at, line);
         if (galley.draws()) set_step(galley, at, line, ending);
@@ -120,12 +120,10 @@ void Pages::set_step(Galley& galley, const Position& at, const Report::Line& lin
 
 void Pages::add(Position& at, const Report::Line& line) const {
     for (std::size_t i = 0; i < line.cells.size(); ++i) {
-        const Total kind = report_.columns[i].format.total;
-        const auto* number = kind == Total::none ? nullptr : std::get_if<Number>(&line.cells[i]);
-        if (!number) continue;
-        const auto add_to = [&](Number& total) { kind == Total::last ? total = *number : total += *number; };
-        add_to(at.totals[i]);
-        for (auto& group : at.groups) add_to(group.totals[i]);
+        const auto* number = std::get_if<Number>(&line.cells[i]);
+        if (!number || !report_.columns[i].format.summed) continue;
+        at.totals[i] += *number;
+        for (auto& group : at.groups) group.totals[i] += *number;
     }
 }
 
@@ -136,12 +134,6 @@ void Pages::advance(Position& at, std::size_t ending) const {
         at.groups[level].first_row = at.row;
         std::ranges::fill(at.groups[level].totals, Number{});
     }
-}
-
-bool Pages::asks_for_new_page(const Position& at) const {
-    for (std::size_t level = at.opening; level < report_.groups.size(); ++level)
-        if (report_.groups[level].new_page) return true;
-    return false;
 }
 
 } // namespace print

@@ -53,7 +53,6 @@ private:
     void set_step(Galley& galley, const Position& at, const Report::Line& line, std::size_t ending) const;
     void add(Position& at, const Report::Line& line) const;
     void advance(Position& at, std::size_t ending) const;
-    bool asks_for_new_page(const Position& at) const;
 
     Report report_;
     Letterhead letterhead_;

@@ -26,10 +26,6 @@ bool is_zero(const Value& value) {
     return number && number->units == 0;
 }
 
-bool shows_total(const Format& format, bool innermost) {
-    return format.total != Total::none && (innermost || format.total != Total::group_sum);
-}
-
 } // namespace
 
 Table::Table(const Report& report, Span page) : report_(report), page_(page) {
@@ -118,9 +114,8 @@ void Table::set_row(Galley& galley, const std::vector<Value>& cells) const {
 }
 
 /// The label stands to the left of the first total or, where that leaves no room, on a line above.
-double Table::set_totals(Galley& galley, const QString& label, const Totals& totals, bool innermost) const {
-    const auto first = std::ranges::find_if(
-        columns_, [&](const Column& column) { return shows_total(column.format, innermost); });
+double Table::set_totals(Galley& galley, const QString& label, const Totals& totals) const {
+    const auto first = std::ranges::find_if(columns_, &Column::summed);
     const Span before{page_.left, first == columns_.end() ? page_.right : first->span.left};
     const bool beside = before.width() >= 45;
     const double label_end =
@@ -129,7 +124,7 @@ double Table::set_totals(Galley& galley, const QString& label, const Totals& tot
     const double top = beside ? galley.y + band_padding : label_end;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const Column& column = columns_[i];
-        if (shows_total(column.format, innermost))
+        if (column.summed())
             galley.value(column.inside, top, totals[i], column.format.mask, strong_, column.format.align);
     }
     return std::max(label_end, top + strong_.line_height()) + band_padding;
@@ -138,17 +133,15 @@ double Table::set_totals(Galley& galley, const QString& label, const Totals& tot
 void Table::set_subtotals(Galley& galley, std::size_t level, const QString& label,
                           const Totals& totals) const {
     galley.rule(page_, galley.y, level == 0 ? Stroke::firm : Stroke::faint);
-    galley.y = set_totals(galley, label, totals, level + 1 == report_.groups.size());
+    galley.y = set_totals(galley, label, totals);
 }
 
 void Table::set_grand_totals(Galley& galley, const Totals& totals) const {
-    const bool innermost = report_.groups.empty();
-    const auto has_total = [&](const Column& column) { return shows_total(column.format, innermost); };
-    if (report_.total.isEmpty() || std::ranges::none_of(columns_, has_total)) {
+    if (report_.total.isEmpty() || std::ranges::none_of(columns_, &Column::summed)) {
         galley.rule(page_, galley.y, Stroke::firm);
         return;
     }
-    const double bottom = set_totals(galley, report_.total, totals, innermost);
+    const double bottom = set_totals(galley, report_.total, totals);
     galley.shade(page_, galley.y, bottom, deep_shade);
     for (const double at : {galley.y, bottom, bottom + 1.6}) galley.rule(page_, at, Stroke::firm);
     galley.y = bottom + 2;

@@ -28,10 +28,12 @@ private:
         Format format;
         Span span;
         Span inside;
+
+        bool summed() const { return format.summed; }
     };
 
     double set_upper_headings(Galley& galley) const;
-    double set_totals(Galley& galley, const QString& label, const Totals& totals, bool innermost) const;
+    double set_totals(Galley& galley, const QString& label, const Totals& totals) const;
     void set_uprights(Galley& galley, double top, double bottom) const;
 
     const Report& report_;

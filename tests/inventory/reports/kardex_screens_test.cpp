@@ -120,7 +120,7 @@ TEST_F(KardexScreensTest, ThePeriodBalanceNeedsACategoryAndHasALayoutForEachGrou
     clerk.pick("cmbnom_cate", "QUÍMICOS");
     clerk.click("OPG_ca_sca.Option3");
     EXPECT_THAT(run("in_catsI"),
-                AllOf(Prints("Sub categoría 1 ÁCIDOS"), Prints("TOTALES 0.000 1,270.000 1,085.600 184.40")));
+                AllOf(Prints("Sub-categoría 1 ÁCIDOS"), Prints("TOTALES 0.000 1,270.000 1,085.600 184.40")));
 }
 
 TEST_F(KardexScreensTest, EachExportOpensItsWorkbookOrSaysThatThereIsNoProgram) {

@@ -65,6 +65,8 @@ TEST_F(ListingScreensTest, TheDailyListingsShowTheMovementsAsTheyStoodAtOpening)
     clerk.click("Command1");
 
     open(daily_sales_screen());
+    EXPECT_FALSE(clerk.visible("Command3"));
+    clerk.press(Qt::Key_E, Qt::AltModifier);
     EXPECT_THAT(run("in_rventas"), AllOf(HasText("TOTALES 770.000"), HasText("P-2")));
 }
 

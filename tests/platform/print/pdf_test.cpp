@@ -36,10 +36,10 @@ TEST(Pdf, ManyPagesHaveEveryRowOnceAndTheRightTotals) {
     QStringList codes;
     for (std::size_t i = 0; i < 1400; ++i) codes << movement(i).code;
     EXPECT_EQ(matches(all, R"(R\d+X)"), codes);
-    // Exact amounts are summed, not the rounded ones shown; quantities stop at the item.
-    EXPECT_EQ(all.count("Total artículo 7.00 70.04 7.00\n"), 200);
-    EXPECT_EQ(all.count("Total categoría 700.35 7.00\n"), 20);
-    EXPECT_EQ(matches(all, "TOTALES.*"), QStringList{"TOTALES 14,007.00 7.00"});
+    // Exact amounts are summed, not the rounded ones shown; the balance is not summed.
+    EXPECT_EQ(all.count("Total artículo 7.00 70.04\n"), 200);
+    EXPECT_EQ(all.count("Total categoría 70.00 700.35\n"), 20);
+    EXPECT_EQ(matches(all, "TOTALES.*"), QStringList{"TOTALES 1,400.00 14,007.00"});
 
     for (int i = 0; i < pages.size(); ++i)
         EXPECT_THAT(pages[i], AllOf(HasText("COMERCIAL ÑANDÚ S.R.L."), HasText("Gestión 2024"),
@@ -60,14 +60,6 @@ TEST(Pdf, GroupHeadingsStayWithTheirRowsAndAreRepeatedOverleaf) {
                                   date_text(movement(first).date)));
         EXPECT_EQ(matches(page, R"((Categoría|Artículo).*\nImpreso)"), QStringList{});
     }
-}
-
-TEST(Pdf, AGroupCanAskForANewPage) {
-    auto layout = movements_layout();
-    layout.groups[1].new_page = true;
-    const QStringList pages = printed(layout.over(21, movement));
-    ASSERT_EQ(pages.size(), 3);
-    EXPECT_THAT(pages[1], AllOf(HasText("R7X"), HasText("R13X"), Not(HasText("R14X"))));
 }
 
 print::Layout<Movement> voucher(const QString& words) {

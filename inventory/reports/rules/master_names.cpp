@@ -1,14 +1,6 @@
-#include "inventory/reports/rules/names.h"
+#include "inventory/reports/rules/master_names.h"
 
-namespace {
-
-template <class Key>
-std::optional<QString> name_of(const QHash<Key, QString>& names, const Key& key) {
-    const auto found = names.find(key);
-    return found == names.end() ? std::nullopt : std::optional{*found};
-}
-
-} // namespace
+#include "common/data/category_names.h"
 
 Names party_names(Tables& tables, Whole e_s) {
     return e_s == e_s_entry ? names_in(tables, &IN_PROV::no_prov, &IN_PROV::nom_prov)
@@ -28,18 +20,14 @@ QHash<Whole, StaffName> staff_names(Tables& tables) {
 }
 
 QHash<QString, FiledItem> filed_items(Tables& tables) {
-    const Names categories = names_in(tables, &IN_CATE::no_cate, &IN_CATE::nom_cate);
-    QHash<std::pair<Whole, Whole>, QString> sub_categories;
-    for (const IN_SCATE& row : tables.table<IN_SCATE>().all())
-        sub_categories.insert({row.no_cate, row.no_scate}, row.nom_scate.trimmed());
-
+    const CategoryNames names(tables);
     QHash<QString, FiledItem> items;
     tables.table<IN_ITEMS>().scan([&](const Record<IN_ITEMS>& item) {
         const Whole no_cate = item.get<&IN_ITEMS::no_cate>();
         const Whole no_scate = item.get<&IN_ITEMS::no_scate>();
         items.insert(item.get<&IN_ITEMS::cod_prod>().trimmed(),
-                     {item.get<&IN_ITEMS::nom_prod>().trimmed(), no_cate, no_scate,
-                      name_of(categories, no_cate), name_of(sub_categories, {no_cate, no_scate})});
+                     {item.get<&IN_ITEMS::nom_prod>().trimmed(), no_cate, no_scate, names.category(no_cate),
+                      names.sub_category(no_cate, no_scate)});
     });
     return items;
 }
