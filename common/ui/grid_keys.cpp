@@ -181,7 +181,6 @@ void GridView::focusInEvent(QFocusEvent* event) {
         go_to(current_row(), next_editable(-1, 1));
     }
     viewport()->update();
-    QAbstractScrollArea::focusInEvent(event);
     if (event->reason() != Qt::ActiveWindowFocusReason) announce_cell();
 }
 

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFont>
 #include <QIcon>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QStyleFactory>
 #include <QTranslator>

@@ -77,7 +77,7 @@ public:
 private:
     void add_buttons() {
         const auto for_company = [this](const CompanyAction& action) {
-            return [this, &action] { open(action); };
+            return [this, &action] { run_on_company(action); };
         };
         const Face exit{.caption = "&Salir",
                         .picture = "vur_noo.bmp",
@@ -178,7 +178,7 @@ private:
         leave();
     }
 
-    void open(const CompanyAction& action) {
+    void run_on_company(const CompanyAction& action) {
         if (companies_.empty()) return refuse(action.no_company, action.title);
         if (!title_record(root_, code_)) return refuse("Seleccione empresa", action.unselected_title);
         after_form(action.form(this, root_, code_));

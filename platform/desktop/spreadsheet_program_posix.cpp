@@ -1,6 +1,7 @@
 #include "platform/desktop/spreadsheet_program.h"
 
 #include <QFile>
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 

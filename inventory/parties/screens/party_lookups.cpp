@@ -25,7 +25,7 @@ template <class Row>
 Master<Row> as_firm_lookup(const Master<Row>& screen, const QString& name, const QString& title) {
     auto master = as_lookup(screen, name, title);
     master.columns.back().heading = "fax";
-    for (auto& box : master.boxes | std::views::drop(1)) box.label.remove(" :");
+    for (size_t at = 1; at < master.boxes.size(); ++at) master.boxes[at].label.remove(" :");
     master.boxes[1].limit = 30; // contact
     master.boxes[2].limit = 60; // address
     master.buttons.modify.face.picture = "vur_editc.bmp";

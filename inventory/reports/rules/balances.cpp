@@ -106,8 +106,9 @@ std::vector<BalanceRow> rolled_up(const std::vector<BalanceRow>& items, Grouping
         }
         groups.try_emplace({group.no_cate, group.no_scate}, group).first->second += item;
     }
-    const auto rows = std::views::values(groups);
-    return {rows.begin(), rows.end()};
+    std::vector<typename decltype(groups)::mapped_type> rows;
+    for (auto& [key, group] : groups) rows.push_back(std::move(group));
+    return rows;
 }
 
 } // namespace

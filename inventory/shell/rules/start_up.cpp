@@ -4,6 +4,7 @@
 #include "base/file_names.h"
 #include "common/data/dictionary.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>

@@ -7,20 +7,18 @@
 
 #include <QFileInfo>
 #include <QMessageBox>
-#include <source_location>
 
 namespace {
 
 /// The start-up error handler. Abort, Retry or Ignore.
-int Errores(QWidget* parent, int number, const QString& message, const QString& step,
-            std::source_location place) {
+int Errores(QWidget* parent, int number, const QString& message, const QString& step, int line) {
     const QStringList lines{"Ha ocurrido un error:",
                             "",
                             "Número de error: " + QString::number(number),
                             "Mensaje de error: " + message,
                             "Línea de código con error: " + step,
-                            "Número de línea del error: " + QString::number(place.line()),
-                            "Programa con error: " + QFileInfo(place.file_name()).fileName()};
+                            "Número de línea del error: " + QString::number(line),
+                            "Programa con error: " + QFileInfo(__FILE__).fileName()};
     QMessageBox box(QMessageBox::Warning, {}, lines.join('\n'),
                     QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore, parent);
     box.setTextFormat(Qt::PlainText);
@@ -30,7 +28,7 @@ int Errores(QWidget* parent, int number, const QString& message, const QString& 
 
 /// Runs the step with that number under the handler. False after Abort.
 bool attempt(MainWindow& window, int number, const QString& name, void (MainWindow::*step)(),
-             std::source_location place = std::source_location::current()) {
+             int line = __builtin_LINE()) {
     while (true) {
         QString message;
         try {
@@ -39,7 +37,7 @@ bool attempt(MainWindow& window, int number, const QString& name, void (MainWind
         } catch (const std::exception& error) {
             message = error.what();
         }
-        const int answer = Errores(&window, number, message, name, place);
+        const int answer = Errores(&window, number, message, name, line);
         if (answer != QMessageBox::Retry) return answer == QMessageBox::Ignore;
     }
 }

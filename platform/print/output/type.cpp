@@ -1,6 +1,7 @@
 #include "platform/print/output/type.h"
 
 #include <QFontMetricsF>
+#include <QStringList>
 #include <array>
 #include <cmath>
 
@@ -11,7 +12,8 @@ namespace {
 class Advances {
 public:
     explicit Advances(bool bold) : metrics_(Type{1, bold}.font(reference_size)) {
-        for (char16_t code = 0; code < latin_.size(); ++code) latin_[code] = measure(std::max(code, u' '));
+        for (size_t code = 0; code < latin_.size(); ++code)
+            latin_[code] = measure(std::max(static_cast<char16_t>(code), u' '));
     }
 
     double of(QChar character) const {
