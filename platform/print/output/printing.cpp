@@ -127,6 +127,7 @@ void offer_to_printer(const Report& report, const Letterhead& letterhead, QWidge
     printer.setPageOrientation(orientation_of(report));
     printer.setDocName(report.name);
     QPrintDialog dialog(&printer, parent);
+    allow_page_lists(dialog);
     if (dialog.exec() != QDialog::Accepted) return;
     setup().remember(printer);
 

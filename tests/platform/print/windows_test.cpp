@@ -9,6 +9,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
@@ -123,6 +125,27 @@ TEST(Printer, PrintsTheSamePagesAsThePdfOrThoseAskedFor) {
 
     EXPECT_THROW(print_to(path, report, 500, 600), Failure);
     EXPECT_THROW(print_to(folder.filePath("missing/printed.pdf"), report), Failure);
+}
+
+TEST(Printer, TheDialogTakesAListOfPages) {
+    const ScratchFolder folder;
+    const QString path = folder.filePath("some.pdf");
+    when_open<QPrintDialog>([&](QPrintDialog& dialog) {
+        auto* printers = dialog.findChild<QComboBox*>("printers");
+        printers->setCurrentIndex(printers->count() - 1); // the PDF file, whatever printers there are
+        dialog.findChild<QLineEdit*>("filename")->setText(path);
+        dialog.findChild<QAbstractButton*>("pagesRadioButton")->setChecked(true);
+        dialog.findChild<QLineEdit*>("pagesLineEdit")->setText("2,5-6");
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            if (auto* complaint = dialog.findChild<QMessageBox*>()) complaint->close();
+        });
+        dialog.accept();
+        if (dialog.isVisible()) dialog.reject();
+    });
+    print::offer_to_printer(movements(400), letterhead(), nullptr);
+    const QString text = pdf_text(path);
+    EXPECT_EQ(text.count("Página "), 3);
+    EXPECT_THAT(text, testing::AllOf(HasText("Página 2 "), HasText("Página 5 "), HasText("Página 6 ")));
 }
 
 /// Keeps the options of a job, as the printers of CUPS do.
