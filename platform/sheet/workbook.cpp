@@ -72,12 +72,13 @@ Writer::Writer(const Declaration<std::size_t>& declaration, XlsxFile& file)
         detail = {.bold = detail.bold, .colour = black, .fill = white, .border = Style::Border::thin};
     for (const auto& column : declared_.columns) {
         detail.format = column.format;
+        detail.shrinks = !column.format.isEmpty(); // or an amount wider than its column would show "########"
         formats_.push_back(
             {.whole_column = column.format.isEmpty() ? nullptr : file_.format({.format = column.format}),
              .cell = file_.format(detail)});
     }
     detail.format = date_format;
-    detail.shrinks = true; // or a column of the default width would show "########"
+    detail.shrinks = true;
     date_ = file_.format(detail);
     start_sheet();
 }

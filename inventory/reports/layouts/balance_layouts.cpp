@@ -54,7 +54,7 @@ print::Layout<Row> figures_layout(const QStringList& titles, Period period,
 
 std::vector<print::Column<Row>> naming_item() {
     return {
-        {"Código", 28, &Row::cod_prod}, {"Descripción", 60, &Row::nom_prod}, {"Unidad", 19, &Row::nom_unid}};
+        {"Código", 28, &Row::cod_prod}, {"Descripción", 58, &Row::nom_prod}, {"Unidad", 22, &Row::nom_unid}};
 }
 
 std::vector<print::Column<Row>> named_columns(Grouping grouping) {

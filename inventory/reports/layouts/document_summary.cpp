@@ -22,10 +22,10 @@ print::Report document_summary_report(DocumentSummary summary) {
                               .subtitles = {summary_period(summary.period)},
                               .columns = {{"Número", 15, &Row::no_orden},
                                           {"Fecha", 19, &Row::fecha, print::centred},
-                                          {"Referencia", entries ? 60.0 : 128.0, &Row::ref}}};
+                                          {"Referencia", entries ? 57.0 : 128.0, &Row::ref}}};
     if (entries) {
         layout.columns.insert(layout.columns.end(),
-                              {{"Documento", 28, supplier_document},
+                              {{"Documento", 32, supplier_document},
                                {"Importe factura (Bs)", 25, &Row::imp_fac_bs, print::summed(cents_mask)},
                                {"Crédito IVA\n(Bs)", 24, &Row::imp_iva_bs, print::summed(value_mask)}});
     }

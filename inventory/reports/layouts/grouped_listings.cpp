@@ -21,7 +21,7 @@ Layout party_layout(Party party) {
                                     e_s_entry),
             .groups = {print::numbered_group("Proveedor", &ListedLine::no_party, &ListedLine::nom_party)}};
     }
-    const std::vector<Column> columns{date(), document(e_s_exit), code(),      description(100),
+    const std::vector<Column> columns{date(), document(e_s_exit), code(),      description(96),
                                       unit(), quantity(),         unit_cost(), value()};
     if (party == Party::client) {
         return {.name = "IN_CLIE_SCATE",
@@ -55,7 +55,7 @@ print::Report report_by_sub_category(const Listing& listing, Whole e_s, Period p
         {.name = entries ? "IN_ENT_SCATE" : "IN_SAL_SCATE",
          .title = entries ? "ENTRADAS POR SUB-CATEGORÍA" : "SALIDAS POR SUB-CATEGORÍA",
          .subtitles = {listing_period(period)},
-         .columns = with_amounts({code(), description(entries ? 60 : 100), unit(), quantity()}, e_s),
+         .columns = with_amounts({code(), description(entries ? 58 : 96), unit(), quantity()}, e_s),
          .groups = {print::numbered_group("Categoría", &ListedLine::no_cate, &ListedLine::nom_cate),
                     print::numbered_group("Sub-categoría", &ListedLine::no_scate, &ListedLine::nom_scate)}},
         listing);

@@ -65,7 +65,7 @@ print::Report kardex_report(Kardex kardex) {
 
 print::Report controlled_report(Kardex kardex) {
     auto layout = kardex_layout(
-        kardex, {{"Referencia", 50, &Row::ref}, {"Cliente", 48, client_of}, {"Unidad", 20, &Row::nom_unid}});
+        kardex, {{"Referencia", 50, &Row::ref}, {"Cliente", 48, client_of}, {"Unidad", 22, &Row::nom_unid}});
     layout.name = "IN_SCONTROLADA";
     layout.title = title + " DE SUBSTANCIAS CONTROLADAS";
     return layout.over(std::move(kardex.rows));

@@ -27,7 +27,7 @@ Column description(double width) {
 }
 
 Column unit() {
-    return {"Unidad", 18, &ListedLine::nom_unid};
+    return {"Unidad", 22, &ListedLine::nom_unid};
 }
 
 Column quantity() {

@@ -43,7 +43,7 @@ public:
                        without_title_bar) {
         add_to_body({subjects_and_choices(), period_panel(period_title)});
         add_captioned_buttons(
-            {export_, new Button("Command2", {"&Aceptar", "vur_aceptar1.bmp"}, [this] { print(); })});
+            {new Button("Command2", {"&Aceptar", "vur_aceptar1.bmp"}, [this] { print(); }), export_});
 
         staff_.list->setMinimumContentsLength(44);
         staff_.list->show_columns({100, 100, 100, 50});

@@ -37,7 +37,10 @@ TEST_F(KardexScreensTest, TheKardexChecksItemThenDatesThenMovementsAndPrintsInTh
     clerk.click("CMD_OK");
     clerk.expect_message("Ingrese Código del item", "código");
 
-    clerk.fill("txtcod_prod", "P-2");
+    clerk.fill("txtcod_prod", "1-\n");
+    EXPECT_EQ(clerk.focus(), "cmdBusca");
+    clerk.fill("txtcod_prod", "P-2\n");
+    EXPECT_EQ(clerk.focus(), "txtFecha1");
     clerk.click("CMD_XLS");
     clerk.expect_message("La fecha no corresponde al periodo   01/01/2016  -  31/12/2016", "Fecha ",
                          Icon::stop);
