@@ -113,15 +113,9 @@ Outcome<FloppyEstimate> Backup::estimate_floppies(const dbf::Progress& progress)
 }
 
 QStringList Backup::masks() const {
-    QStringList masks{"CN_*.DBF", "CN_*.CDX"};
-    if (occasion_ == Occasion::leaving)
-        masks << "CN_*.FPT"
-              << "PL_*.DBF"
-              << "PL_*.CDX"
-              << "AF_*.DBF"
-              << "AF_*.CDX";
-    return masks << "IN_*.DBF"
-                 << "IN_*.CDX";
+    if (occasion_ == Occasion::on_demand) return {"CN_*.DBF", "CN_*.CDX", "IN_*.DBF", "IN_*.CDX"};
+    return {"CN_*.DBF", "CN_*.CDX", "CN_*.FPT", "PL_*.DBF", "PL_*.CDX",
+            "AF_*.DBF", "AF_*.CDX", "IN_*.DBF", "IN_*.CDX"};
 }
 
 void Backup::remove_trial_archives() const {

@@ -2,6 +2,7 @@
 
 #include "common/data/dictionary.h"
 #include "inventory/utilities/rules/counters.h"
+#include "inventory/utilities/rules/import_refusals.h"
 
 #include <QRegularExpression>
 
@@ -34,14 +35,11 @@ void derive_sequences(Write& write) {
 } // namespace
 
 Outcome<QString> import_source(const Globals& globals, const QString& typed) {
-    const auto refusal = [](const QString& text) {
-        return Refusal{text, "NO EXISTE DATO", Icon::none, "txtrutae_"};
-    };
-    if (typed.trimmed().isEmpty()) return refusal("INGRESE LA RUTA DEL SISTEMA ANTERIOR ");
+    if (typed.trimmed().isEmpty()) return no_previous_edition_given();
     const QString source = globals.drive.resolve(typed, globals.folder);
     if (source.isEmpty() || !dbf::table_exists(source, "IN_ITEMS")) {
-        return refusal("NO EXISTEN DATOS DE LA  VERSION ANTERIOR  \"PEL-VURW\"  EN LA RUTA ( " +
-                       typed.trimmed() + " )");
+        return nothing_to_import("NO EXISTEN DATOS DE LA  VERSION ANTERIOR  \"PEL-VURW\"  EN LA RUTA ( " +
+                                 typed.trimmed() + " )");
     }
     return source;
 }

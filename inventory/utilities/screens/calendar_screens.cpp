@@ -4,7 +4,7 @@
 #include "common/ui/folder_choice.h"
 #include "common/ui/grid.h"
 #include "inventory/utilities/layouts/calendar_layouts.h"
-#include "inventory/utilities/screens/network_warning.h"
+#include "inventory/utilities/screens/shared_messages.h"
 #include "platform/print/output/printing.h"
 
 namespace {
@@ -37,22 +37,20 @@ protected:
           grid_(gridd(declared.mask)) {
         add(top_row, {subtitle(declared.instruction), stretch});
         add_to_body({top_row, grid_});
-        const auto button = [](const QString& name, const Face& face, auto action) {
-            return new Button(name, face, action);
-        };
         add_to_band({
             subtitle(declared.import_heading),
             folder_,
-            button(declared.browse_button, hover_face("E&xaminar", "vur_bexaminar9.bmp"),
-                   [this] { folder_->set_value(choose_folder(this)); }),
-            button(declared.import_button, hover_face("&Importar", "vur_bimportar1.bmp"),
-                   [this, declared] { import(declared); }),
+            new Button(declared.browse_button, hover_face("E&xaminar", "vur_bexaminar9.bmp"),
+                       [this] { folder_->set_value(choose_folder(this)); }),
+            new Button(declared.import_button, hover_face("&Importar", "vur_bimportar1.bmp"),
+                       [this, declared] { import(declared); }),
             stretch,
-            button("Cmd_Grabar", hover_face("&Grabar", "vur_bgrabar3.bmp"), [this] { save_and_leave(); }),
-            button("Cmd_Reporte", hover_face("&Reporte", "vur_breporte6.bmp"), [this] { print_and_leave(); }),
-            button("cmdPsetup", hover_face("Im&presora", "vur_belegiri.bmp", "Configura Impresora"),
-                   [this] { print::set_up_printer(this); }),
-            button("Cmd_salir", hover_face("&Salir", "vur_bsalir2.bmp", "Salir "), [this] { leave(); }),
+            new Button("Cmd_Grabar", hover_face("&Grabar", "vur_bgrabar3.bmp"), [this] { save_and_leave(); }),
+            new Button("Cmd_Reporte", hover_face("&Reporte", "vur_breporte6.bmp"),
+                       [this] { print_and_leave(); }),
+            new Button("cmdPsetup", hover_face("Im&presora", "vur_belegiri.bmp", "Configura Impresora"),
+                       [this] { print::set_up_printer(this); }),
+            new Button("Cmd_salir", hover_face("&Salir", "vur_bsalir2.bmp", "Salir "), [this] { leave(); }),
         });
 
         const ProgressNotice notice(processing);

@@ -5,7 +5,7 @@
 #include "inventory/utilities/layouts/revaluation_layouts.h"
 #include "inventory/utilities/rules/file_stamp.h"
 #include "inventory/utilities/rules/recomputation.h"
-#include "inventory/utilities/screens/network_warning.h"
+#include "inventory/utilities/screens/shared_messages.h"
 
 namespace {
 

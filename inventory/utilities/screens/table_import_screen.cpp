@@ -2,6 +2,7 @@
 
 #include "common/ui/folder_choice.h"
 #include "inventory/utilities/rules/table_import.h"
+#include "inventory/utilities/screens/shared_messages.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ private:
                 "A C T U A L I Z A N D O   L A   V E R S I O N  \n\n           Espere por favor...");
             import_tables(globals.folder, *source, tables.on_busy(), notice.pulser());
         }
-        tell("COPIA CONCLUIDA ", "COPIA DE DATOS");
+        tell_copy_is_done(*this);
         leave();
     }
 

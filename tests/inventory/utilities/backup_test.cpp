@@ -201,6 +201,16 @@ TEST_F(Backups, AFailedArchiverIsReportedAndTheEarlierArchiveSurvives) {
               (QStringList{"A", default_folder + name, "CN_*.DBF", "CN_*.CDX", "IN_*.DBF", "IN_*.CDX"}));
 }
 
+TEST_F(Backups, ACompanyCodeCannotLeadTheArchiveOutOfItsFolder) {
+    tables.write<EMPRESAS>([](Write& write) { write.set<&EMPRESAS::cod_emp>(1, "//"); });
+    QDir().mkpath(default_folder + "IN_");
+    open_backup_form();
+    clerk.click("CMDCopy_ahora");
+    EXPECT_THAT(clerk.take_message(), HasText("no es un nombre de archivo válido"));
+    EXPECT_EQ(clerk.window(), "cn_backn");
+    EXPECT_EQ(files_in(default_folder + "IN_"), Files{});
+}
+
 TEST_F(Backups, NobodySavesWhileTheFilesAreReadAndAFailedZipLeavesTheEarlierOne) {
     const Globals globals{.folder = folder};
     const Backup backup(globals, Backup::Occasion::on_demand, {});
