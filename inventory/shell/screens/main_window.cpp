@@ -106,6 +106,8 @@ QAction* MainWindow::screen_action(const QString& screen, const QString& picture
 void MainWindow::menu1() {
     inventarios_ = menuBar()->addMenu(" &INVENTARIOS");
     inventarios_->setObjectName("inventarios");
+    // A row that Qt leaves active from the last time would unfold by itself and mislead the next keys.
+    connect(inventarios_, &QMenu::aboutToShow, this, [this] { inventarios_->setActiveAction(nullptr); });
     inventarios_->menuAction()->setObjectName("padinventa");
     for (const MenuPopup& popup : menu_popups) {
         if (!inventarios_->isEmpty()) inventarios_->addSeparator();
