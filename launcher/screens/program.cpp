@@ -9,9 +9,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 
 namespace {
 
@@ -50,10 +53,15 @@ private:
     void closeEvent(QCloseEvent* event) override { event->ignore(); }
 };
 
-void show_splash(const QString& caption) {
-    Presenta splash(caption);
-    splash.show();
-    for (int turn = 0; turn < 3; ++turn) QApplication::processEvents();
+/// A window manager shows a window in its own time, so this waits a little for the splash to be painted.
+std::unique_ptr<Presenta> show_splash(const QString& caption) {
+    auto splash = std::make_unique<Presenta>(caption);
+    splash->show();
+    for (const QDeadlineTimer patience(500); !splash->windowHandle()->isExposed() && !patience.hasExpired();
+         QThread::msleep(5))
+        QApplication::processEvents();
+    QApplication::processEvents();
+    return splash;
 }
 
 /// Waits for its end with the events still running, and throws unless it ended in order.
@@ -99,10 +107,11 @@ bool choose_and_run(LauncherWindow& window, const QString& root_folder) {
 int run_launcher(const QString& root_folder, const QString& splash_caption) {
     prepare_application();
     use_pictures_of(root_folder);
-    show_splash(splash_caption);
+    auto splash = show_splash(splash_caption);
     const KeyboardLocks keyboard_locks;
 
     LauncherWindow window;
+    splash.reset();
     const bool sound = guarded(nullptr, [&] {
         while (choose_and_run(window, root_folder)) {
         }
