@@ -20,6 +20,7 @@ Desktop::Desktop() {
         environment_.insert(name, home_.path());
     environment_.insert("QT_QPA_PLATFORM", "xcb");
     environment_.insert("LC_ALL", "C.UTF-8");
+    environment_.insert("CUPS_SERVER", home_.filePath("no printers")); // nothing may reach real paper
     environment_.remove("WAYLAND_DISPLAY");
 
     // Without -r a busy machine would repeat a key whose release comes late.

@@ -8,6 +8,7 @@
 
 #include "tests/support/support.h"
 
+#include <QDir>
 #include <QProcess>
 #include <functional>
 #include <list>
@@ -16,6 +17,8 @@ class Desktop {
 public:
     Desktop();
     ~Desktop();
+
+    QDir home() const { return home_.path(); }
 
     /// The process lives no longer than the desktop.
     QProcess& start(const QString& program, const QStringList& arguments = {});

@@ -7,6 +7,8 @@ namespace {
 using Files = QMap<QString, QByteArray>;
 
 constexpr auto chooser = "Empresas y gestiones";
+constexpr auto document_screen = "MODULO : Inventarios";
+constexpr auto record_saved = "Entra de datos";
 constexpr auto main_window = "FERRETERIA EL CONDOR     GESTION: 2016";
 
 Files files_of(const QString& folder, const QStringList& masks = {}) {
@@ -47,8 +49,100 @@ protected:
     void open_year_and_log_in() {
         desktop.press("Return Return");
         desktop.wait_for("^TOL-VUR$");
-        desktop.type("\n6.96\nadmin\nsecreto\n\n");
+        desktop.type("150320166.96\nadmin\nsecreto\n\n");
         desktop.wait_for(main_window);
+    }
+
+    /// Both are counted from 0, without the separators.
+    void choose_option(int popup, int option, const QString& title) {
+        desktop.press("alt+i" + QString(" Down").repeated(popup) + " Right" +
+                      QString(" Down").repeated(option) + " Return");
+        desktop.wait_for(title);
+    }
+
+    void press_for(const QString& keys, const QString& title) {
+        desktop.press(keys);
+        desktop.wait_for(title);
+    }
+
+    /// In the list that is in front. `save` is the access key of its panel.
+    void add_record(const QString& list, const QString& keys, const QString& save = "alt+g") {
+        desktop.press("alt+a");
+        desktop.type(keys);
+        press_for(save, record_saved);
+        press_for("Return", list);
+    }
+
+    void create_item() {
+        const QString items = "Adición de Items";
+        choose_option(1, 0, items);
+        press_for("alt+a", "^CATEGORIAS");
+        add_record("^CATEGORIAS", "construccion");
+        press_for("Return", items);
+        press_for("Return", "^SUB CATEGORIA");
+        add_record("^SUB CATEGORIA", "obra gruesa");
+        press_for("Return", items);
+        desktop.type("cemento portland ip-30\nk");
+        press_for("alt+g", record_saved);
+        press_for("Return", items);
+        press_for("alt+s", main_window);
+    }
+
+    void create_parties() {
+        const struct {
+            const char* title;
+            const char* keys;
+        } lists[] = {{"^CLIENTES", "constructora illimani"},
+                     {"^PROVEEDORES", "importadora andina"},
+                     {"^PERSONAL", "mamani\nquispe\njuan"}};
+        for (int option = 0; const auto& [title, keys] : lists) {
+            choose_option(2, option++, title);
+            add_record(title, keys);
+            press_for("alt+s", main_window);
+        }
+    }
+
+    /// From the button of a party or person, through the first row of its look-up, to the next control.
+    void choose_first(const QString& title) {
+        press_for("Return", title);
+        press_for("Return Left Return", document_screen);
+        desktop.press("Tab");
+    }
+
+    void save_document_and_leave() {
+        press_for("alt+g", "^Inventarios$");
+        press_for("alt+s", "^Inventario$");
+        press_for("Return", document_screen);
+        press_for("alt+s", main_window);
+    }
+
+    void buy() {
+        choose_option(0, 1, document_screen);
+        desktop.type("\n \n4521\n15032016\ncompra de marzo\nc\n");
+        choose_first("^PROVEEDOR");
+        desktop.type("\nm\nm\n1-1-0001\n100\n5000\n");
+        save_document_and_leave();
+    }
+
+    void sell() {
+        choose_option(0, 6, document_screen);
+        desktop.type("\n \n9001\n15032016\nventa en tienda\nv\n");
+        for (const char* lookup : {"^CLIENTES", "^PERSONAL", "^PERSONAL"}) choose_first(lookup);
+        desktop.type("1-1-0001\n30\n70\n");
+        save_document_and_leave();
+    }
+
+    /// With no printer, the printer dialog offers a PDF file.
+    QString printed_kardex() {
+        const QString screen = "^Kardex";
+        choose_option(4, 2, screen);
+        desktop.type("1-1-0001\n");
+        press_for("alt+v", "^Vista previa");
+        press_for("Escape", "^Imprimir");
+        press_for("Return", screen);
+        press_for("alt+c", main_window);
+        const QFileInfoList printed = desktop.home().entryInfoList({"*.pdf"});
+        return printed.size() == 1 ? pdf_text(printed[0].filePath()).simplified() : QString{};
     }
 
     void leave_with_a_backup() {
@@ -75,6 +169,7 @@ protected:
         EXPECT_TRUE(archived == masked);
         EXPECT_TRUE(archived["CN_EMPRESAS.DBF"].contains("FERRETERIA EL CONDOR"));
         EXPECT_TRUE(archived["CN_TC.DBF"].contains("6.96"));
+        EXPECT_TRUE(archived["IN_GLOSA.DBF"].contains("VENTA EN TIENDA"));
     }
 
     ScratchFolder drive;
@@ -90,6 +185,12 @@ TEST_F(Journey, FromInstallationToAWorkingCompanyAndBack) {
 
     QProcess& launcher = start_launcher();
     open_year_and_log_in();
+    create_item();
+    create_parties();
+    buy();
+    sell();
+    EXPECT_THAT(printed_kardex(), testing::AllOf(HasText("CEMENTO PORTLAND IP-30"), HasText("4,350.000"),
+                                                 HasText("3,045.000")));
     leave_with_a_backup();
     expect_the_archive_to_hold_the_tables();
 
