@@ -11,6 +11,8 @@ namespace dbf {
 struct Patch {
     std::uint64_t offset = 0;
     std::string bytes;
+
+    std::uint64_t end() const { return offset + bytes.size(); }
 };
 
 /// Making a change twice, or again after half of it, gives the same file as making it once.

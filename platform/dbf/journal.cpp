@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QScopeGuard>
+#include <span>
 
 namespace dbf {
 namespace {
@@ -15,6 +16,39 @@ constexpr std::uint64_t kept_length = 1 << 20;
 
 bool is_staged(const Change& change) {
     return !change.staged.isEmpty();
+}
+
+/// The leading patches that lie close together, in ascending order, within one block.
+std::span<const Patch> dense_run(std::span<const Patch> patches) {
+    constexpr std::uint64_t widest_gap = 32 << 10;
+    constexpr std::uint64_t block_bytes = 1 << 20;
+    const auto parts = [first = patches.front().offset](const Patch& patch, const Patch& next) {
+        return next.offset < patch.end() || next.offset > patch.end() + widest_gap ||
+               next.end() > first + block_bytes;
+    };
+    const auto last = std::ranges::adjacent_find(patches, parts);
+    return last == patches.end() ? patches : std::span(patches.begin(), last + 1);
+}
+
+/// A disk takes one long write much faster than dozens of scattered ones, so many patches close together
+/// are written as one, with the bytes between them as they stand.
+void write_patches(DiskFile& target, std::span<const Patch> patches) {
+    constexpr std::size_t fewest_to_join = 16;
+    std::string block;
+    while (!patches.empty()) {
+        const auto run = dense_run(patches);
+        patches = patches.subspan(run.size());
+        if (run.size() < fewest_to_join) {
+            for (const Patch& patch : run) target.write(patch.offset, patch.bytes);
+            continue;
+        }
+        const std::uint64_t start = run.front().offset;
+        block.resize(run.back().end() - start);
+        target.read(start, block.data(), run.back().offset - start); // The last may lengthen the file.
+        for (const Patch& patch : run) patch.bytes.copy(&block[patch.offset - start], patch.bytes.size());
+        target.write(start, block);
+        target.start_flush();
+    }
 }
 
 } // namespace
@@ -36,7 +70,9 @@ bool Journal::open_existing() {
 }
 
 bool Journal::try_lock() {
-    if (!open_existing()) file_ = DiskFile::created_if_allowed(path_);
+    if (!open_existing() || !file_->writable()) {
+        if (auto writable = DiskFile::created_if_allowed(path_)) file_ = std::move(writable);
+    }
     locked_ = !file_ ||
               file_->try_lock(table_lock_byte, file_->writable() ? os::Lock::exclusive : os::Lock::shared);
     return locked_;
@@ -94,7 +130,7 @@ void Journal::check_applicable(const Change& change) const {
     if (is_staged(change) && reach != change.size) throw damaged_file(start.filePath());
     for (const Patch& patch : change.patches) {
         if (patch.offset > reach) throw damaged_file(target.filePath());
-        reach = std::max<std::uint64_t>(reach, patch.offset + patch.bytes.size());
+        reach = std::max<std::uint64_t>(reach, patch.end());
     }
 }
 
@@ -152,7 +188,7 @@ void Journal::apply(const std::vector<Change>& changes, std::vector<DiskFile> ta
         DiskFile& target = targets[at];
         if (is_staged(change))
             target.write_copy_of(DiskFile(path_of(change.staged), os::Mode::read), progress);
-        for (const Patch& patch : change.patches) target.write(patch.offset, patch.bytes);
+        write_patches(target, change.patches);
         if (target.size() > change.size) target.truncate(change.size);
     }
     // Flushing last keeps short the moment in which a reader can see some tables changed and others not.

@@ -91,7 +91,13 @@ std::vector<RecordNumber> TableFile::candidates(const KeyColumns& columns, const
 }
 
 bool TableFile::try_lock() {
-    if (!file_.writable()) throw read_only_file(path());
+    if (!file_.writable()) {
+        // The right to write may have been given since, and the user should not have to type it all again.
+        DiskFile writable(path(), os::Mode::update);
+        lock_open(writable, Access::shared);
+        file_ = std::move(writable);
+    }
+    if (access_ == Access::exclusive) lock_open(file_, access_);
     return file_.try_lock(table_lock_byte, os::Lock::exclusive);
 }
 

@@ -39,6 +39,20 @@ void rework_year(Tables& tables) {
     });
 }
 
+void add_many_moves(Tables& tables) {
+    tables.write<MOVES>([](Write& write) {
+        for (int n = 1; n <= 60; ++n) write.append(MOVES{n, "A1", 1});
+    });
+}
+
+/// Enough changes, and close enough, to be written as one with the records between them.
+void change_every_other_move(Tables& tables) {
+    tables.write<MOVES>([](Write& write) {
+        for (int n = 2; n <= 60; n += 2) write.set<&MOVES::stock>(n, 2);
+        write.append(MOVES{61, "A1", 1});
+    });
+}
+
 /// Tables and indexes, as the next to open one finds them. The day of the last update is left out.
 Files reopened(const QString& folder) {
     Tables(folder).open<COUNTER>();
@@ -110,7 +124,8 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Writes, Survival,
                          testing::Values(Case{"FirstSave", [](Tables&) {}, save_document},
                                          Case{"LaterSave", save_document, save_document},
-                                         Case{"BulkWork", save_document, rework_year}),
+                                         Case{"BulkWork", save_document, rework_year},
+                                         Case{"CloseChanges", add_many_moves, change_every_other_move}),
                          [](const auto& info) { return info.param.name; });
 
 TEST_P(Survival, ACrashAtAnyCallLeavesAllOrNothing) {
@@ -166,6 +181,18 @@ TEST_P(Survival, ACrashDuringRecoveryStillEndsInAll) {
             expect_all_or_nothing(scene, first_stop == committed ? "not flushed yet" : "");
         }
     }
+}
+
+TEST(Disk, ChangesWrittenAsOneLeaveTheRecordsBetweenThemAlone) {
+    const Store store;
+    Tables tables(store.path());
+    add_many_moves(tables);
+    change_every_other_move(tables);
+    const auto moves = tables.table<MOVES>().all();
+    ASSERT_EQ(moves.size(), 61U);
+    for (const auto& move : moves)
+        EXPECT_EQ(std::tie(move.document, move.code, move.stock),
+                  std::tuple(move.record, "A1", 2 - move.record % 2));
 }
 
 TEST(Disk, WhenFullOrReadOnlyItSaysSoAndNoTableChanges) {
