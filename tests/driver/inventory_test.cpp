@@ -1,30 +1,11 @@
 #include "tests/driver/inventory_test.h"
 
-#include "common/data/passwords.h"
 #include "inventory/shell/screens/program.h"
-#include "setup/template.h"
 
 #include <QAction>
 
-InventoryTest::InventoryTest(Period year)
-    : folder(drive.filePath("PEL-VURV/01-EMPRE/" + QString::number(year.first.year()))), tables(folder) {
-    QDir().mkpath(folder);
-    QDir().mkpath(drive.filePath("PEL-VURW/xls"));
-    static const QString hash = hash_password(admin_password);
-    lay_down_year_tables(folder, hash);
-
-    EMPRESAS company;
-    company.cod_emp = "01";
-    company.dir1 = "PEL-VURV";
-    company.sdir1 = "01-EMPRE";
-    company.sdir2 = company.gestion = QString::number(year.first.year());
-    company.empresa = company.razon_s = "FERRETERÍA EL CÓNDOR S.R.L.";
-    company.ciudad = "La Paz";
-    company.pais = "Bolivia";
-    company.no_ruc = 1020304050;
-    company.fecha_ini = year.first;
-    company.fecha_fin = year.last;
-    dbf::create_table<EMPRESAS>(folder, {company});
+InventoryTest::InventoryTest(Period year) : folder(year_folder_in(drive.path(), year)), tables(folder) {
+    lay_down_empty_year(drive.path(), year);
 }
 
 void InventoryTest::start(const ScreenTable& screens) {

@@ -3,12 +3,13 @@
 #include "common/data/dictionary.h"
 #include "inventory/shell/screens/main_window.h"
 #include "tests/driver/clerk.h"
+#include "tests/driver/empty_year.h"
 
 /// A fresh installation with one company and its fiscal year 2016, the rows that setup ships, a clock that
 /// stands still, and a clerk at the inventory program.
 class InventoryTest : public testing::Test {
 protected:
-    static constexpr auto admin_password = "SECRETO";
+    static constexpr auto admin_password = first_password;
 
     explicit InventoryTest(Period year = {{2016, 1, 1}, {2016, 12, 31}});
 
