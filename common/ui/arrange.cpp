@@ -1,5 +1,7 @@
 #include "common/ui/arrange.h"
 
+#include "common/ui/loose_parts.h"
+
 namespace {
 
 constexpr int gap = 8;
@@ -13,6 +15,7 @@ Widget* with_role(Widget* widget, const char* role) {
 template <class Layout>
 Layout* filled(const Items& items) {
     auto* layout = new Layout;
+    LooseParts::note(layout);
     layout->setSpacing(gap);
     add(layout, items);
     return layout;
@@ -58,6 +61,7 @@ QVBoxLayout* column(const Items& items) {
 
 QGridLayout* fields(const std::vector<Items>& rows) {
     auto* grid = new QGridLayout;
+    LooseParts::note(grid);
     grid->setHorizontalSpacing(gap);
     grid->setVerticalSpacing(6);
     int y = 0;

@@ -1,6 +1,7 @@
 #include "common/ui/focus_keeper.h"
 
 #include "common/ui/messages.h"
+#include "common/ui/notice.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -118,12 +119,18 @@ bool FocusKeeper::may_leave(Leave how) {
 }
 
 bool FocusKeeper::eventFilter(QObject* target, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::WindowBlocked: interrupted_ = true; return false;
+    const QEvent::Type type = event->type();
+    if (type == QEvent::WindowBlocked || type == QEvent::MouseButtonRelease) interrupted_ = true;
+    if (!event->isInputEvent() && type != QEvent::Shortcut) return false;
+    if (notice_holds_input()) return false;
+    switch (type) {
     case QEvent::ContextMenu: return target == form_->windowHandle();
     // Qt moves the focus before a widget sees a click, so clicks are met at the window.
     case QEvent::MouseButtonPress:
-        return target == form_->windowHandle() && take_click(static_cast<QMouseEvent*>(event));
+        if (target != form_->windowHandle()) return false;
+        click_taken_ = take_click(static_cast<QMouseEvent*>(event));
+        return click_taken_;
+    case QEvent::MouseButtonDblClick: return target == form_->windowHandle() && click_taken_;
     case QEvent::KeyPress: {
         QWidget* control = form_->focusWidget() ? form_->focusWidget() : form_;
         return target == control && take_key(control, static_cast<QKeyEvent*>(event));
@@ -162,6 +169,7 @@ bool FocusKeeper::take_key(QWidget* control, QKeyEvent* key) {
 }
 
 bool FocusKeeper::take_click(QMouseEvent* click) {
+    clear_notice();
     QWidget* control = clicked_control(form_->childAt(click->position().toPoint()));
     const bool leaves = control && control != form_->focusWidget();
     if (click->button() == Qt::RightButton) {
@@ -177,7 +185,7 @@ bool FocusKeeper::take_click(QMouseEvent* click) {
     if (!leaves) return false;
     interrupted_ = false;
     if (!may_leave(Leave::click)) return true;
-    // A message shown by the check has taken the release of this click: the press must not stay down.
+    // With its release gone, the press would stay down.
     if (interrupted_) focus_on(control);
     return interrupted_;
 }

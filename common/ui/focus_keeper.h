@@ -69,5 +69,6 @@ private:
     std::map<QWidget*, std::function<void()>> enter_actions_;
     std::map<int, std::function<void()>> key_actions_;
     bool checking_ = false;
-    bool interrupted_ = false;
+    bool interrupted_ = false; ///< something shown by a check has taken the release of the click
+    bool click_taken_ = false; ///< the last press was not passed on, so neither is its double-click
 };

@@ -4,6 +4,7 @@
 #include "common/ui/boxes.h"
 #include "common/ui/button.h"
 #include "common/ui/choices.h"
+#include "common/ui/loose_parts.h"
 #include "common/ui/messages.h"
 #include "common/ui/notice.h"
 
@@ -35,7 +36,6 @@ public:
     void add_to_body(const Items& items) { add(body_, items); }
     /// Appends to the row of its buttons.
     void add_to_band(const Items& items) { add(band_, items); }
-    QHBoxLayout* band() const { return band_; }
 
     /// Runs before the user moves the focus out of `control`, and may keep it there.
     void on_leave(QWidget* control, LeaveCheck check) { keeper_->on_leave(control, std::move(check)); }
@@ -68,6 +68,7 @@ private:
     void mousePressEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
+    LooseParts loose_parts_;
     QVBoxLayout* body_ = column({});
     QHBoxLayout* band_ = row({});
     FocusKeeper* keeper_ = new FocusKeeper(this);

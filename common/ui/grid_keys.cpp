@@ -27,9 +27,11 @@ void GridView::begin_typing() {
                               : new TextBox({}, heading.limit, heading.typing);
         editor->setParent(viewport());
         editor->setFocusPolicy(Qt::NoFocus);
+        editor->on_change([this] { typed_ = true; });
         editor->on_filled([this] { filled_ = true; });
     }
     editor_ = editor;
+    typed_ = false;
     scrollTo(currentIndex());
     editor_->set_value(cell(current_row(), current_column()));
     editor_->setGeometry(visualRect(currentIndex()));
@@ -47,6 +49,7 @@ void GridView::finish_typing() {
     if (!editor_) return;
     const Value typed = editor_->value();
     cancel_typing();
+    if (!typed_) return; // the editor shows the cell rounded or cut to its own size
     store(current_row(), current_column(), typed);
     if (edited_) edited_(current_row(), current_column());
     viewport()->update();

@@ -153,8 +153,9 @@ void GridView::rows_changed(int row, int column) {
 
 void GridView::go_to(int row, int column) {
     finish_typing();
+    aimed_column_ = std::max(column, 0);
     if (row_count() == 0) return;
-    setCurrentIndex(model_->index(std::clamp(row, 0, row_count() - 1), std::max(column, 0)));
+    setCurrentIndex(model_->index(std::clamp(row, 0, row_count() - 1), aimed_column_));
     scrollTo(currentIndex());
 }
 

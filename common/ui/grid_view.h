@@ -31,6 +31,8 @@ public:
     /// -1 in an empty grid.
     int current_row() const { return currentIndex().row(); }
     int current_column() const { return currentIndex().column(); }
+    /// The column last moved to, which an empty grid remembers although it has no current cell.
+    int aimed_column() const { return aimed_column_; }
     /// Moves without running a check; what was being typed is kept.
     void go_to(int row, int column);
     /// Gives the grid the focus, in that column of the current row.
@@ -109,8 +111,10 @@ private:
     std::vector<InputBox*> editors_;
     QMenu* pop_up_ = nullptr;
     bool editing_ = false;
+    bool typed_ = false;    ///< the editor has taken a key
     bool filled_ = false;   ///< the editor has just taken its last character
     bool arriving_ = false; ///< the focus has just come with a click
+    int aimed_column_ = 0;
     int visible_rows_ = 14;
     int natural_width_ = 0;
     std::map<int, std::function<void()>> enter_actions_;

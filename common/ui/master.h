@@ -111,8 +111,8 @@ private:
                     ? static_cast<InputBox*>(new TextBox(declared.name, declared.limit, declared.typing))
                     : new DateBox(declared.name);
             boxes_.push_back(box);
-            // A long panel stands in two columns.
-            if (master_.boxes.size() < 4 || boxes_.size() % 2 == 0) rows.emplace_back();
+            // A long panel stands in two columns, under the code.
+            if (master_.boxes.size() < 4 || boxes_.size() % 2 == 1) rows.emplace_back();
             rows.back().insert(rows.back().end(), {declared.label, box});
         }
         return fields(rows);

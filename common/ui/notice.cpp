@@ -27,10 +27,15 @@ public:
     enum class Kind { passing, waiting, progress };
 
     static NoticeWindow& get() {
-        static QPointer<NoticeWindow> window;
-        if (!window) window = new NoticeWindow;
-        return *window;
+        if (!window_) window_ = new NoticeWindow;
+        return *window_;
     }
+
+    static void clear() {
+        if (window_) window_->hide();
+    }
+
+    static bool holds_input() { return window_ && window_->isVisible() && window_->kind_ != Kind::passing; }
 
     void display(const QString& text, Kind kind, Place place) {
         kind_ = kind;
@@ -71,10 +76,14 @@ private:
         if (!isVisible()) return false;
         const QEvent::Type type = event->type();
         if (type == QEvent::Shortcut) return take_input({});
+        if (type == QEvent::InputMethod) return holds_input();
         if (!target->isWindowType()) return false;
         if (type == QEvent::KeyPress) return take_input(static_cast<QKeyEvent*>(event)->text());
         if (type == QEvent::MouseButtonPress) return take_input({});
-        return type == QEvent::MouseButtonDblClick && kind_ != Kind::passing;
+        if (!holds_input()) return false;
+        // A close box would destroy the screen whose work is waiting.
+        if (type == QEvent::Close) event->ignore();
+        return type == QEvent::Close || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel;
     }
 
     /// True when the press is used up here.
@@ -86,6 +95,8 @@ private:
         }
         return kind_ != Kind::passing;
     }
+
+    static inline QPointer<NoticeWindow> window_;
 
     Kind kind_ = Kind::passing;
     QEventLoop* waiting_ = nullptr;
@@ -111,7 +122,11 @@ void waiting_notice(const QString& text) {
 }
 
 void clear_notice() {
-    NoticeWindow::get().hide();
+    NoticeWindow::clear();
+}
+
+bool notice_holds_input() {
+    return NoticeWindow::holds_input();
 }
 
 void show_busy_notice() {

@@ -17,6 +17,9 @@ void waiting_notice(const QString& text);
 
 void clear_notice();
 
+/// True while a notice holds the program. Keys and clicks are then the notice's, and nothing may act on them.
+bool notice_holds_input();
+
 /// What a write shows between two tries for a lock that another user holds.
 void show_busy_notice();
 

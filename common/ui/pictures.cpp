@@ -8,7 +8,9 @@
 
 namespace {
 
-constexpr auto search_path_name = "pictures";
+/// The installation's files by their names in lower case. The folders may be large and on a network share,
+/// so they are listed once.
+QHash<QString, QString> installed_files;
 
 /// Names that differ only in case, extension or trailing underscores share a stand-in.
 QString stem_of(const QString& name) {
@@ -32,15 +34,17 @@ QHash<QString, QString> read_stand_ins() {
 } // namespace
 
 void use_pictures_of(const QString& root_folder) {
-    QDir::setSearchPaths(search_path_name, {path_in(root_folder, "bmp"), path_in(root_folder, "bmp_fc")});
+    installed_files.clear();
+    for (const char* name : {"bmp_fc", "bmp"}) {
+        const QDir folder(path_in(root_folder, name));
+        for (const QString& file : folder.entryList(QDir::Files))
+            installed_files.insert(file.toLower(), folder.filePath(file));
+    }
 }
 
 QPixmap installed_picture(const QString& name) {
-    if (name.isEmpty()) return {};
-    for (const QString& folder : QDir::searchPaths(search_path_name)) {
-        if (QPixmap found(path_in(folder, name)); !found.isNull()) return found;
-    }
-    return {};
+    const QString path = installed_files.value(name.toLower());
+    return path.isEmpty() ? QPixmap{} : QPixmap(path);
 }
 
 QIcon picture(const QString& name) {

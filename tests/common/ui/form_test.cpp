@@ -4,6 +4,9 @@
 #include "common/ui/theme.h"
 #include "tests/driver/clerk.h"
 
+#include <QWindow>
+#include <QtTest/QTest>
+
 namespace {
 
 struct Line {
@@ -155,6 +158,64 @@ TEST_F(FormTest, AWaitingNoticeUsesUpTheKeyThatEndsIt) {
     clerk.type("xy");
     EXPECT_EQ(key, "x");
     EXPECT_EQ(clerk.text("checked"), "Y");
+}
+
+TEST_F(FormTest, NothingInAFormAnswersWhileANoticeHoldsTheProgram) {
+    // A form that is younger than the notice window meets events before it.
+    clerk.act([] { passing_notice("Antes"); });
+    clerk.act([this] {
+        Form younger(clerk.front_window(), {.name = "younger", .close_box = true});
+        furnish(younger);
+        younger.exec();
+    });
+    clerk.click("save");
+    const std::function<void()> inputs[] = {
+        [&] { clerk.press(Qt::Key_Return); },
+        [&] { clerk.click("save"); },
+        [&] { clerk.click("date", Qt::RightButton); },
+        [&] {
+            clerk.act(
+                [this] { QTest::keyPress(clerk.front_window()->windowHandle(), 'g', Qt::AltModifier); });
+        },
+        [&] { clerk.act([this] { clerk.front_window()->windowHandle()->close(); }); },
+    };
+    std::optional<ProgressNotice> notice;
+    clerk.act([&] { notice.emplace("Espere"); });
+    for (const auto& input : inputs) {
+        input();
+        EXPECT_EQ(saves, 1);
+        EXPECT_EQ(clerk.window(), "younger");
+    }
+}
+
+TEST_F(FormTest, ADoubleClickDoesNotSlipPastACheck) {
+    clerk.fill("date", "30022016");
+    const QWidget* save = clerk.find("save");
+    clerk.act([save] {
+        QTest::mouseDClick(save->window()->windowHandle(), Qt::LeftButton, {},
+                           save->mapTo(save->window(), QPoint(8, 8)));
+    });
+    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(clerk.focus(), "date");
+}
+
+TEST_F(FormTest, AFormThatFailsHalfMadeLeavesNoControlsBehind) {
+    struct HalfMade : Form {
+        explicit HalfMade(std::vector<QPointer<QObject>>& parts) : Form(nullptr, {}) {
+            parts = {box, button, row({"Código", box}), block({button})};
+            passing_notice("Sigue aquí");
+            throw Failure("No se encontró IN_ITEMS");
+        }
+        TextBox* box = new TextBox("box", 5);
+        Button* button = new Button("button", {});
+    };
+    const std::unique_ptr<QLabel> earlier(label("De otro"));
+    const QPointer<QLabel> kept = earlier.get();
+    std::vector<QPointer<QObject>> parts;
+    EXPECT_THROW(HalfMade{parts}, Failure);
+    for (const auto& part : parts) EXPECT_TRUE(part.isNull());
+    EXPECT_FALSE(kept.isNull());
+    clerk.expect_notice("Sigue aquí");
 }
 
 } // namespace
