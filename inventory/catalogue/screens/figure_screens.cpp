@@ -23,22 +23,23 @@ struct Twin {
     print::Report (*layout)(PrintedItems);
 };
 
-Value unless_zero(Number number) {
-    return number == 0 ? Value{} : Value{number};
-}
-
 template <int N>
 Column read_only(const QString& heading, Decimal<N> ItemFigures::*number, Mask mask) {
-    return {heading, 15, [number](const ItemFigures& row) { return unless_zero(row.*number); }, mask};
+    return {.heading = heading, .width = 15, .cell = number, .mask = mask, .blank_zero = true};
 }
 
 template <int N>
 Column editable(const QString& heading, Figure<N> ItemFigures::*figure) {
-    const auto get = [figure](const ItemFigures& row) { return unless_zero((row.*figure).value); };
+    const auto get = [figure](const ItemFigures& row) -> Value { return (row.*figure).value; };
     const auto set = [figure](ItemFigures& row, const Value& value) {
         row.*figure = {.value = from_value<Decimal<N>>(value), .typed = true};
     };
-    return {.heading = heading, .width = 15, .cell = {get, set}, .mask = figure_mask, .editable = true};
+    return {.heading = heading,
+            .width = 15,
+            .cell = {get, set},
+            .mask = figure_mask,
+            .editable = true,
+            .blank_zero = true};
 }
 
 class FigureScreen : public Screen {
@@ -122,7 +123,7 @@ private:
     TextBox* code_box_ = with_tooltip(new TextBox("Text2", 15), "Ingrese Código aproximado");
     Button* order_ = new Button("CMDORDER", {"Codigo"}, [this] { switch_order(); });
     Grid<ItemFigures>* grid_ =
-        new Grid<ItemFigures>("Grid1", {{"Código", 18, &ItemFigures::cod_prod},
+        new Grid<ItemFigures>("Grid1", {{"Código", 25, &ItemFigures::cod_prod},
                                         {"Nombre Producto", 52, &ItemFigures::nom_prod},
                                         read_only("Cantidad", &ItemFigures::cantidad, twin_.stock_mask),
                                         {"Unidad", 12, &ItemFigures::nom_unid},

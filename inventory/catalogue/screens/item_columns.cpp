@@ -12,7 +12,7 @@ Column text(const QString& heading, int width, std::string ListedItem::*field) {
 }
 
 Column code() {
-    return text("Código", 18, &ListedItem::cod_prod);
+    return text("Código", 25, &ListedItem::cod_prod);
 }
 
 Column description() {
@@ -62,5 +62,5 @@ ItemColumns quantity_columns() {
 }
 
 ItemColumns naming_columns() {
-    return {text("Codigo", 22, &ListedItem::cod_prod), description(), unit()};
+    return {text("Codigo", 25, &ListedItem::cod_prod), description(), unit()};
 }

@@ -19,10 +19,6 @@ public:
     ItemLookup(const Context& caller, const Look& look, ItemColumns columns, ItemList items)
         : Lookup(caller.form, look, std::move(columns)), tables_(caller.tables) {
         list->set_rows(std::move(items));
-        on_leave(list, [this](Leave how) {
-            if (how == Leave::enter && !list->current()) leave();
-            return isVisible();
-        });
     }
 
     /// A box for the name and one for the code, of which only the last one typed in keeps its text.
@@ -41,6 +37,15 @@ public:
     }
 
     TextBox* code_box() const { return code_box_; }
+
+    /// Enter in the code column of an empty list answers too, with an empty code.
+    std::optional<QString> choose_code_or_blank() {
+        on_leave(list, [this](Leave how) {
+            if (how == Leave::enter && !list->current() && list->aimed_column() == code_column) leave();
+            return isVisible();
+        });
+        return choose_code();
+    }
 
     std::optional<QString> choose_code() {
         if (exec() != Accepted) return std::nullopt;
@@ -86,7 +91,7 @@ std::optional<QString> choose_item_for_modification(const Context& caller) {
         if (how == Leave::tab && lookup.list->current_column() == unit_column) focus_on(lookup.code_box());
         return true;
     });
-    return lookup.choose_code();
+    return lookup.choose_code_or_blank();
 }
 
 std::optional<QString> choose_item_by_price(const Context& caller) {
@@ -103,7 +108,7 @@ std::optional<QString> choose_item_by_price(const Context& caller) {
     lookup.add_search({"Txt_busca_cod", "Codigo", {}, description_column, code_length},
                       search(Searched::code));
     lookup.add_exit("Cmd_salir", exit_face);
-    return lookup.choose_code();
+    return lookup.choose_code_or_blank();
 }
 
 std::optional<QString> choose_item_by_stock(const Context& caller) {
@@ -111,5 +116,5 @@ std::optional<QString> choose_item_by_stock(const Context& caller) {
                       stock_columns(), all_items(caller.tables));
     lookup.add_searches(items_named);
     lookup.add_exit("cmd_salir", exit_face);
-    return lookup.choose_code();
+    return lookup.choose_code_or_blank();
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The item look-ups. Each answers with the chosen item's code; the caller finds the item again itself,
-// because another user may have deleted it meanwhile. Enter on an empty list answers with an empty code.
+// because another user may have deleted it meanwhile. In the three that have no panel, Enter in the code
+// column of an empty list answers with an empty code.
 
 #include "common/ui/screen.h"
 

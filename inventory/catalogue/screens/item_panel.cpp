@@ -62,6 +62,9 @@ ItemPanel::ItemPanel(const Context& context, Grid<ListedItem>* list, Host host)
         controlled_ = new CheckBox("Chk_Controlada", "Substancias Controladas");
         context.form->add_to_body({controlled_});
         states.enable({controlled_}, {add, modify});
+        // It stands outside the panel, but Enter visits it as the panel's last field.
+        context.form->on_enter(unit_, [this] { focus_on(controlled_); });
+        context.form->on_enter(controlled_, [this] { focus_on(frame_.save_button()); });
     }
     frame_.close();
 

@@ -11,7 +11,7 @@ public:
         : Form(caller.form, {.name = "in_bprov_add",
                              .heading = "AÑADIR PROVEEDOR",
                              .frame = Frame::modulo,
-                             .band = Band::footer}),
+                             .band = Band::header}),
           tables_(caller.tables) {
         supplier_.no_prov = supplier_rules.next_code(tables_, supplier_);
         auto* code = display_only(new NumberBox(master_.code_box, "9999999999"));
@@ -22,9 +22,11 @@ public:
             boxes_.push_back(new TextBox(declared.name, declared.limit, declared.typing));
             rows.push_back({QString(declared.label).remove(" :"), boxes_.back()});
         }
-        add_to_body({fields(rows)});
-        add_to_band({stretch, new Button("cmd_ok", {"&Aceptar", "vur_aceptar1.bmp"}, [this] { save(); }),
-                     new Button("cmd_salir", {"&Salir", "vur_salir_.bmp"}, [this] { done(Rejected); })});
+        add_to_band({fields(rows)});
+        add_to_body(
+            {row({stretch, new Button("cmd_ok", {"&Aceptar", "vur_aceptar1.bmp"}, [this] { save(); }),
+                  new Button("cmd_salir", {"&Salir", "vur_salir_.bmp"}, [this] { done(Rejected); })})});
+        focus_on(boxes_.front());
     }
 
     std::optional<IN_PROV> ask() {

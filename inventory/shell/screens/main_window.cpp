@@ -22,10 +22,11 @@ struct Tool {
     const char* word; ///< stands under the built-in icon
     const char* screen;
     bool separator_after = false;
+    int gap_before = 0;
 };
 
 constexpr Tool tools[] = {
-    {"CMD_ORD", "vur_entrada.bmp", "Entrada al almacén", "Entrada", "in_orden"},
+    {"CMD_ORD", "vur_entrada.bmp", "Entrada al almacén", "Entrada", "in_orden", false, 6},
     {"CMD_PED", "vur_salida.bmp", "Salida del Almacén", "Salida", "in_pedid"},
     {"CMD_ORDM", "vur_modi_ent.bmp", "Modificacion de ENTRADAS AL ALMACEN", "Modif. entrada", "in_ord_m",
      true},
@@ -35,7 +36,7 @@ constexpr Tool tools[] = {
     {"CMD_ITEMS", "item.gif", "Items", "Items", "in_item3"},
     {"CMD_PVTA", "cash2.bmp", "Precio de Venta", "Precios", "in_pvta", true},
     {"CMD_KARDEX", "cp_prn_s.bmp", "Reporte de Kardex Físico Valorado", "Kardex", "in_kardex", true},
-    {"CMD_CATYS", "reporte1.gif", "Reporte General", "General", "in_catys", true},
+    {"CMD_CATYS", "reporte1.gif", "Reporte General", "General", "in_catys", true, 16},
     {"CMD_VARIOS", "printinvoices.gif", "Reporte de VENTAS", "Varios", "in_p_varios", true},
     {"CMD_CONSULTA", "vur_printer.bmp", "Consulta Cantidad", "Saldo", "in_consulta", true},
 };
@@ -51,6 +52,11 @@ QToolButton* add_button(QToolBar* bar, const Tool& tool) {
                                                                         : Qt::ToolButtonIconOnly);
     button->setFocusPolicy(Qt::NoFocus);
     button->setMinimumWidth(64);
+    if (tool.gap_before > 0) {
+        auto* gap = new QWidget;
+        gap->setFixedWidth(tool.gap_before);
+        bar->addWidget(gap);
+    }
     bar->addWidget(button);
     if (tool.separator_after) bar->addSeparator();
     return button;
@@ -125,23 +131,26 @@ void MainWindow::menu1() {
     about->setObjectName("acerca_de");
     new QShortcut(Qt::ALT | Qt::Key_J, this, about, &QAction::trigger, Qt::ApplicationShortcut);
 
-    padsalir_ = menuBar()->addAction(" SA&LIR", this, [this] {
-        guarded(this,
-                [this] { present(screens_["cn_backs"](globals_, this), [this] { end(back_to_chooser); }); });
-    });
+    padsalir_ = menuBar()->addAction(" SA&LIR", this, [this] { open_leave_form(); });
     padsalir_->setObjectName("padsalir");
     INPUT_();
 }
 
 void MainWindow::open_login() {
-    padsalir_->setEnabled(true); // the only way on when the login fails to open and the error is ignored
     const auto date = default_working_date(globals_.year(), globals_.today());
     if (const auto refusal = date.refusal()) {
         tell(this, refusal->text, refusal->title);
         return end(end_whole_run);
     }
-    auto* login = new LoginScreen(globals_, this, *date);
-    present(login, [this, login] { login->admitted() ? admit(*login->admitted()) : end(back_to_chooser); });
+    INPUT_();
+    try {
+        auto* login = new LoginScreen(globals_, this, *date);
+        present(login,
+                [this, login] { login->admitted() ? admit(*login->admitted()) : end(back_to_chooser); });
+    } catch (...) {
+        padsalir_->setEnabled(true); // the only way on when the error is ignored
+        throw;
+    }
 }
 
 void MainWindow::admit(const std::vector<Permission>& permissions) {
@@ -153,12 +162,22 @@ void MainWindow::admit(const std::vector<Permission>& permissions) {
     OUTPUT_();
 }
 
+// A screen may show notices while it is being made, so the menu is disabled first.
 void MainWindow::open(const ScreenMaker& make) {
-    guarded(this, [&] { present(make(globals_, this), [this] { OUTPUT_(); }); });
+    INPUT_();
+    if (!guarded(this, [&] { present(make(globals_, this), [this] { OUTPUT_(); }); })) OUTPUT_();
+}
+
+void MainWindow::open_leave_form() {
+    const bool logged_in = inventarios_->isEnabled();
+    INPUT_();
+    if (guarded(this,
+                [this] { present(screens_["cn_backs"](globals_, this), [this] { end(back_to_chooser); }); }))
+        return;
+    logged_in ? OUTPUT_() : padsalir_->setEnabled(true);
 }
 
 void MainWindow::present(Screen* screen, std::function<void()> when_closed) {
-    INPUT_();
     screen->setAttribute(Qt::WA_DeleteOnClose);
     connect(screen, &QDialog::finished, this, std::move(when_closed));
     screen->show_over_parent();

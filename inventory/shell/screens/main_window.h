@@ -31,6 +31,7 @@ public:
 private:
     void closeEvent(QCloseEvent* event) override;
     QAction* screen_action(const QString& screen, const QString& picture, const QString& prompt);
+    void open_leave_form();
     void present(Screen* screen, std::function<void()> when_closed);
     void admit(const std::vector<Permission>& permissions);
     void INPUT_();

@@ -31,13 +31,22 @@ public:
         for (const USUARIO& account : accounts_) list_->addItem(account.usuario);
         connect(list_, &QListWidget::itemSelectionChanged, this,
                 [this] { guarded(this, [this] { choose(); }); });
+        // Enter leads to the account's options, not to the button that deletes it.
+        on_enter(list_, [this] {
+            if (QListWidgetItem* account = list_->currentItem()) account->setSelected(true);
+            focus_on(options_);
+        });
     }
 
 private:
+    // While the mouse is dragged, the current row lags behind the highlighted one.
     void choose() {
-        const USUARIO& account = accounts_.at(list_->currentRow());
+        const auto highlighted = list_->selectedItems();
+        if (highlighted.isEmpty()) return;
+        const USUARIO& account = accounts_.at(list_->row(highlighted.first()));
         options_->set_rows(options_with_marks(tables, account.clave1));
-        name_->set_value(account.usuario.trimmed());
+        chosen_ = account.usuario.trimmed();
+        name_->set_value(chosen_);
         number_->set_value(account.no_usuario);
         if (options_->rows().empty()) return passing_notice("No existen Datos");
         mark_all_->setEnabled(true);
@@ -53,27 +62,28 @@ private:
     }
 
     void save() {
-        if (name_->text().isEmpty()) return tell("Seleccione Usuario ", "Usuario");
-        store_rights(tables, name_->text(), options_->rows());
+        if (chosen_.isEmpty()) return tell("Seleccione Usuario ", "Usuario");
+        store_rights(tables, chosen_, options_->rows());
         leave();
     }
 
     void delete_user() {
-        if (name_->text().isEmpty()) {
+        if (chosen_.isEmpty()) {
             tell("Seleccione Usuario", "Selección de Usuario", Icon::information);
             return focus_on(list_);
         }
-        const QString user = "El Usuario " + name_->text();
+        const QString user = "El Usuario " + chosen_;
         if (!confirm(user + " Será Borrado " + "\n\n" + "   Desea Realmente Eliminar ? ",
                      "Borrado de Usuario ")) {
             return focus_on(list_);
         }
-        if (refused(delete_account(tables, name_->text()))) return;
+        if (refused(delete_account(tables, chosen_))) return;
         tell(user + " Fue Borrado ", "Borrado de Usuario", Icon::information);
         leave();
     }
 
     std::vector<Stored<USUARIO>> accounts_;
+    QString chosen_; ///< its box may show it cut short
     QListWidget* list_ = new QListWidget;
     TextBox* name_ = display_only(new TextBox("txtnom_usue", 12));
     NumberBox* number_ = display_only(new NumberBox("txtno_usue", "9999"));

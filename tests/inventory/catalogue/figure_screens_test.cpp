@@ -61,6 +61,8 @@ TEST_F(FigureScreens, SearchesMoveThroughTheCurrentOrderAndUnsavedPricesGoNowher
 TEST_F(FigureScreens, LimitsAreStoredCellByCellAsTyped) {
     open(limit_screen());
     clerk.type("10\n5\n\n30\n");
+    clerk.click_cell(1, 4);
+    clerk.type("x"); // a refused key must not round the third decimal away
     clerk.click_cell(2, 1);
     clerk.type("6");
     clerk.click("Command1");

@@ -87,8 +87,13 @@ TEST_F(ItemLookups, OnlyTheCodeColumnChoosesAndAStarIsACodeLikeAnyOther) {
     EXPECT_EQ(answer, "*");
 
     look_up(choose_item_by_stock);
+    clerk.type("NINGUNO\n\n");
     clerk.fill("Text2", "NINGUNO\n\n");
     EXPECT_EQ(answer, "");
+
+    look_up(choose_item_for_movement);
+    clerk.fill("Text2", "NINGUNO\n\n");
+    EXPECT_EQ(clerk.window(), "in_bitem3");
 }
 
 TEST_F(ItemLookups, WorkInNestedLookupsLeavesThePanelAdding) {

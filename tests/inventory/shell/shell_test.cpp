@@ -163,7 +163,8 @@ TEST_F(Shell, AnAccountIsAddedGivenRightsAndUsed) {
     choose_option("cn_usuar");
     clerk.click("cmd_acepta");
     clerk.expect_message("Seleccione Usuario ", "Usuario");
-    clerk.pick("List1", "ADMIN");
+    focus_on(clerk.find("List1"));
+    clerk.type("\n");
     EXPECT_EQ(clerk.column(2).count("x"), 37);
     clerk.click("cmd_conta");
     EXPECT_EQ(clerk.column(2).count("x"), 0);
@@ -201,6 +202,16 @@ TEST_F(Shell, AScreenThatFailsToOpenGivesTheMenuBack) {
     choose_option("cn_usuar");
     EXPECT_THAT(clerk.take_message(), HasText("CN_OPCIO"));
     EXPECT_EQ(usable().size(), 37 + 12);
+}
+
+TEST_F(Shell, NoOtherScreenCanBeOpenedWhileOneIsBeingMade) {
+    open([](Globals& globals, QWidget* main_window) {
+        waiting_notice("Espere");
+        return new_user_screen()(globals, main_window);
+    });
+    EXPECT_EQ(usable(), QStringList{"CMD_PRINT"});
+    clerk.expect_notice("Espere");
+    EXPECT_EQ(clerk.window(), "cn_llave");
 }
 
 TEST_F(Shell, AStartUpErrorCanBeRetriedOrAborted) {
