@@ -126,7 +126,8 @@ void Form::show_over_parent() {
 
 void Form::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (close_box_) done(Rejected);
+    // Under a notice the form is still at work, and must not be destroyed.
+    if (close_box_ && !notice_holds_input()) done(Rejected);
 }
 
 // A form without a title bar is dragged by its background.

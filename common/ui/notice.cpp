@@ -80,10 +80,7 @@ private:
         if (!target->isWindowType()) return false;
         if (type == QEvent::KeyPress) return take_input(static_cast<QKeyEvent*>(event)->text());
         if (type == QEvent::MouseButtonPress) return take_input({});
-        if (!holds_input()) return false;
-        // A close box would destroy the screen whose work is waiting.
-        if (type == QEvent::Close) event->ignore();
-        return type == QEvent::Close || type == QEvent::MouseButtonDblClick || type == QEvent::Wheel;
+        return holds_input() && (type == QEvent::MouseButtonDblClick || type == QEvent::Wheel);
     }
 
     /// True when the press is used up here.
