@@ -46,3 +46,7 @@ QString letrasX(Decimal<2> amount) {
     const QString lead = millions == 1 ? "Un Millón " : group_words(millions, "Millones ");
     return lead + group_words(whole / 1000 % 1000, "Mil ") + group_words(whole % 1000, "") + " " + cents;
 }
+
+QString literal_bse(Decimal<2> total) {
+    return "Son: " + letrasX(total) + " Bolivianos";
+}

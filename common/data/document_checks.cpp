@@ -1,5 +1,6 @@
 #include "common/data/document_checks.h"
 
+#include "common/data/figure_formats.h"
 #include "common/data/movement_tables.h"
 
 Verdict first_refusal(std::initializer_list<Check> checks) {
@@ -32,4 +33,8 @@ Refusal party_missing(Whole e_s, const QString& field) {
 
 QString about_code(const QString& code, const QString& fault) {
     return "El Código --->" + code + fault;
+}
+
+Refusal amount_too_large(Decimal<2> largest) {
+    return {"El importe de una fila no puede ser mayor a " + cents_mask.format(largest), "ERROR", Icon::stop};
 }

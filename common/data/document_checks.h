@@ -36,6 +36,11 @@ Verdict refuse_any(const std::vector<Line>& lines, Predicate faulty, const QStri
 
 QString about_code(const QString& code, const QString& fault);
 
+/// What `imp_fac_bs` holds, though its boxes take more digits.
+inline constexpr auto largest_invoice_amount = 9'999'999.99_d;
+/// It names no field: the user corrects the figure where it was typed.
+Refusal amount_too_large(Decimal<2> largest);
+
 /// Drops the lines without a code, and the blanks around the others' codes.
 template <class Line>
 void tidy(std::vector<Line>& lines) {

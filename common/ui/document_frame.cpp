@@ -2,6 +2,17 @@
 
 #include "common/data/document_date.h"
 #include "common/data/rates.h"
+#include "platform/dbf/journal.h"
+
+namespace {
+
+bool confirm_save(Form& form) {
+    if (form.confirm("Está seguro de Grabar ?", "Inventarios")) return true;
+    waiting_notice("NO FUE GRABADO EN MOVIMIENTO ...Presione un Tecla");
+    return false;
+}
+
+} // namespace
 
 DocumentFrame::DocumentFrame(const Context& context, Declaration declaration)
     : navigator(*context.form, declaration.go_to_label, declaration.documents,
@@ -12,7 +23,7 @@ DocumentFrame::DocumentFrame(const Context& context, Declaration declaration)
       search_button(item_search_button(*context.form, declaration.search_item)),
       save_button(new Button("cmd_save", save_face(),
                              [this, save = declaration.save] {
-                                 if (confirm_save(*context_.form)) save();
+                                 if (confirm_save(*context_.form)) save_once(*context_.form, save);
                              })),
       context_(context) {
     Form& form = *context.form;
@@ -21,13 +32,14 @@ DocumentFrame::DocumentFrame(const Context& context, Declaration declaration)
         browsing.push_back(
             new Button("cmd_edit", {"&Editar", "vur_edita4_.bmp", {}, "vur_edit_24_.bmp"}, declaration.edit));
     }
+    main_button_ = declaration.typing_lines == DocumentState::edit ? browsing.back() : browsing.front();
     for (QWidget* button : browsing) actions_->addWidget(button);
     form.add_to_band({actions_, save_button});
 
     for (const Printout& printout : declaration.printouts) {
         browsing.push_back(new Button(printout.button, print_face(printout.caption), [this, printout] {
             if (printout.possible && !printout.possible()) return;
-            if (state() == DocumentState::browse) navigator.leave_end();
+
             preview_then_print(context_, printout.report());
         }));
         form.add_to_band({browsing.back()});
@@ -53,7 +65,24 @@ void DocumentFrame::enter(DocumentState state) {
 void DocumentFrame::browse(std::optional<Whole> number) {
     enter(DocumentState::browse);
     navigator.reload(number);
-    focus_on(actions_->itemAt(0)->widget());
+    focus_on(main_button_);
+}
+
+void DocumentFrame::browse_saved(Whole number, const QString& text, Icon icon) {
+    announce([&] { navigator.reload(number); }, text, icon);
+}
+
+void DocumentFrame::browse_corrected(Whole number) {
+    announce([&] { navigator.show_alone(number); }, "DATOS MODIFICADO  ", Icon::none);
+}
+
+void DocumentFrame::announce(const std::function<void()>& show, const QString& text, Icon icon) {
+    Form& form = *context_.form;
+    enter(DocumentState::browse);
+    focus_on(main_button_);
+    const bool shown = guarded(&form, show);
+    form.tell(text, "Inventario", icon);
+    if (!shown) form.leave();
 }
 
 void DocumentFrame::allow_printing() {
@@ -86,18 +115,13 @@ Button* exit_button(Form& form) {
     return new Button("cmd_exit", {"&Salir", "vur_salir_.bmp"}, [&form] { form.leave(); });
 }
 
-void shade_when_balanced(NumberBox* iva_total, bool balanced) {
-    iva_total->setStyleSheet(balanced ? "background: rgb(192,192,192);" : "background: rgb(250,252,254);");
-}
-
-void tell_saved(Form& form) {
-    form.tell("Datos Grabados  ", "Inventario");
-}
-
-bool confirm_save(Form& form) {
-    if (form.confirm("Está seguro de Grabar ?", "Inventarios")) return true;
-    waiting_notice("NO FUE GRABADO EN MOVIMIENTO ...Presione un Tecla");
-    return false;
+void save_once(Form& form, const std::function<void()>& save) {
+    try {
+        save();
+    } catch (const dbf::UnfinishedWrite&) {
+        guarded(&form, [] { throw; });
+        form.leave();
+    }
 }
 
 void leave_on_escape(Form& form) {

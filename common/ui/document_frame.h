@@ -56,23 +56,28 @@ public:
     void enter(DocumentState state);
     /// Back to browsing, with the list read again, on that document or on the last one.
     void browse(std::optional<Whole> number = std::nullopt);
+    /// After a save: browses its document and says that it was saved. Should showing it fail, the user is
+    /// told all the same and the screen closes, so that nothing on it looks unsaved.
+    void browse_saved(Whole number, const QString& text = "Datos Grabados  ", Icon icon = Icon::none);
+    /// The same after a header correction, which leaves its document alone in the list.
+    void browse_corrected(Whole number);
     /// A further button after "Adicionar" and "Editar", enabled in every state.
     void add_link(Button* button) { actions_->addWidget(button); }
     /// Enables the print buttons for a document that is not saved yet, until the state next changes.
     void allow_printing();
 
 private:
+    void announce(const std::function<void()>& show, const QString& text, Icon icon);
+
     Context context_;
+    QWidget* main_button_; ///< takes the focus when browsing begins
     std::vector<QWidget*> print_buttons_;
     QHBoxLayout* actions_ = row({});
 };
 
-/// Asks before a save. After No it says that nothing was saved.
-bool confirm_save(Form& form);
-void tell_saved(Form& form);
-
-/// Grey while IVA and value add up to the invoiced total exactly, white otherwise.
-void shade_when_balanced(NumberBox* iva_total, bool balanced);
+/// Runs a save. One that fails when its document is already safe closes the screen, where it could otherwise
+/// be saved again.
+void save_once(Form& form, const std::function<void()>& save);
 
 /// Esc asks, and on Yes leaves the form.
 void leave_on_escape(Form& form);

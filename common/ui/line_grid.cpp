@@ -1,5 +1,6 @@
 #include "common/ui/line_grid.h"
 
+#include "common/data/figure_formats.h"
 #include "common/data/items.h"
 
 namespace {
@@ -30,7 +31,7 @@ LineGrid::LineGrid(Form& form, DocumentFrame& frame, const Columns& columns, Rul
 
 GridColumn<IN_TRANS> LineGrid::code_column(Typing typing) {
     return {.heading = "Código",
-            .width = 15,
+            .width = 20,
             .cell = {[](const IN_TRANS& line) { return line.cod_prod; },
                      [](IN_TRANS& line, const Value& code) { set_item_code(line, std::get<QString>(code)); }},
             .editable = true,
@@ -43,11 +44,11 @@ GridColumn<IN_TRANS> LineGrid::name_column() {
 }
 
 GridColumn<IN_TRANS> LineGrid::unit_column() {
-    return {"Unidad", 11, &IN_TRANS::nom_unid};
+    return {"Unidad", 13, &IN_TRANS::nom_unid};
 }
 
 GridColumn<IN_TRANS> LineGrid::quantity_column() {
-    return {"Cantidad", 12, &IN_TRANS::cantidad, "999,999,999.99", true};
+    return {"Cantidad", 12, &IN_TRANS::cantidad, quantity_mask, true};
 }
 
 void LineGrid::set_mode(Mode mode) {

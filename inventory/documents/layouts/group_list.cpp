@@ -1,6 +1,7 @@
 #include "inventory/documents/layouts/group_list.h"
 
 #include "common/data/costing.h"
+#include "common/data/figure_formats.h"
 #include "platform/print/layout.h"
 
 print::Report group_list(const GroupExit& group, Date date) {
@@ -12,17 +13,17 @@ print::Report group_list(const GroupExit& group, Date date) {
     print::Layout<IN_AGRUPO> layout{
         .name = "IN_BAGRUPO",
         .title = "PLANILLA DE SALIDA GRUPAL",
-        .subtitles = {"(Expresado en Bolivianos)"},
+        .subtitles = {in_bolivianos},
         .fields = {{"Fecha", date},
                    {"Unidad", line.nom_unid},
-                   {"Costo unitario", line.costo_bs, "999,999,999.999999"},
+                   {"Costo unitario", line.costo_bs, unit_cost_mask},
                    {"Item", line.cod_prod + "  " + line.nom_prod}},
         .columns = {{"Código", 14, &IN_AGRUPO::no_emp},
                     {"Ap. paterno", 30, &IN_AGRUPO::ap_pat},
                     {"Ap. materno", 30, &IN_AGRUPO::ap_mat},
                     {"Nombre", 38, &IN_AGRUPO::nom_emp},
                     {"Cantidad", 16, &IN_AGRUPO::cantidad, print::summed("999,999,999")},
-                    {"Importe", 22, value, print::summed("999,999,999.999")},
+                    {"Importe", 22, value, print::summed(value_mask)},
                     {"Firma", 40, ""}},
         .grid = true,
         .closing = {.signatures = {{"Autorizado por"}, {"Almacén"}}},

@@ -1,6 +1,7 @@
 #include "inventory/documents/layouts/vouchers.h"
 
 #include "common/data/amount_words.h"
+#include "common/data/figure_formats.h"
 #include "platform/print/layout.h"
 
 namespace {
@@ -8,17 +9,12 @@ namespace {
 using Voucher = print::Layout<IN_TRANS>;
 using Columns = std::vector<print::Column<IN_TRANS>>;
 
-const QString in_bolivianos = QStringLiteral("(Expresado en Bolivianos)");
-constexpr Mask two_decimals = "999,999,999.99";
-constexpr Mask three_decimals = "999,999,999.999";
-constexpr Mask six_decimals = "999,999,999.999999";
-
 /// The item and its quantity, then `values`.
 Columns item_columns(double name_width, const Columns& values = {}) {
     Columns columns{{"Código", 24, &IN_TRANS::cod_prod},
                     {"Descripción", name_width, &IN_TRANS::nom_prod},
                     {"Unidad", 16, &IN_TRANS::nom_unid},
-                    {"Cantidad", 18, &IN_TRANS::cantidad, print::masked(two_decimals)}};
+                    {"Cantidad", 18, &IN_TRANS::cantidad, print::masked(quantity_mask)}};
     columns.insert(columns.end(), values.begin(), values.end());
     return columns;
 }
@@ -45,11 +41,36 @@ Voucher sale_paper(const QString& name, const QString& title, const IN_GLOSA& he
     return layout;
 }
 
+print::Report exit_paper(const QString& name, const Document& exit, const HeaderNames& names) {
+    const IN_GLOSA& header = exit.header;
+    Voucher layout{
+        .name = name,
+        .title = "NOTA DE SALIDA DE ALMACÉN",
+        .subtitles = {in_bolivianos},
+        .number = print::Field{"Salida Nº", header.no_orden},
+        .fields = {{"Fecha", header.fecha},
+                   {"Nota de entrega", header.no_fact},
+                   {"Tipo de cambio", header.tc},
+                   {"Destino (cliente)", names.party},
+                   {"Tipo de salida", names.type}},
+        .columns = item_columns(80, {{"Costo U.", 25, &IN_TRANS::costo_bs, print::masked(unit_cost_mask)},
+                                     {"Importe", 25, &IN_TRANS::importe_bs, print::masked(value_mask)}}),
+        .closing = {.totals = {{"Total salida al costo", totals_of(exit.lines).importe_bs, value_mask}},
+                    .signatures = {{"Autorizado por", names.authoriser},
+                                   {"Entregado a", names.receiver},
+                                   {"Almacén"}}},
+    };
+    if (header.no_fuente > 0)
+        layout.fields.push_back({"Proyecto", QString::number(header.no_fuente) + " - " + names.source});
+    layout.fields.push_back({"Concepto", header.ref});
+    return layout.over(exit.lines);
+}
+
 } // namespace
 
 print::Report entry_voucher(const Document& entry, const HeaderNames& names) {
     const IN_GLOSA& header = entry.header;
-    const Totals totals = totals_of(entry.lines);
+    const DocumentTotals totals = totals_of(entry.lines);
     Voucher layout{
         .name = "IN_ORDEN",
         .title = "NOTA DE INGRESO A ALMACÉN",
@@ -63,13 +84,13 @@ print::Report entry_voucher(const Document& entry, const HeaderNames& names) {
                    {"Tipo de ingreso", names.type},
                    {"Fuente (recursos)", names.source}},
         .columns = item_columns(
-            56, {{"Según documento|Precio U.", 18, &IN_TRANS::precio_bs, print::masked(three_decimals)},
-                 {"Según documento|Total", 20, &IN_TRANS::imp_fac_bs, print::masked(two_decimals)},
-                 {"Al costo|Costo U.", 21, &IN_TRANS::costo_bs, print::masked(six_decimals)},
-                 {"Al costo|Sub total", 21, &IN_TRANS::importe_bs, print::masked(three_decimals)}}),
-        .closing = {.totals = {{"Total del documento", totals.imp_fac_bs, two_decimals},
-                               {"Crédito fiscal IVA", totals.imp_iva_bs, three_decimals},
-                               {"Total ingresado al costo", totals.importe_bs, three_decimals}},
+            56, {{"Según documento|Precio U.", 18, &IN_TRANS::precio_bs, print::masked(value_mask)},
+                 {"Según documento|Total", 20, &IN_TRANS::imp_fac_bs, print::masked(cents_mask)},
+                 {"Al costo|Costo U.", 21, &IN_TRANS::costo_bs, print::masked(unit_cost_mask)},
+                 {"Al costo|Sub total", 21, &IN_TRANS::importe_bs, print::masked(value_mask)}}),
+        .closing = {.totals = {{"Total del documento", totals.imp_fac_bs, cents_mask},
+                               {"Crédito fiscal IVA", totals.imp_iva_bs, value_mask},
+                               {"Total ingresado al costo", totals.importe_bs, value_mask}},
                     .signatures = {{"Autorizado por", names.authoriser},
                                    {"Entregado a", names.receiver},
                                    {"Contabilidad"}}},
@@ -80,41 +101,21 @@ print::Report entry_voucher(const Document& entry, const HeaderNames& names) {
 }
 
 print::Report exit_voucher(const Document& exit, const HeaderNames& names) {
-    const IN_GLOSA& header = exit.header;
-    Voucher layout{
-        .name = "IN_PEDID",
-        .title = "NOTA DE SALIDA DE ALMACÉN",
-        .subtitles = {in_bolivianos},
-        .number = print::Field{"Salida Nº", header.no_orden},
-        .fields = {{"Fecha", header.fecha},
-                   {"Nota de entrega", header.no_fact},
-                   {"Tipo de cambio", header.tc},
-                   {"Destino (cliente)", names.party},
-                   {"Tipo de salida", names.type}},
-        .columns = item_columns(80, {{"Costo U.", 25, &IN_TRANS::costo_bs, print::masked(six_decimals)},
-                                     {"Importe", 25, &IN_TRANS::importe_bs, print::masked(three_decimals)}}),
-        .closing = {.totals = {{"Total salida al costo", totals_of(exit.lines).importe_bs, three_decimals}},
-                    .signatures = {{"Autorizado por", names.authoriser},
-                                   {"Entregado a", names.receiver},
-                                   {"Almacén"}}},
-    };
-    if (header.no_fuente > 0)
-        layout.fields.push_back({"Proyecto", QString::number(header.no_fuente) + " - " + names.source});
-    layout.fields.push_back({"Concepto", header.ref});
-    return layout.over(exit.lines);
+    return exit_paper("IN_PEDID", exit, names);
 }
 
 print::Report sale_voucher(const Document& sale, const HeaderNames& names) {
-    const Totals totals = totals_of(sale.lines);
-    Voucher layout = sale_paper("IN_Ventas", "NOTA DE VENTA", sale.header, names);
+    const DocumentTotals totals = totals_of(sale.lines);
+    const QString name = "IN_Ventas";
+    if (sale.header.no_corre > 0 && totals.imp_vta_bs == 0) return exit_paper(name, sale, names);
+    Voucher layout = sale_paper(name, "NOTA DE VENTA", sale.header, names);
     layout.subtitles << in_bolivianos;
-    layout.columns =
-        item_columns(80, {{"Precio U.", 25, &IN_TRANS::pvta_bs, print::masked(three_decimals)},
-                          {"Importe", 25, &IN_TRANS::imp_vta_bs, print::masked(three_decimals)}});
+    layout.columns = item_columns(80, {{"Precio U.", 25, &IN_TRANS::pvta_bs, print::masked(value_mask)},
+                                       {"Importe", 25, &IN_TRANS::imp_vta_bs, print::masked(value_mask)}});
     if (sale.header.f_r == f_r_invoice)
-        layout.closing.totals.push_back({"Débito fiscal IVA (incluido)", totals.imp_iva_bs, three_decimals});
-    layout.closing.totals.push_back({"Total de la venta", totals.imp_vta_bs, three_decimals});
-    layout.closing.paragraphs << "Son: " + letrasX(rounded<2>(totals.imp_vta_bs)) + " Bolivianos";
+        layout.closing.totals.push_back({"Débito fiscal IVA (incluido)", totals.imp_iva_bs, value_mask});
+    layout.closing.totals.push_back({"Total de la venta", totals.imp_vta_bs, value_mask});
+    layout.closing.paragraphs << literal_bse(rounded<2>(totals.imp_vta_bs));
     return layout.over(sale.lines);
 }
 

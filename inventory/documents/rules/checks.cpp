@@ -11,6 +11,15 @@ Verdict check_has_value(Movement movement, const Lines& lines) {
     return check_has_value(lines, movement == Movement::sale ? &IN_TRANS::imp_vta_bs : &IN_TRANS::importe_bs);
 }
 
+Verdict check_amounts_fit(const Lines& lines, const Lines& replaced) {
+    for (const IN_TRANS& line : lines) {
+        if (line.imp_fac_bs > largest_invoice_amount &&
+            std::ranges::count(replaced, line.imp_fac_bs, &IN_TRANS::imp_fac_bs) == 0)
+            return at_line(amount_too_large(largest_invoice_amount), lines, line);
+    }
+    return {};
+}
+
 Verdict check_document_number(const IN_GLOSA& header) {
     if (header.no_fact > 0) return {};
     return header_refusal(header.e_s, "Ingrese el número de Documento ", "txtNo_Fact");

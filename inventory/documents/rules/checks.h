@@ -12,6 +12,9 @@ using Lines = std::vector<IN_TRANS>;
 Verdict check_amounts(Movement movement, const Lines& lines);
 Verdict check_has_value(Movement movement, const Lines& lines);
 
+/// Each invoice amount fits its field, or is already stored in one of the lines that these replace.
+Verdict check_amounts_fit(const Lines& lines, const Lines& replaced = {});
+
 Verdict check_document_number(const IN_GLOSA& header);
 
 enum class Saving { new_document, correction };

@@ -1,13 +1,14 @@
 #pragma once
 
-// The lines with which an entry or a sale begins when it is made from a pending document. They bear their
-// items' present names; an item that is gone leaves the name blank, for the save to refuse.
+// An entry made from a purchase order, and a sale made from a pro-forma.
 
 #include "inventory/documents/rules/movement.h"
 #include "inventory/pending/rules/pending_document.h"
 
-/// Their costs are still the order's, until the entry's IVA is applied to them.
-std::vector<IN_TRANS> lines_from_order(Tables& tables, const PendingDocument& order);
+/// The lines with which the document begins, at the costs and prices of the pending one. They bear their
+/// items' present names; an item that is gone leaves the name blank, for the save to refuse.
+std::vector<IN_TRANS> lines_from_pending(Tables& tables, const PendingDocument& pending);
 
-/// They keep the pro-forma's unit costs and discounted prices.
-std::vector<IN_TRANS> lines_from_proforma(Tables& tables, const PendingDocument& proforma);
+/// Pro-formas pass from year to year while exit numbers start again, so the exit that a sold one names may be
+/// another document here.
+Verdict check_sold_this_year(Tables& tables, const IN_GLOSA_POC& proforma);

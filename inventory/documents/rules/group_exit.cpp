@@ -46,7 +46,7 @@ Verdict GroupExit::choose_item(Tables& tables, const QString& code) {
 
 Verdict GroupExit::set_quantity(Tables& tables, Whole quantity) {
     line.cantidad = quantity;
-    const Verdict verdict = ver_cant(tables, line);
+    const Verdict verdict = ver_cant(tables, Movement::exit, line);
     if (line.cod_prod.isEmpty()) return chosen_item_is_gone();
     value(line);
     return verdict;

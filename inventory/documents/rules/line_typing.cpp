@@ -12,11 +12,13 @@ void name_line(Movement movement, const IN_ITEMS& item, IN_TRANS& line) {
     if (movement != Movement::entry) line.costo_bs = item.costo_bs;
 }
 
-/// An entry keeps its quantity and amount, which were typed from the invoice and not taken from the item.
+/// Only what came from the item goes. An entry keeps the figures typed from its invoice, and a sale that is
+/// being modified as an exit keeps the price that its screen does not show.
 void unname_line(Movement movement, IN_TRANS& line) {
-    if (movement != Movement::entry) line = {.no_p = line.no_p};
     set_item_code(line, {});
     line.nom_prod = line.nom_unid = {};
+    if (movement != Movement::entry) line.costo_bs = line.importe_bs = line.cantidad = 0;
+    if (movement == Movement::sale) line.pvta_bs = line.imp_vta_bs = line.imp_iva_bs = 0;
 }
 
 Refusal unknown(Movement movement, IN_TRANS& line) {
@@ -50,9 +52,9 @@ Verdict put_item(Tables& tables, Movement movement, const QString& code, IN_TRAN
     return {};
 }
 
-Verdict ver_cant(Tables& tables, IN_TRANS& line, Decimal<2> already_taken) {
+Verdict ver_cant(Tables& tables, Movement movement, IN_TRANS& line, Decimal<2> already_taken) {
     const auto item = item_coded(tables, line.cod_prod);
-    if (!item) return unknown(Movement::exit, line);
+    if (!item) return unknown(movement, line);
     const Decimal<2> available = item->cantidad + already_taken;
     if (line.cantidad <= available) return {};
     line.cantidad = available;
@@ -65,4 +67,16 @@ void subtotal(Movement movement, IN_TRANS& line, Decimal<2> iva) {
     case Movement::exit: return cost_exit_line(line);
     case Movement::sale: return cost_sale_line(line, iva);
     }
+}
+
+Decimal<2> iva_on(const IN_GLOSA& header, Decimal<2> p_cf_ivae) {
+    return header.f_r == f_r_invoice ? p_cf_ivae : Decimal<2>{};
+}
+
+Verdict accept_figures(Tables& tables, Movement movement, IN_TRANS& line, Decimal<2> iva,
+                       Decimal<2> already_taken) {
+    Verdict verdict =
+        movement == Movement::entry ? Verdict{} : ver_cant(tables, movement, line, already_taken);
+    subtotal(movement, line, iva);
+    return verdict;
 }

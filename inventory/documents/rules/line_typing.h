@@ -13,7 +13,14 @@ Verdict put_item(Tables& tables, Movement movement, const QString& code, IN_TRAN
 
 /// Cuts the quantity of an exit or a sale down to the item's stock, plus what this document has already
 /// taken out of it.
-Verdict ver_cant(Tables& tables, IN_TRANS& line, Decimal<2> already_taken = 0);
+Verdict ver_cant(Tables& tables, Movement movement, IN_TRANS& line, Decimal<2> already_taken = 0);
 
 /// Works out the line's derived values. `iva` is the percentage that applies: 0 without an invoice.
 void subtotal(Movement movement, IN_TRANS& line, Decimal<2> iva);
+
+/// The percentage that applies to the lines of that document.
+Decimal<2> iva_on(const IN_GLOSA& header, Decimal<2> p_cf_ivae);
+
+/// A quantity, amount or price has been typed: `ver_cant` where stock goes out, then `subtotal`.
+Verdict accept_figures(Tables& tables, Movement movement, IN_TRANS& line, Decimal<2> iva,
+                       Decimal<2> already_taken = 0);

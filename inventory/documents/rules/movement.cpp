@@ -32,14 +32,3 @@ std::vector<Whole> KindList::read() {
     }
     return numbers_;
 }
-
-Totals totals_of(const std::vector<IN_TRANS>& lines) {
-    Totals totals;
-    for (const IN_TRANS& line : lines) {
-        totals.imp_fac_bs += line.imp_fac_bs;
-        totals.importe_bs += line.importe_bs;
-        totals.imp_vta_bs += line.imp_vta_bs;
-        totals.imp_iva_bs += line.imp_iva_bs;
-    }
-    return totals;
-}

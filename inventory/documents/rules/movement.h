@@ -3,6 +3,7 @@
 // Reading the movement store. Nothing here takes a lock or slows down as the year grows.
 
 #include "common/data/dictionary.h"
+#include "common/data/document_totals.h"
 #include "common/data/tables.h"
 
 enum class Movement { entry, exit, sale };
@@ -40,15 +41,3 @@ private:
     RecordNumber seen_ = 0;
     std::vector<Whole> numbers_;
 };
-
-struct Totals {
-    Decimal<2> imp_fac_bs;
-    Decimal<3> importe_bs;
-    Decimal<3> imp_vta_bs;
-    Decimal<3> imp_iva_bs;
-
-    /// Of an entry: no rounding stands between the invoice and its cost plus its credit.
-    bool balanced() const { return imp_fac_bs == importe_bs + imp_iva_bs; }
-};
-
-Totals totals_of(const std::vector<IN_TRANS>& lines);

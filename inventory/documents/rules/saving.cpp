@@ -31,6 +31,7 @@ Verdict check_new(Tables& tables, const Globals& globals, Movement movement, Doc
         [&] { return check_header(tables, header, Saving::new_document); },
         [&] { return check_document_date(globals.year(), header.fecha); },
         [&] { return check_project(header); },
+        [&] { return check_amounts_fit(lines); },
         [&] { return movement == Movement::exit ? check_stock(tables, lines) : Verdict{}; },
     });
 }
@@ -113,10 +114,9 @@ Outcome<Whole> save_document(Tables& tables, const Globals& globals, Movement mo
             if (header.no_empe == group_mark) store_shares(write, header, typed.shares);
             for (IN_TRANS line : typed.lines) {
                 // The screen's values may date from before the line's last change.
-                subtotal(movement, line, header.f_r == f_r_invoice ? globals.p_cf_ivae : Decimal<2>{});
+                subtotal(movement, line, iva_on(header, globals.p_cf_ivae));
                 stamp(line, header);
-                // A line left over from an order that was then dropped must not lead a correction to its
-                // marks.
+                // A line of an order that was then dropped must not lead a correction to that order.
                 if (header.no_oc == 0) line.no_oc = 0;
                 post(write, line);
                 write.append(line);

@@ -1,4 +1,5 @@
 #include "common/data/document_date.h"
+#include "common/ui/purchase_totals.h"
 #include "inventory/catalogue/screens/item_lookups.h"
 #include "inventory/documents/layouts/vouchers.h"
 #include "inventory/documents/rules/from_pending.h"
@@ -21,14 +22,14 @@ public:
                           .choose_item = choose_item_for_movement,
                           .vouchers = {{"cmd_print", "&Visualizar", entry_voucher}}}) {
         auto* iva_box = add_iva_box("Con /IVA", entry_document_label);
-        arrange(
-            fields({{"No Ingreso", spanning(5, row({header.number, stretch, iva_box, header.document_label,
-                                                    header.document_number, stretch, "Fecha", header.date,
-                                                    stretch, "TCambio", header.rate}))},
-                    {"Concepto", spanning(3, header.concept_box), "Tipo de Ingreso", header.type},
-                    {"Proveedor", spanning(3, supplier_.layout), "Fuente (Recursos)", source_},
-                    {"Autorizado por", authoriser_, "Entregado a", receiver_}}),
-            totals_.layout());
+        arrange(header_fields(
+                    {{"No Ingreso", spanning(3, row({header.number, stretch, iva_box, header.document_label,
+                                                     header.document_number, stretch, "Fecha", header.date,
+                                                     stretch, "TCambio", header.rate}))},
+                     {"Concepto", header.concept_box, "Tipo de Ingreso", header.type},
+                     {"Proveedor", supplier_.layout, "Fuente (Recursos)", source_},
+                     {"Autorizado por", authoriser_, "Entregado a", receiver_}}),
+                totals_.layout());
         frame.states.enable({supplier_.button, source_, authoriser_, receiver_},
                             {DocumentState::new_document, DocumentState::edit});
 
@@ -61,7 +62,7 @@ private:
         entry.header.no_empe = receiver_->code().value_or(0);
     }
 
-    void show_totals() override { totals_.show(lines->rows()); }
+    void show_totals() override { totals_.show(totals_of(lines->rows())); }
 
     void look_up_supplier() {
         if (const auto supplier = choose_supplier(context()))
@@ -87,7 +88,7 @@ private:
         authoriser_->select({});
         receiver_->select({});
         show_party(supplier_, order->header.no_prov, order->header.nom_prov);
-        lines->set_rows(lines_from_order(tables, *order));
+        lines->set_rows(lines_from_pending(tables, *order));
         set_invoiced(true);
         cost_all_lines();
         refused(check_document_date(globals.year(), order->header.fecha));
@@ -98,7 +99,7 @@ private:
     ChoiceBox* source_ = new ChoiceBox("cmbfuente", funding_sources(tables));
     ChoiceBox* authoriser_ = new ChoiceBox("cmbnom_empa", staff_list(tables));
     ChoiceBox* receiver_ = new ChoiceBox("cmbnom_empe", staff_list(tables));
-    EntryTotals totals_;
+    PurchaseTotals totals_;
 };
 
 } // namespace

@@ -33,14 +33,14 @@ public:
                        [this] { look_up_project(); });
         auto* project_row = row({project_, project_button});
         project_row->setStretch(0, 1);
-        arrange(
-            fields({{"No Salida:",
-                     spanning(3, row({header.number, stretch, header.document_label, header.document_number,
-                                      stretch, "Fecha:", header.date, stretch, "TCambio:", header.rate}))},
-                    {"Concepto:", header.concept_box, label("Tipo de Salida:", "lblNo_mov"), header.type},
-                    {"Destino (Cliente) :", client.layout, label("Proyecto:", "lblfuente"), project_row},
-                    {"Autorizado por:", authoriser.layout, "Entregado a:", receiver.layout}}),
-            row({"Importe Total ", total}));
+        arrange(header_fields(
+                    {{"No Salida:",
+                      spanning(3, row({header.number, stretch, header.document_label, header.document_number,
+                                       stretch, "Fecha:", header.date, stretch, "TCambio:", header.rate}))},
+                     {"Concepto:", header.concept_box, label("Tipo de Salida:", "lblNo_mov"), header.type},
+                     {"Destino (Cliente) :", client.layout, label("Proyecto:", "lblfuente"), project_row},
+                     {"Autorizado por:", authoriser.layout, "Entregado a:", receiver.layout}}),
+                row({"Importe Total ", total}));
         frame.states.enable({project_, project_button}, {DocumentState::new_document});
         project_->setCurrentIndex(0);
         frame.browse();

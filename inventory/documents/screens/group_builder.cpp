@@ -1,6 +1,7 @@
 #include "inventory/documents/screens/group_builder.h"
 
 #include "base/text.h"
+#include "common/data/figure_formats.h"
 #include "common/ui/grid.h"
 #include "inventory/catalogue/screens/item_lookups.h"
 #include "inventory/documents/layouts/group_list.h"
@@ -108,8 +109,8 @@ private:
     TextBox* name_ = display_only(new TextBox("txtNom_prod", 100));
     TextBox* unit_ = display_only(new TextBox("txtNom_unid", 10));
     NumberBox* quantity_ = new NumberBox("txtCantidad", "999999");
-    NumberBox* cost_ = display_only(new NumberBox("txtCosto_bs", "999,999,999.999999"));
-    NumberBox* amount_ = display_only(new NumberBox("txtImporte_bs", "999,999,999.99"));
+    NumberBox* cost_ = display_only(new NumberBox("txtCosto_bs", unit_cost_mask));
+    NumberBox* amount_ = display_only(new NumberBox("txtImporte_bs", cents_mask));
     NumberBox* share_ = new NumberBox("txtPor_persona", "999999");
     NumberBox* total_ = display_only(new NumberBox("txtTCantidad", "999,999,999"));
     TextBox* search_ = new TextBox("txtBuscar", 60);

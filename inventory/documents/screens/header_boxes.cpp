@@ -1,6 +1,8 @@
 #include "inventory/documents/screens/header_boxes.h"
 
 #include "base/text.h"
+#include "common/data/figure_formats.h"
+#include "inventory/documents/rules/line_typing.h"
 #include "inventory/documents/rules/names.h"
 
 namespace {
@@ -42,6 +44,13 @@ void HeaderBoxes::read(IN_GLOSA& header) const {
         header.ref = concept_box->text();
     header.ref = header.ref.trimmed();
     header.no_tmov = type->code().value_or(0);
+}
+
+QLayout* header_fields(const std::vector<Items>& rows) {
+    auto* layout = fields(rows);
+    layout->setColumnStretch(1, 2);
+    layout->setColumnStretch(3, 1);
+    return layout;
 }
 
 std::vector<Choice> funding_sources(Tables& tables) {
@@ -86,16 +95,10 @@ void LookedUp::show(Whole code, const QString& name) {
     name_->set_value(name.trimmed());
 }
 
-QLayout* EntryTotals::layout() const {
-    return row({"Importe Total  Factura", invoice_, "Importe Total  IVA", iva_, "Importe Total ", value_});
-}
-
-void EntryTotals::show(const std::vector<IN_TRANS>& lines) const {
-    const Totals totals = totals_of(lines);
-    invoice_->set_value(totals.imp_fac_bs);
-    value_->set_value(totals.importe_bs);
-    iva_->set_value(totals.imp_iva_bs);
-    shade_when_balanced(iva_, totals.balanced());
+void cost_lines(LineGrid& grid, Movement movement, Decimal<2> iva) {
+    grid.change_all([&](std::vector<IN_TRANS>& lines) {
+        for (IN_TRANS& line : lines) subtotal(movement, line, iva);
+    });
 }
 
 LineGrid::Columns entry_columns(const QString& currency, Typing codes) {
@@ -104,10 +107,10 @@ LineGrid::Columns entry_columns(const QString& currency, Typing codes) {
             LineGrid::name_column(),
             LineGrid::unit_column(),
             LineGrid::quantity_column(),
-            {"Total" + in_currency, 13, &IN_TRANS::imp_fac_bs, "999,999,999.99", true},
-            {"Precio U." + in_currency, 13, &IN_TRANS::precio_bs, "999,999,999.999"},
-            {"Costo U." + in_currency, 15, &IN_TRANS::costo_bs, "999,999,999.999999"},
-            {"Sub Total" + in_currency, 14, &IN_TRANS::importe_bs, "999,999,999.999"}};
+            {"Total" + in_currency, 13, &IN_TRANS::imp_fac_bs, cents_mask, true},
+            {"Precio U." + in_currency, 13, &IN_TRANS::precio_bs, value_mask},
+            {"Costo U." + in_currency, 15, &IN_TRANS::costo_bs, unit_cost_mask},
+            {"Sub Total" + in_currency, 14, &IN_TRANS::importe_bs, value_mask}};
 }
 
 LineGrid::Columns exit_columns(const QString& currency, Typing codes) {
@@ -116,8 +119,8 @@ LineGrid::Columns exit_columns(const QString& currency, Typing codes) {
             LineGrid::name_column(),
             LineGrid::unit_column(),
             LineGrid::quantity_column(),
-            {"Costo U." + in_currency, 17, &IN_TRANS::costo_bs, "999,999,999.999999"},
-            {"Importe" + in_currency, 16, &IN_TRANS::importe_bs, "999,999,999.999"}};
+            {"Costo U." + in_currency, 17, &IN_TRANS::costo_bs, unit_cost_mask},
+            {"Importe" + in_currency, 16, &IN_TRANS::importe_bs, value_mask}};
 }
 
 QString entry_document_label(bool invoiced) {

@@ -14,6 +14,9 @@ struct HeaderBoxes {
     /// A concept longer than its box stays whole unless it was edited.
     void read(IN_GLOSA& header) const;
 
+    /// What applies to a line being typed: `iva`, but only once the document has its number.
+    Decimal<2> line_iva(Decimal<2> iva) const { return document_number->whole() > 0 ? iva : Decimal<2>{}; }
+
     NumberBox* number = display_only(new NumberBox("txtNo_orden", "9999999999"));
     QLabel* document_label = label({}, "Lbl_No_Doc");
     NumberBox* document_number = new NumberBox("txtNo_Fact", "999999999999");
@@ -22,6 +25,9 @@ struct HeaderBoxes {
     TextBox* concept_box;
     ChoiceBox* type;
 };
+
+/// Two columns of labelled controls. The first, with the concept and the party, is the wider.
+QLayout* header_fields(const std::vector<Items>& rows);
 
 std::vector<Choice> funding_sources(Tables& tables);
 /// Suppliers or clients.
@@ -52,17 +58,8 @@ private:
     NumberBox* code_;
 };
 
-/// The three totals of an entry.
-class EntryTotals {
-public:
-    QLayout* layout() const;
-    void show(const std::vector<IN_TRANS>& lines) const;
-
-private:
-    NumberBox* invoice_ = display_only(new NumberBox("txtTimp_fac_bs", "999,999,999.99"));
-    NumberBox* value_ = display_only(new NumberBox("txtTimporte_bs", "999,999,999.999"));
-    NumberBox* iva_ = display_only(new NumberBox("txtTimp_iva_bs", "999,999,999.999"));
-};
+/// Works out every line again.
+void cost_lines(LineGrid& grid, Movement movement, Decimal<2> iva);
 
 /// `currency` is how the headings write it.
 LineGrid::Columns entry_columns(const QString& currency, Typing codes = Typing::as_typed);

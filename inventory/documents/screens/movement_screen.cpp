@@ -1,6 +1,6 @@
 #include "inventory/documents/screens/movement_screen.h"
 
-#include "inventory/documents/rules/checks.h"
+#include "common/data/document_checks.h"
 #include "inventory/documents/rules/line_typing.h"
 #include "inventory/documents/rules/saving.h"
 
@@ -34,16 +34,18 @@ DocumentFrame::Declaration MovementScreen::frame_declaration(const Declaration& 
 }
 
 LineGrid::Rules MovementScreen::line_rules(const Declaration& declaration) {
-    return {.code_left = [this](IN_TRANS& line) { return cod_seek(tables, movement, line); },
-            .amount_left = [this](IN_TRANS& line) { return amount_left(line); },
-            .choose_item = [this, choose = declaration.choose_item] { return choose(context()); },
-            .item_chosen = [this](IN_TRANS& line,
-                                  const QString& code) { return put_item(tables, movement, code, line); },
-            .lines_changed = [this] { show_totals(); }};
+    return {
+        .code_left = [this](IN_TRANS& line) { return cod_seek(tables, movement, line); },
+        .amount_left =
+            [this](IN_TRANS& line) { return accept_figures(tables, movement, line, header.line_iva(iva())); },
+        .choose_item = [this, choose = declaration.choose_item] { return choose(context()); },
+        .item_chosen = [this](IN_TRANS& line,
+                              const QString& code) { return put_item(tables, movement, code, line); },
+        .lines_changed = [this] { show_totals(); }};
 }
 
-void MovementScreen::arrange(QLayout* header_fields, QLayout* totals) {
-    add_to_body({header_fields, subtitle("DETALLES"), lines, row({frame.search_button, stretch, totals})});
+void MovementScreen::arrange(QLayout* head, QLayout* totals) {
+    add_to_body({head, subtitle("DETALLES"), lines, row({frame.search_button, stretch, totals})});
 }
 
 CheckBox* MovementScreen::add_iva_box(const QString& caption, std::function<QString(bool)> document_label) {
@@ -78,17 +80,8 @@ void MovementScreen::show_party(LookedUp& party, Whole code, const QString& stor
 }
 
 void MovementScreen::cost_all_lines() {
-    lines->change_all([this](std::vector<IN_TRANS>& all) {
-        for (IN_TRANS& line : all) subtotal(movement, line, invoiced() ? globals.p_cf_ivae : Decimal<2>{});
-    });
+    cost_lines(*lines, movement, iva());
     show_totals();
-}
-
-Verdict MovementScreen::amount_left(IN_TRANS& line) {
-    Verdict verdict = movement == Movement::entry ? Verdict{} : ver_cant(tables, line);
-    subtotal(movement, line,
-             invoiced() && header.document_number->whole() > 0 ? globals.p_cf_ivae : Decimal<2>{});
-    return verdict;
 }
 
 void MovementScreen::Total_orden(Whole number) {
@@ -134,6 +127,8 @@ print::Report MovementScreen::voucher_of(const Voucher& voucher) {
         tidy(document.lines);
         // What has been printed unsaved must be begun again before it can be saved.
         frame.save_button->setEnabled(false);
+    } else {
+        frame.navigator.leave_end();
     }
     return voucher.layout(document, names_of(tables, document.header));
 }
@@ -141,10 +136,9 @@ print::Report MovementScreen::voucher_of(const Voucher& voucher) {
 void MovementScreen::save_new() {
     Document typed = typed_document();
     const auto saved = save_document(tables, globals, movement, typed);
+    if (!saved.refusal()) return frame.browse_saved(*saved);
     lines->show_checked(typed.lines);
-    if (refused(saved)) return;
-    frame.browse(*saved);
-    tell_saved(*this);
+    refused(saved);
 }
 
 void MovementScreen::save_correction() {
@@ -152,7 +146,5 @@ void MovementScreen::save_correction() {
     header.read(typed.header);
     read_own(typed);
     if (refused(correct_header(tables, globals, movement, typed.header))) return;
-    frame.enter(DocumentState::browse);
-    frame.navigator.show_alone(typed.header.no_orden);
-    tell("DATOS MODIFICADO  ", "Inventario");
+    frame.browse_corrected(typed.header.no_orden);
 }

@@ -29,7 +29,7 @@ protected:
     MovementScreen(Globals& globals, QWidget* main_window, const Declaration& declaration);
 
     /// The header controls, then the lines, then the totals.
-    void arrange(QLayout* header_fields, QLayout* totals);
+    void arrange(QLayout* head, QLayout* totals);
 
     /// "Adicionar". Header values that this does not reset keep what the last document had.
     virtual void begin_new();
@@ -58,8 +58,9 @@ protected:
 private:
     DocumentFrame::Declaration frame_declaration(const Declaration& declaration);
     LineGrid::Rules line_rules(const Declaration& declaration);
-    Verdict amount_left(IN_TRANS& line);
+
     bool invoiced() const { return iva_box_ && iva_box_->isChecked(); }
+    Decimal<2> iva() const { return invoiced() ? globals.p_cf_ivae : Decimal<2>{}; }
     void label_document();
     void Total_orden(Whole number);
     void begin_correction();

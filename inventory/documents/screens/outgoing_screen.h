@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/data/figure_formats.h"
 #include "inventory/documents/screens/movement_screen.h"
 
 /// What the exit and sale screens share: a client, two members of the staff, and group exits. Both browse
@@ -14,7 +15,7 @@ protected:
     LookedUp client{"Prov", "Cliente"};
     LookedUp authoriser{"EmpA", "Personal"};
     LookedUp receiver{"EmpE", "Personal"};
-    NumberBox* const total = display_only(new NumberBox("txtTimporte_bs", "999,999,999.999"));
+    NumberBox* const total = display_only(new NumberBox("txtTimporte_bs", value_mask));
 
 private:
     void look_up_client();

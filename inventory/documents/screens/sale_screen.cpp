@@ -1,3 +1,4 @@
+#include "common/data/figure_formats.h"
 #include "common/data/rates.h"
 #include "inventory/catalogue/screens/item_lookups.h"
 #include "inventory/documents/layouts/vouchers.h"
@@ -15,9 +16,9 @@ LineGrid::Columns sale_columns() {
             LineGrid::name_column(),
             LineGrid::unit_column(),
             LineGrid::quantity_column(),
-            {"Costo U. (Bs.)", 16, &IN_TRANS::costo_bs, "999,999,999.999999"},
-            {"Precio U.(Bs.)", 14, &IN_TRANS::pvta_bs, "999,999,999.999", true},
-            {"Importe (Bs.)", 15, &IN_TRANS::imp_vta_bs, "999,999,999.999"}};
+            {"Costo U. (Bs.)", 16, &IN_TRANS::costo_bs, unit_cost_mask},
+            {"Precio U.(Bs.)", 14, &IN_TRANS::pvta_bs, value_mask, true},
+            {"Importe (Bs.)", 15, &IN_TRANS::imp_vta_bs, value_mask}};
 }
 
 class SaleScreen : public OutgoingScreen {
@@ -61,31 +62,34 @@ private:
     }
 
     void show_totals() override {
-        const Totals totals = totals_of(lines->rows());
+        const DocumentTotals totals = totals_of(lines->rows());
         const bool plain_exit = frame.state() != DocumentState::new_document && totals.imp_vta_bs == 0;
         total->set_value(plain_exit ? totals.importe_bs : totals.imp_vta_bs);
         iva_total_->set_value(totals.imp_iva_bs);
     }
 
     void sell_proforma() {
-        if (!confirm("BUSCAR PROFORMA, LOS DATOS ACTUALES NO SE GUARDARAN...    DESEA CONTINUAR ?",
-                     "Proforma"))
-            return;
+        if (!confirm_proforma_search(*this)) return;
         begin_new();
         const auto proforma = pick_proforma(context());
         if (!proforma) return;
-        if (proforma->header.no_venta > 0) return frame.navigator.go_to(proforma->header.no_salida);
+        if (proforma->header.no_venta > 0) return show_sale_of(proforma->header);
 
         proforma_ = proforma->header.no_p;
         header.rate->set_value(rate_of(tables, header.date->date()));
         header.date->set_value(proforma->header.fecha);
         show_party(client, proforma->header.no_clie, proforma->header.nom_clie);
-        lines->set_rows(lines_from_proforma(tables, *proforma));
+        lines->set_rows(lines_from_pending(tables, *proforma));
         show_totals();
         frame.allow_printing();
     }
 
-    NumberBox* iva_total_ = display_only(new NumberBox("txtTimp_iva_bs", "999,999,999.999"));
+    void show_sale_of(const IN_GLOSA_POC& proforma) {
+        refused(check_sold_this_year(tables, proforma)) ? frame.browse()
+                                                        : frame.navigator.go_to(proforma.no_salida);
+    }
+
+    NumberBox* iva_total_ = display_only(new NumberBox("txtTimp_iva_bs", value_mask));
     Whole proforma_ = 0; ///< the one that the new sale is made from
 };
 

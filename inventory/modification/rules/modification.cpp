@@ -17,7 +17,7 @@ Verdict on_lists(Verdict verdict) {
     return verdict;
 }
 
-Verdict check_edited(Tables& tables, Document& edited) {
+Verdict check_edited(Tables& tables, Document& edited, const Lines& before) {
     const Movement movement = edited.header.e_s == e_s_entry ? Movement::entry : Movement::exit;
     return first_refusal({
         [&] { return on_lists(check_header(tables, edited.header, Saving::correction)); },
@@ -26,6 +26,7 @@ Verdict check_edited(Tables& tables, Document& edited) {
         [&] { return check_duplicates(edited.lines); },
         [&] { return check_items_exist(tables, edited.lines); },
         [&] { return check_has_value(movement, edited.lines); },
+        [&] { return check_amounts_fit(edited.lines, before); },
     });
 }
 
@@ -48,8 +49,7 @@ IN_GLOSA rewritten(const IN_GLOSA& stored, IN_GLOSA edited) {
 }
 
 /// A line that the user changed has its values worked out again; the others keep theirs to the last decimal.
-void settle(IN_TRANS& line, const IN_GLOSA& header, const std::vector<Stored<IN_TRANS>>& before,
-            Decimal<2> p_cf_ivae) {
+void settle(IN_TRANS& line, const IN_GLOSA& header, const Lines& before, Decimal<2> p_cf_ivae) {
     const bool unchanged = std::ranges::any_of(before, [&](const IN_TRANS& old) {
         return old.cod_prod.trimmed() == line.cod_prod && old.cantidad == line.cantidad &&
                old.imp_fac_bs == line.imp_fac_bs;
@@ -58,9 +58,15 @@ void settle(IN_TRANS& line, const IN_GLOSA& header, const std::vector<Stored<IN_
         const Movement movement = header.e_s == e_s_entry ? Movement::entry
                                   : header.no_venta > 0   ? Movement::sale
                                                           : Movement::exit;
-        subtotal(movement, line, header.f_r == f_r_invoice ? p_cf_ivae : Decimal<2>{});
+        subtotal(movement, line, iva_on(header, p_cf_ivae));
     }
     stamp(line, header);
+}
+
+/// The initial inventory may hold an amount that fits its field only with fewer decimals.
+void append_line(Write& write, IN_TRANS line) {
+    const Decimal<2> amount = std::exchange(line.imp_fac_bs, {});
+    write.set_fitting<&IN_TRANS::imp_fac_bs>(write.append(line), amount);
 }
 
 QString whole_text(Number number) {
@@ -104,9 +110,10 @@ Verdict modify_document(Tables& tables, Document& edited, Decimal<2> p_cf_ivae) 
         const Whole stored_number = old_headers.empty() ? 0 : old_headers.front().no_orden;
         if (auto refusal = check_movement_number(edited.header.e_s, stored_number)) return refusal;
         if (auto refusal = check_can_modify(old_headers.front())) return refusal;
-        if (auto refusal = check_edited(tables, edited)) return refusal;
-
         const auto old_lines = stored_rows<IN_TRANS>(write, edited.header);
+        const Lines before(old_lines.begin(), old_lines.end());
+        if (auto refusal = check_edited(tables, edited, before)) return refusal;
+
         for (const auto& old : old_headers) write.remove(old);
         for (const auto& old : old_lines) write.remove(old);
 
@@ -114,10 +121,10 @@ Verdict modify_document(Tables& tables, Document& edited, Decimal<2> p_cf_ivae) 
         write.append(header);
         Lines affected = edited.lines;
         for (IN_TRANS& line : affected) {
-            settle(line, header, old_lines, p_cf_ivae);
-            write.append(line);
+            settle(line, header, before, p_cf_ivae);
+            append_line(write, line);
         }
-        affected.insert(affected.end(), old_lines.begin(), old_lines.end());
+        affected.insert(affected.end(), before.begin(), before.end());
         return replay_items(write, header.no_orden, std::move(affected));
     });
 }
@@ -133,6 +140,14 @@ Decimal<2> quantity_held(const std::vector<IN_TRANS>& lines, const QString& code
         if (line.cod_prod.trimmed() == code.trimmed()) held += line.cantidad;
     }
     return held;
+}
+
+Verdict seek_modified_code(Tables& tables, Movement movement, const Lines& stored, IN_TRANS& line) {
+    if (auto refusal = cod_seek(tables, movement, line)) return refusal;
+    for (const IN_TRANS& old : stored) {
+        if (line.costo_bs == 0 && old.cod_prod.trimmed() == line.cod_prod) line.costo_bs = old.costo_bs;
+    }
+    return {};
 }
 
 Refusal refusal_to_delete(Whole e_s) {

@@ -15,5 +15,10 @@ Verdict check_can_modify(const IN_GLOSA& header);
 /// How much of the item these lines hold.
 Decimal<2> quantity_held(const std::vector<IN_TRANS>& lines, const QString& code);
 
+/// `cod_seek`, but an item that has run out, and so has no average, keeps the cost of its stored line: a line
+/// worth nothing could not be saved.
+Verdict seek_modified_code(Tables& tables, Movement movement, const std::vector<IN_TRANS>& stored,
+                           IN_TRANS& line);
+
 /// Documents are never deleted.
 Refusal refusal_to_delete(Whole e_s);

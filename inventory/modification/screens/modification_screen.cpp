@@ -1,5 +1,7 @@
 #include "inventory/modification/screens/modification_screen.h"
 
+#include "common/data/figure_formats.h"
+#include "common/ui/purchase_totals.h"
 #include "inventory/catalogue/screens/item_lookups.h"
 #include "inventory/documents/layouts/vouchers.h"
 #include "inventory/documents/rules/line_typing.h"
@@ -28,14 +30,15 @@ public:
           twin_(twin) {
         tables.open<IN_ITEMS, IN_TRANS>();
         auto* first_row = row({header_.number, stretch});
-        std::vector<Items> rows{{twin.number_label, spanning(5, first_row)},
-                                {"Concepto", spanning(3, header_.concept_box), twin.type_label, header_.type},
-                                {twin.party_label, spanning(3, party_)},
+        std::vector<Items> rows{{twin.number_label, spanning(3, first_row)},
+                                {"Concepto", header_.concept_box, twin.type_label, header_.type},
+                                {twin.party_label, spanning(is_entry() ? 1 : 3, party_)},
                                 {"Autorizado por", authoriser_, "Entregado a", receiver_}};
         QLayout* totals = is_entry() ? add_entry_controls(first_row, rows[2]) : add_exit_controls();
         add(first_row, {header_.document_label, header_.document_number, stretch, "Fecha",
                         display_only(header_.date), stretch, "TCambio", display_only(header_.rate)});
-        add_to_body({fields(rows), lines_, row({frame_.search_button, stretch, totals})});
+        add_to_body({header_fields(rows), subtitle("DETALLES"), lines_,
+                     row({frame_.search_button, stretch, totals})});
         frame_.states.enable(
             {header_.document_number, header_.concept_box, header_.type, party_, authoriser_, receiver_},
             {DocumentState::edit});
@@ -46,6 +49,7 @@ private:
     bool is_entry() const { return twin_.movement == Movement::entry; }
     Whole kind() const { return kind_of(twin_.movement); }
     bool invoiced() const { return shown_.header.f_r == f_r_invoice; }
+    Decimal<2> iva() const { return iva_on(shown_.header, globals.p_cf_ivae); }
 
     QLayout* add_entry_controls(QHBoxLayout* first_row, Items& party_row) {
         iva_box_ = display_only(new CheckBox("Chk_sn_iva", "C/ IVA"));
@@ -54,10 +58,7 @@ private:
         party_row.insert(party_row.end(), {"Fuente (Recursos)", source_});
         frame_.states.enable({source_}, {DocumentState::edit});
         on_leave(header_.document_number, [this](Leave) {
-            lines_->change_all([this](std::vector<IN_TRANS>& lines) {
-                for (IN_TRANS& line : lines)
-                    subtotal(Movement::entry, line, invoiced() ? globals.p_cf_ivae : Decimal<2>{});
-            });
+            cost_lines(*lines_, Movement::entry, iva());
             show_totals();
             return true;
         });
@@ -66,7 +67,7 @@ private:
 
     QLayout* add_exit_controls() {
         header_.document_label->setText("Nota de Entrega");
-        exit_total_ = display_only(new NumberBox("txtTimporte_bs", "999,999,999.999"));
+        exit_total_ = display_only(new NumberBox("txtTimporte_bs", value_mask));
         return row({"Importe Total ", exit_total_});
     }
 
@@ -84,28 +85,29 @@ private:
     }
 
     LineGrid::Rules line_rules() {
-        return {.code_left = [this](IN_TRANS& line) { return cod_seek(tables, twin_.movement, line); },
+        return {.code_left = [this](IN_TRANS& line) { return seek_code(line); },
                 .amount_left = [this](IN_TRANS& line) { return amount_left(line); },
                 .choose_item = [this] { return choose_item_for_modification(context()); },
                 .item_chosen =
                     [this](IN_TRANS& line, const QString& code) {
                         const Verdict gone = put_item(tables, twin_.movement, code, line);
-                        return gone ? gone : cod_seek(tables, twin_.movement, line);
+                        return gone ? gone : seek_code(line);
                     },
                 .lines_changed = [this] { show_totals(); }};
     }
 
+    Verdict seek_code(IN_TRANS& line) {
+        return seek_modified_code(tables, twin_.movement, shown_.lines, line);
+    }
+
     Verdict amount_left(IN_TRANS& line) {
-        Verdict verdict =
-            is_entry() ? Verdict{} : ver_cant(tables, line, quantity_held(shown_.lines, line.cod_prod));
-        subtotal(twin_.movement, line,
-                 invoiced() && header_.document_number->whole() > 0 ? globals.p_cf_ivae : Decimal<2>{});
-        return verdict;
+        return accept_figures(tables, twin_.movement, line, header_.line_iva(iva()),
+                              quantity_held(shown_.lines, line.cod_prod));
     }
 
     void show_totals() {
-        is_entry() ? entry_totals_->show(lines_->rows())
-                   : exit_total_->set_value(totals_of(lines_->rows()).importe_bs);
+        const DocumentTotals totals = totals_of(lines_->rows());
+        is_entry() ? entry_totals_->show(totals) : exit_total_->set_value(totals.importe_bs);
     }
 
     void Total_orden(Whole number) {
@@ -145,10 +147,11 @@ private:
         if (is_entry()) header.no_fuente = source_->code().value_or(0);
 
         const Verdict verdict = modify_document(tables, edited, globals.p_cf_ivae);
+        if (!verdict)
+            return frame_.browse_saved(
+                header.no_orden, twin_.modified_text + QString::number(header.no_orden), Icon::information);
         lines_->show_checked(edited.lines);
-        if (refused(verdict)) return;
-        frame_.browse(header.no_orden);
-        tell(twin_.modified_text + QString::number(header.no_orden), "Inventario", Icon::information);
+        refused(verdict);
     }
 
     const Twin twin_;
@@ -163,7 +166,7 @@ private:
 
     CheckBox* iva_box_ = nullptr;
     ChoiceBox* source_ = nullptr;
-    std::optional<EntryTotals> entry_totals_;
+    std::optional<PurchaseTotals> entry_totals_;
     NumberBox* exit_total_ = nullptr;
 };
 

@@ -1,6 +1,8 @@
 #include "inventory/pending/layouts/pending_layouts.h"
 
 #include "common/data/amount_words.h"
+#include "common/data/document_totals.h"
+#include "common/data/figure_formats.h"
 #include "inventory/pending/rules/order_lines.h"
 #include "inventory/pending/rules/proforma_lines.h"
 #include "platform/print/layout.h"
@@ -10,9 +12,6 @@ namespace {
 struct Line : IN_TRANS_POC {
     Whole no = 0;
 };
-
-constexpr Mask two_decimals = "999,999,999.99";
-constexpr Mask three_decimals = "999,999,999.999";
 
 std::vector<Line> numbered(const PendingLines& lines) {
     std::vector<Line> rows;
@@ -25,9 +24,9 @@ std::vector<print::Column<Line>> columns(Decimal<3> IN_TRANS_POC::*price, Decima
             {"Código", 26, &Line::cod_prod},
             {"Descripción", 66, &Line::nom_prod},
             {"Unidad", 18, &Line::nom_unid},
-            {"Cantidad", 20, &Line::cantidad, print::masked(two_decimals)},
-            {"Precio Unit. (Bs.)", 26, price, print::masked(three_decimals)},
-            {"Importe (Bs.)", 26, amount, print::masked(two_decimals)}};
+            {"Cantidad", 20, &Line::cantidad, print::masked(quantity_mask)},
+            {"Precio Unit. (Bs.)", 26, price, print::masked(value_mask)},
+            {"Importe (Bs.)", 26, amount, print::masked(cents_mask)}};
 }
 
 /// Whom to answer or to invoice: the firm's NIT, and its address and telephone where it has them.
@@ -36,10 +35,6 @@ QStringList issuer(const EMPRESAS& company) {
     if (company.no_telf != 0) parts << "Telf.: " + QString::number(company.no_telf);
     parts.removeAll({});
     return {parts.join("   ·   ")};
-}
-
-QString literal_bse(Decimal<2> total) {
-    return "Son: " + letrasX(total) + " Bolivianos";
 }
 
 QString lugarfechae(const QString& city, Date date) {
@@ -61,7 +56,7 @@ print::Report order_report(const PendingDocument& order, const IN_PROV& supplier
                                       {"Fax", supplier.fax}}) {
         if (!text.trimmed().isEmpty()) fields.push_back({label, text.trimmed()});
     }
-    const OrderTotals totals = order_totals(order.lines);
+    const DocumentTotals totals = totals_of(order.lines);
     return print::Layout<Line>{
         .name = "IN_OC",
         .title = order_title,
@@ -69,9 +64,9 @@ print::Report order_report(const PendingDocument& order, const IN_PROV& supplier
         .number = print::Field{"Nº", header.no_oc},
         .fields = fields,
         .columns = columns(&Line::precio_bs, &Line::imp_fac_bs),
-        .closing = {.totals = {{"Importe sin IVA", totals.imp_fac_bs - totals.imp_iva_bs, two_decimals},
-                               {"IVA", totals.imp_iva_bs, two_decimals},
-                               {"TOTAL Bs.", totals.imp_fac_bs, two_decimals}},
+        .closing = {.totals = {{"Importe sin IVA", totals.imp_fac_bs - totals.imp_iva_bs, cents_mask},
+                               {"IVA", totals.imp_iva_bs, cents_mask},
+                               {"TOTAL Bs.", totals.imp_fac_bs, cents_mask}},
                     .paragraphs = {literal_bse(totals.imp_fac_bs)},
                     .signatures = {{"Elaborado por"}, {"Autorizado por"}, {"Conformidad del proveedor"}}}}
         .over(numbered(order.lines));
@@ -88,7 +83,7 @@ print::Report proforma_report(const PendingDocument& proforma, const EMPRESAS& c
                                           {"NIT/CI", header.nit},
                                           {"Lugar y fecha", lugarfechae(company.ciudad, header.fecha)}},
                                .columns = columns(&Line::pvta_bs, &Line::imppvta_bs),
-                               .closing = {.totals = {{"TOTAL Bs.", total, two_decimals}},
+                               .closing = {.totals = {{"TOTAL Bs.", total, cents_mask}},
                                            .paragraphs = {literal_bse(total)},
                                            .signatures = {{"Por la empresa"}, {"Conformidad del cliente"}}}}
         .over(numbered(proforma.lines));

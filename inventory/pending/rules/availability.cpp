@@ -15,7 +15,7 @@ QHash<QString, Decimal<2>> queued_quantities(const Tables& tables) {
     return queued;
 }
 
-struct Shortage {
+struct ShortageMessage {
     const char* opening;
     int label_width;
     std::optional<Decimal<2>> queued;
@@ -39,8 +39,8 @@ Verdict check_available(const Tables& tables, const IN_ITEMS& item, Decimal<2> q
     if (const IN_TRANS_POC* present = line_of(lines, item)) quantity += present->cantidad;
     const Decimal<2> queued = queued_quantities(tables).value(item.cod_prod.trimmed());
     if (quantity <= item.cantidad - queued) return {};
-    const Shortage shortage = queued == 0 ? Shortage{"Las existencias del Ítem ", 30}
-                                          : Shortage{"Las Existencias del Ítem ", 30, queued};
+    const ShortageMessage shortage = queued == 0 ? ShortageMessage{"Las existencias del Ítem ", 30}
+                                                 : ShortageMessage{"Las Existencias del Ítem ", 30, queued};
     return Refusal{shortage.text(item), "Estado de Existencias", Icon::information};
 }
 
@@ -51,7 +51,7 @@ std::vector<Refusal> cant_cola_reser(const Tables& tables, PendingLines& lines) 
         const auto item = line.scontrol == 0 ? item_coded(tables, line.cod_prod) : std::nullopt;
         const Decimal<2> queued = queue.value(line.cod_prod);
         if (!item || line.cantidad <= item->cantidad - queued - item->rcantidad) continue;
-        Shortage shortage{"Las existencias del item ", 28};
+        ShortageMessage shortage{"Las existencias del item ", 28};
         if (queued != 0 || item->rcantidad == 0) shortage.queued = queued;
         if (item->rcantidad != 0) shortage.reserved = item->rcantidad;
         messages.push_back({shortage.text(*item), lines_title});

@@ -1,16 +1,7 @@
 #include "inventory/pending/rules/order_lines.h"
 
 #include "common/data/costing.h"
-
-OrderTotals order_totals(const PendingLines& lines) {
-    OrderTotals totals;
-    for (const IN_TRANS_POC& line : lines) {
-        totals.imp_fac_bs += line.imp_fac_bs;
-        totals.imp_iva_bs += line.imp_iva_bs;
-        totals.importe_bs += line.importe_bs;
-    }
-    return totals;
-}
+#include "common/data/document_checks.h"
 
 Verdict check_orderable(const IN_ITEMS& item) {
     if (item.scontrol == 1) return Refusal{"ITEMS SIN CONTROL EN INVENTARIO", "ERROR"};
@@ -18,13 +9,13 @@ Verdict check_orderable(const IN_ITEMS& item) {
 }
 
 Verdict check_order_figures(Decimal<2> quantity, Decimal<2> amount) {
-    constexpr auto largest_amount = 9'999'999.99_d;
+
     if (quantity < 0) return {};
     if (quantity == 0)
         return Refusal{"CANTIDAD DEBE SER DIFERENTE DE CERO", "ERROR", Icon::stop, item_code_box};
     if (amount == 0) return Refusal{"IMPORTE DEBE SER DIFERENTE DE CERO", "ERROR", Icon::none, item_code_box};
     if (amount < 0) return Refusal{"IMPORTE DEBE SER MAYOR A CERO", "ERROR", Icon::none, item_code_box};
-    if (amount > largest_amount) return amount_too_large(largest_amount);
+    if (amount > largest_invoice_amount) return amount_too_large(largest_invoice_amount);
     return {};
 }
 

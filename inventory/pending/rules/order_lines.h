@@ -6,17 +6,6 @@
 
 inline const QString order_title = QStringLiteral("ORDEN DE COMPRA");
 
-struct OrderTotals {
-    Decimal<2> imp_fac_bs;
-    Decimal<2> imp_iva_bs;
-    Decimal<3> importe_bs;
-
-    /// False when the rounding of unit costs has made the three disagree.
-    bool balanced() const { return importe_bs + imp_iva_bs == imp_fac_bs; }
-};
-
-OrderTotals order_totals(const PendingLines& lines);
-
 /// An item that is kept out of stock control cannot be ordered.
 Verdict check_orderable(const IN_ITEMS& item);
 

@@ -19,7 +19,6 @@ IN_PROV supplier_of(const Tables& tables, const IN_GLOSA_POC& order) {
 
 IN_GLOSA_POC with_current_party(const Tables& tables, PendingKind kind, IN_GLOSA_POC header) {
     if (kind == PendingKind::order) {
-
         header.nom_prov = supplier_of(tables, header).nom_prov.trimmed();
     } else {
         const auto client = tables.table<IN_CLIE>().find<&IN_CLIE::no_clie>(header.no_clie);

@@ -21,9 +21,3 @@ inline const IN_TRANS_POC* line_of(const PendingLines& lines, const IN_ITEMS& it
     const auto line = std::ranges::find(lines, item.cod_prod.trimmed(), &IN_TRANS_POC::cod_prod);
     return line == lines.end() ? nullptr : &*line;
 }
-
-/// It names no field: the user corrects the figure where it was typed.
-inline Refusal amount_too_large(Decimal<2> largest) {
-    return {"El importe de una fila no puede ser mayor a " + Mask("999,999,999.99").format(largest), "ERROR",
-            Icon::stop};
-}

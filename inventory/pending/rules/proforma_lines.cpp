@@ -2,6 +2,7 @@
 
 #include "common/data/amount_words.h"
 #include "common/data/costing.h"
+#include "common/data/document_checks.h"
 
 Decimal<2> proforma_total(const PendingLines& lines) {
     Decimal<2> total;

@@ -1,4 +1,6 @@
+#include "common/data/figure_formats.h"
 #include "common/ui/document_frame.h"
+#include "common/ui/purchase_totals.h"
 #include "inventory/parties/screens/party_lookups.h"
 #include "inventory/pending/layouts/pending_layouts.h"
 #include "inventory/pending/rules/order_lines.h"
@@ -25,14 +27,13 @@ public:
         auto* search = new Button("Cmd_Prov", {.picture = "find_18.bmp", .tooltip = "Buscar"},
                                   [this] { look_up_supplier(); });
         suppliers_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        add_to_body(
-            {row({"No. Ord. Compra", number_, "Fecha", date_, "TCambio", rate_, "Proveedor", suppliers_,
-                  search}),
-             subtitle("DETALLES"),
-             lines_.boxes("Codigo", {{"Cantidad", lines_.quantity}, {"Importe Total", lines_.money}}),
-             lines_.list,
-             row({frame_.search_button, lines_.remove_button, stretch, "Importe Total (+IVA)",
-                  invoiced_total_, "Importe Total  IVA", iva_total_, "Importe Total ", value_total_})});
+        add_to_body({row({"No. Ord. Compra", number_, "Fecha", date_, "TCambio", rate_, "Proveedor",
+                          suppliers_, search}),
+                     subtitle("DETALLES"),
+                     lines_.boxes("Codigo", {{"Cantidad", lines_.quantity}, {"Importe Total", lines_.money}}),
+                     lines_.list,
+                     row({frame_.search_button, lines_.remove_button, stretch,
+                          totals_.layout("Importe Total (+IVA)")})});
         frame_.states.enable({date_, rate_, suppliers_, search, lines_.code, lines_.quantity, lines_.money,
                               lines_.remove_button},
                              {DocumentState::new_document});
@@ -73,14 +74,14 @@ private:
     }
 
     LineEntry::Declaration lines_declaration() {
-        return {.columns = {{"Código", 15, &Line::cod_prod},
+        return {.columns = {{"Código", 20, &Line::cod_prod},
                             {"Descripción", 44, &Line::nom_prod},
-                            {"Unidad", 11, &Line::nom_unid},
+                            {"Unidad", 13, &Line::nom_unid},
                             {"Cantidad", 10, &Line::cantidad, "999,999.99"},
-                            {"Total (Bs.)", 13, &Line::imp_fac_bs, "999,999,999.99"},
-                            {"Precio U. (Bs.)", 14, &Line::precio_bs, "999,999,999.999"},
-                            {"Costo U. (Bs.)", 16, &Line::costo_bs, "999,999,999.999999"},
-                            {"Sub Total (Bs.)", 15, &Line::importe_bs, "999,999,999.999"}},
+                            {"Total (Bs.)", 13, &Line::imp_fac_bs, cents_mask},
+                            {"Precio U. (Bs.)", 14, &Line::precio_bs, value_mask},
+                            {"Costo U. (Bs.)", 16, &Line::costo_bs, unit_cost_mask},
+                            {"Sub Total (Bs.)", 15, &Line::importe_bs, value_mask}},
                 .quantity_mask = "9999.99",
                 .money = new NumberBox("IMPORTEB", "9999999999.99"),
                 .unknown_item_title = "Items",
@@ -104,13 +105,7 @@ private:
         show_totals();
     }
 
-    void show_totals() {
-        const OrderTotals totals = order_totals(lines_.list->rows());
-        invoiced_total_->set_value(totals.imp_fac_bs);
-        iva_total_->set_value(totals.imp_iva_bs);
-        value_total_->set_value(totals.importe_bs);
-        shade_when_balanced(iva_total_, totals.balanced());
-    }
+    void show_totals() { totals_.show(totals_of(lines_.list->rows())); }
 
     void list_suppliers() {
         std::vector<Choice> choices{{new_supplier, "<Adicionar nuevo>"}};
@@ -170,10 +165,9 @@ private:
                                .nom_prov = suppliers_->currentText()},
                               lines_.list->rows()};
         const auto saved = save_order(tables, globals.year(), order);
+        if (!saved.refusal()) return frame_.browse_saved(*saved);
         show_lines(order.lines);
-        if (refused(saved)) return;
-        frame_.browse(*saved);
-        tell_saved(*this);
+        refused(saved);
     }
 
     DocumentFrame frame_{context(), frame_declaration()};
@@ -182,9 +176,7 @@ private:
     DateBox* date_ = new DateBox("txtFecha");
     NumberBox* rate_ = new NumberBox("txtTc", "99.99");
     ChoiceBox* suppliers_ = new ChoiceBox(supplier_box);
-    NumberBox* invoiced_total_ = display_only(new NumberBox("txtTimp_fac_bs", "999,999,999.99"));
-    NumberBox* iva_total_ = display_only(new NumberBox("txtTimp_iva_bs", "999,999,999.999"));
-    NumberBox* value_total_ = display_only(new NumberBox("txtTimporte_bs", "999,999,999.999"));
+    PurchaseTotals totals_;
     PendingDocument shown_;
 };
 

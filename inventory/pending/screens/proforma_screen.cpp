@@ -1,3 +1,4 @@
+#include "common/data/figure_formats.h"
 #include "common/data/rates.h"
 #include "common/ui/document_frame.h"
 #include "inventory/pending/layouts/pending_layouts.h"
@@ -38,18 +39,19 @@ public:
 
 private:
     void arrange() {
-        auto* save_button = new Button("Cmd_Save", save_face(), [this] { save(); });
+        auto* save_button =
+            new Button("Cmd_Save", save_face(), [this] { save_once(*this, [this] { save(); }); });
         auto* search_button = item_search_button(*this, [this] { lines_.search_item(lines_.money); });
         add_to_band({new_button_, save_button,
                      new Button("Cmd_Buscar", {"B&uscar", "find_18.bmp"}, [this] { bring_back(); }),
                      print_button_, stretch, calculator_button(*this), exit_button(*this)});
         add_to_body(
-            {fields({{"No. Proforma",
-                      row({number_, stretch, "Fecha", date_, stretch, "T. Cambio", rate_, stretch, "IVA (%)",
-                           iva_debit_, stretch, "No. Cliente", client_.number})},
-                     {"Señores", row({client_.name, client_.search_button, "NIT/CI (Cliente)", client_.nit,
-                                      control_})}}),
-             subtitle("DETALLES"),
+            {fields(
+                 {{"No. Proforma",
+                   row({number_, stretch, "Fecha", date_, stretch, "T. Cambio", rate_, stretch, "IVA (%)",
+                        iva_debit_, stretch, "No. Cliente", client_.number})},
+                  {"Señores", row({client_.name, client_.search_button, "NIT/CI (Cliente)", client_.nit})}}),
+             row({subtitle("DETALLES"), stretch, control_}),
              lines_.boxes("Código", {{"Precio de Venta", lines_.money}, {"Cantidad", lines_.quantity}}),
              lines_.list, row({search_button, lines_.remove_button, stretch, "Importe Total ", total_}),
              row({"Son:", words_})});
@@ -60,14 +62,14 @@ private:
     }
 
     LineEntry::Declaration lines_declaration() {
-        return {.columns = {{"Código", 15, &Line::cod_prod},
+        return {.columns = {{"Código", 20, &Line::cod_prod},
                             {"Descripción", 40, &Line::nom_prod},
-                            {"Cantidad", 11, &Line::cantidad, "999,999,999.99"},
-                            {"Unidad", 11, &Line::nom_unid},
-                            {"Precio Unit. (Bs.)", 15, &Line::pvtasd_bs, "999,999,999.999"},
-                            {"Descuento (%)", 13, &Line::descto_por, "999,999,999.99"},
-                            {"Precio Unit. Descto. (Bs.)", 22, &Line::pvta_bs, "999,999,999.999"},
-                            {"Importe (Bs.)", 14, &Line::imppvta_bs, "999,999,999.99"}},
+                            {"Cantidad", 11, &Line::cantidad, quantity_mask},
+                            {"Unidad", 13, &Line::nom_unid},
+                            {"Precio Unit. (Bs.)", 15, &Line::pvtasd_bs, value_mask},
+                            {"Descuento (%)", 13, &Line::descto_por, cents_mask},
+                            {"Precio Unit. Descto. (Bs.)", 22, &Line::pvta_bs, value_mask},
+                            {"Importe (Bs.)", 14, &Line::imppvta_bs, cents_mask}},
                 .quantity_mask = "999999999999.99",
                 .money = new NumberBox("TxtPreciox_bs", "999999999999.999"),
                 .unknown_item_title = "Ítems",
@@ -221,7 +223,7 @@ private:
     NumberBox* iva_debit_ = display_only(new NumberBox("txtp_cf_ivae", "999.99"));
     OptionGroup* control_ = new OptionGroup(
         "opt_control", {"Control en Inventarios", "Sin Control en Inventarios"}, Qt::Horizontal);
-    NumberBox* total_ = display_only(new NumberBox("txtTimporte_bs", "999,999,999.999"));
+    NumberBox* total_ = display_only(new NumberBox("txtTimporte_bs", value_mask));
     TextBox* words_ = display_only(new TextBox("TXTLITERAL_BS", 150));
 };
 

@@ -69,6 +69,23 @@ TEST_F(EntryScreen, LinesAreSearchedAddedAndRemoved) {
     EXPECT_TRUE(stored<IN_GLOSA>().empty());
 }
 
+TEST_F(EntryScreen, ValuesAtTheLimitsOfTheirFields) {
+    const QString name = QString("TUBERÍA DE POLIETILENO").repeated(5).left(100);
+    add<IN_ITEMS>({{.cod_prod = "TUBERIA-DE-6-PULGADA", .nom_prod = name}});
+    type_invoiced_header();
+    clerk.type("CEM\n1\n1\nTUBERIA-DE-6-PULGADA"
+               "0.01" // a full cell moves on by itself
+               "10000000\n");
+    clerk.fill("txtRef", name.left(70));
+    save();
+    clerk.expect_message("El importe de una fila no puede ser mayor a 9,999,999.99", "ERROR", Icon::stop);
+    clerk.type("\n\n9999999.99");
+    save_new();
+    const IN_TRANS line = stored<IN_TRANS>().at(1);
+    EXPECT_EQ(std::tie(line.nom_prod, line.ref, line.costo_bs),
+              std::tuple(name.left(75), name.left(70), 869'999'999.1_d));
+}
+
 TEST_F(EntryScreen, SavedEntriesAreBrowsed) {
     for (const Whole number : {1, 2, 4}) {
         add<IN_GLOSA>({{.e_s = 1, .no_orden = number}, {.e_s = 2, .no_orden = number + 4}});

@@ -151,6 +151,24 @@ TEST_F(PendingLinks, AProformaBecomesOneSale) {
               std::tuple("1", false, true));
 }
 
+TEST_F(PendingLinks, AProformaSoldInAnotherYearDoesNotLeadToThisYearsExit) {
+    tables.write<IN_GLOSA_POC>([](Write& write) {
+        using H = IN_GLOSA_POC;
+        write.set<&H::no_fact, &H::no_corre, &H::no_venta, &H::no_salida>(3, 77, 2, 1, 1);
+    });
+    add<IN_GLOSA>({{.e_s = e_s_exit, .no_orden = 1, .no_corre = 2}, {.e_s = e_s_exit, .no_orden = 2}});
+    open(sale_screen());
+    search_proforma();
+    clerk.expect_message("Proforma ya Facturada", "Proformas", Icon::information);
+    clerk.click("cmd_ok");
+    EXPECT_THAT(clerk.take_message(), HasText("vendida en otra gestión"));
+    EXPECT_EQ(std::tuple(clerk.text("txtNo_orden"), clerk.enabled("cmd_save")), std::tuple("2", false));
+
+    clerk.click("cmd_bof");
+    clerk.click("cmd_print");
+    EXPECT_THAT(clerk.take_report("IN_Ventas"), HasText("NOTA DE SALIDA"));
+}
+
 TEST_F(PendingLinks, AnotherItemOnAnExemptLineMeetsTheStockCheck) {
     set_stock("FE", 1, 5);
     open(sale_screen());

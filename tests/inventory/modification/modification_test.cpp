@@ -243,6 +243,28 @@ TEST_F(Modification, AModifiedSaleIsStillASale) {
     EXPECT_EQ(std::tie(line.no_venta, line.pvta_bs, line.imp_vta_bs, line.imp_iva_bs),
               std::tuple(1, 20, 200, 26));
     EXPECT_EQ(item("A").costo_bs, 0);
+
+    // Neither a mistyped code nor the item's having run out costs the line its price or its value.
+    EXPECT_EQ(clerk.focus(), "cmd_edit");
+    clerk.click("cmd_edit");
+    clerk.click_cell(0, 0);
+    clerk.type("X\n");
+    clerk.expect_message("Código --> X        Inexistente ", "Items");
+    clerk.type("A\n9\n");
+    save();
+    clerk.expect_message("Fue Modificado la SALIDA No. ----> 1", "Inventario", Icon::information);
+    EXPECT_EQ(document(2, 1).lines.at(0).imp_vta_bs, 180);
+}
+
+TEST_F(Modification, AnAmountStoredWithFewerDecimalsIsKeptButNotTyped) {
+    post(Movement::entry, {{"A", 10, 100}, {"B", 1, 1}});
+    tables.write<IN_TRANS>([](Write& write) { write.set_fitting<&IN_TRANS::imp_fac_bs>(1, 12'345'678.9_d); });
+    Document edited = document(1, 1);
+    edited.lines[1].imp_fac_bs = 10'000'000;
+    EXPECT_EQ(modify_document(tables, edited, 13).value().line, 1);
+    edited.lines[1].imp_fac_bs = 2;
+    ASSERT_FALSE(modify_document(tables, edited, 13));
+    EXPECT_EQ(document(1, 1).lines.at(0).imp_fac_bs, 12'345'678.9_d);
 }
 
 TEST_F(Modification, AGroupExitIsShownButNotEdited) {

@@ -103,6 +103,22 @@ TEST_F(Proformas, KeepTheClientRegisterInStep) {
     EXPECT_EQ(stored<IN_CLIE>()[2].nit, 123);
 }
 
+TEST_F(Proformas, AnAbandonedSearchForgetsTheClient) {
+    add<IN_CLIE>({{.no_clie = 1, .nom_clie = "A SIN NIT"}});
+    begin("", "");
+    clerk.click("Cmd_bclie");
+    clerk.double_click_cell(0, 0);
+    ASSERT_EQ(clerk.text("TxtNO_CLIE"), "1");
+    clerk.click("Cmd_Buscar");
+    clerk.answer_yes("BUSCAR PROFORMA, LOS DATOS ACTUALES NO SE GUARDARAN...    DESEA CONTINUAR ?",
+                     "Proforma");
+    clerk.click("cmd_salir");
+    clerk.fill("txtrazon_s", "DE PASO");
+    save_one_line(true);
+    EXPECT_EQ(stored<IN_GLOSA_POC>().at(0).no_clie, 0);
+    EXPECT_EQ(stored<IN_CLIE>().back().nom_clie, "A SIN NIT");
+}
+
 TEST_F(Proformas, RefuseBadLines) {
     begin("X", "1");
     type_line("CEM", "0.5");
@@ -125,6 +141,12 @@ TEST_F(Proformas, RefuseBadLines) {
     clerk.answer_yes("ESTA ELIMINANDO LA FILA DEL ITEM, CEM     DESEA CONTINUAR ?", "Facturación");
     save();
     clerk.expect_message("No existe el importe ", "PROFORMAS", Icon::stop);
+
+    type_line("CEM", "1");
+    clerk.fill("txttasa", "-7");
+    save();
+    clerk.expect_message("No existe el tipo de cambio ", "PROFORMAS", Icon::stop);
+    EXPECT_EQ(clerk.focus(), "txttasa");
 }
 
 TEST_F(Proformas, AreCheckedAgainAtTheSave) {
