@@ -30,14 +30,14 @@ private:
         if (!title) return;
         const CompanyData data = CompanyData::of(*title);
         show_company(data);
-        year_->setValue(data.year);
+        year_->set_value(data.year);
         show_year_type(data.year_type);
         focus_on(name_);
     }
 
     void on_accept() override {
         if (!confirm_alone("Desea Modificar realmente  ?", "MODIFICAR DATOS DE LA EMPRESA")) return;
-        const CompanyData data = typed(year_->value());
+        const CompanyData data = typed(year_->year());
         if (!find_company() || refused(check_required(data, new_company_title))) return;
         {
             const ProgressNotice notice(processing);

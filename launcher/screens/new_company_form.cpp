@@ -19,7 +19,7 @@ private:
                            "ADICION DE UNA NUEVA EMPRESA ó INSTITUCION", "Si el SOFTWARE ")) {
             return;
         }
-        const CompanyData data = typed(year_->value());
+        const CompanyData data = typed(year_->year());
         if (refused(check_new_company(data))) return;
         const Verdict verdict =
             add_company(root_, data, ProgressNotice("P R O C E S A N D O...\nEspere por Favor").pulser());

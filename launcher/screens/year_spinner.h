@@ -1,20 +1,25 @@
 #pragma once
 
-#include "common/ui/focus_keeper.h"
+#include "common/ui/boxes.h"
+#include "common/ui/notice.h"
 
-#include <QSpinBox>
-
-/// A year from 1900 to 2100, typed or stepped with the arrows. It shows 0 as empty.
-class YearSpinner : public QSpinBox, public SelfChecking {
+/// A year from 1900 to 2100, or 0 for none. Any four digits can be typed, so that a wrong year is refused
+/// with a reason instead of half taken.
+class YearSpinner : public Spinner {
 public:
-    YearSpinner();
+    YearSpinner() : Spinner("Spinner1", "9999") { set_bounds(first_year, last_year); }
 
-    bool may_leave(Leave how) override;
+    int year() const { return static_cast<int>(whole()); }
+
+    bool may_leave(Leave how) override {
+        if (!Spinner::may_leave(how)) return false;
+        if (year() == 0 || (year() >= first_year && year() <= last_year)) return true;
+        passing_notice(QString("El año debe estar entre %1 y %2.").arg(first_year).arg(last_year));
+        selectAll();
+        return false;
+    }
 
 private:
-    QString textFromValue(int year) const override { return year == 0 ? QString{} : QString::number(year); }
-    int valueFromText(const QString& text) const override { return text.toInt(); }
-    QValidator::State validate(QString& text, int& cursor) const override;
-    void stepBy(int steps) override;
-    void keyPressEvent(QKeyEvent* key) override;
+    static constexpr int first_year = 1900;
+    static constexpr int last_year = 2100;
 };

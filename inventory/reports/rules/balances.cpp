@@ -106,7 +106,7 @@ std::vector<BalanceRow> rolled_up(const std::vector<BalanceRow>& items, Grouping
         }
         groups.try_emplace({group.no_cate, group.no_scate}, group).first->second += item;
     }
-    std::vector<typename decltype(groups)::mapped_type> rows;
+    std::vector<BalanceRow> rows;
     for (auto& [key, group] : groups) rows.push_back(std::move(group));
     return rows;
 }
