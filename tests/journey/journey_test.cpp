@@ -21,6 +21,11 @@ Files files_of(const QString& folder, const QStringList& masks = {}) {
 
 class Journey : public testing::Test {
 protected:
+    void press_for(const QString& keys, const QString& title) {
+        desktop.press(keys);
+        desktop.wait_for(title);
+    }
+
     void install() {
         QProcess& setup = desktop.start(program_path("setup"), {drive.path()});
         desktop.wait_for("Instalación de TOL-VUR");
@@ -36,19 +41,16 @@ protected:
 
     void create_company() {
         QProcess& launcher = start_launcher();
-        desktop.press("alt+e");
-        desktop.wait_for("ADICIÓN DE UNA NUEVA EMPRESA");
+        press_for("alt+e", "ADICIÓN DE UNA NUEVA EMPRESA");
         desktop.type("ferreteria el condor\nav. arce 2020\n2441122\n1020304050\nla paz\n\n2016\n\n");
         desktop.wait_for("ADICION DE UNA NUEVA EMPRESA");
-        desktop.press("alt+s");
-        desktop.wait_for("Adición de una Empresa");
+        press_for("alt+s", "Adición de una Empresa");
         desktop.press("Return");
         desktop.wait_for_end(launcher);
     }
 
     void open_year_and_log_in() {
-        desktop.press("Return Return");
-        desktop.wait_for("^TOL-VUR$");
+        press_for("Return Return", "^TOL-VUR$");
         desktop.type("150320166.96\nadmin\nsecreto\n\n");
         desktop.wait_for(main_window);
     }
@@ -60,16 +62,11 @@ protected:
         desktop.wait_for(title);
     }
 
-    void press_for(const QString& keys, const QString& title) {
-        desktop.press(keys);
-        desktop.wait_for(title);
-    }
-
-    /// In the list that is in front. `save` is the access key of its panel.
-    void add_record(const QString& list, const QString& keys, const QString& save = "alt+g") {
+    /// In the list that is in front, whose title is `list`.
+    void add_record(const QString& list, const QString& keys) {
         desktop.press("alt+a");
         desktop.type(keys);
-        press_for(save, record_saved);
+        press_for("alt+g", record_saved);
         press_for("Return", list);
     }
 
@@ -139,19 +136,18 @@ protected:
         desktop.type("1-1-0001\n");
         press_for("alt+v", "^Vista previa");
         press_for("Escape", "^Imprimir");
-        press_for("Return", screen);
+        desktop.press("Return");
+        const QString pdf = desktop.home().filePath("in_karde.pdf");
+        desktop.wait_until(pdf, [&] { return QFile::exists(pdf); });
+        desktop.wait_for(screen);
         press_for("alt+c", main_window);
-        const QFileInfoList printed = desktop.home().entryInfoList({"*.pdf"});
-        return printed.size() == 1 ? pdf_text(printed[0].filePath()).simplified() : QString{};
+        return pdf_text(pdf).simplified();
     }
 
     void leave_with_a_backup() {
-        desktop.press("alt+l");
-        desktop.wait_for("Copia de Seguridad");
-        desktop.press("alt+o");
-        desktop.wait_for("Copia de Respaldo");
-        desktop.press("Return");
-        desktop.wait_for(chooser);
+        press_for("alt+l", "Copia de Seguridad");
+        press_for("alt+o", "Copia de Respaldo");
+        press_for("Return", chooser);
     }
 
     void expect_the_archive_to_hold_the_tables() {

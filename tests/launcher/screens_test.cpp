@@ -47,6 +47,25 @@ TEST_F(Launcher, LooksForTheRegisterAndSaysWhenThereIsNone) {
     EXPECT_EQ(clerk.exit_status(), 1);
 }
 
+TEST_F(Launcher, TheSplashIsPaintedUnderItsCaptionAndGoneAtTheChooser) {
+    struct : QObject {
+        bool eventFilter(QObject* target, QEvent* event) override {
+            if (event->type() == QEvent::Paint && target->objectName() == "Presenta")
+                caption = static_cast<QWidget*>(target)->windowTitle();
+            return false;
+        }
+        QString caption;
+    } painted;
+    qApp->installEventFilter(&painted);
+    for (const auto& [argument, caption] : {std::pair{"", "TOL-VUR"}, std::pair{"ALMACENES", "ALMACENES"}}) {
+        clerk.start([this, title = argument] { return run_launcher(root_folder, title); });
+        EXPECT_EQ(painted.caption, caption);
+        EXPECT_THAT(QApplication::topLevelWidgets(),
+                    Not(Contains(Property(&QObject::objectName, "Presenta"))));
+        clerk.click("Command3");
+    }
+}
+
 TEST_F(Launcher, WithoutCompaniesOnlyANewOneAndTheVersionUpdateOpen) {
     create(company("BORRADA"));
     (void)delete_company(root, "01");
