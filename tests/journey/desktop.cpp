@@ -23,6 +23,11 @@ Desktop::Desktop() {
     environment_.insert("CUPS_SERVER", home_.filePath("no printers")); // nothing may reach real paper
     environment_.remove("WAYLAND_DISPLAY");
 
+    // This desktop has no message bus, and the library leaks the words in which it says so.
+    const QString known_leaks = home_.filePath("known leaks");
+    write_file(known_leaks, "leak:libdbus-1.so\n");
+    environment_.insert("LSAN_OPTIONS", "print_suppressions=0:suppressions=\"" + known_leaks + '"');
+
     // Without -r a busy machine would repeat a key whose release comes late.
     QProcess& server = start("Xvfb", {"-displayfd", "1", "-screen", "0", "1366x768x24", "-noreset", "-r"});
     while (!server.canReadLine()) {
