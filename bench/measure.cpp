@@ -12,6 +12,12 @@ double median_of(std::vector<double> times) {
     return times[times.size() / 2];
 }
 
+/// The allocator sorts out small freed blocks when a large one is next asked for. Without this, a trial would
+/// pay for the million that the one before it freed.
+void settle_heap() {
+    for (int round = 0; round < 200; ++round) QByteArray(1 << 16, Qt::Uninitialized).clear();
+}
+
 void read_in_blocks(const QString& path, std::size_t block_bytes,
                     const std::function<void(std::uint64_t offset, std::string_view bytes)>& take) {
     const dbf::DiskFile file(path, dbf::os::Mode::read);
@@ -32,7 +38,10 @@ Measurement compare(int rounds, const Trial& ours, const std::vector<Trial>& yar
 
     std::vector<std::vector<double>> times(trials.size());
     for (int round = 0; round < rounds; ++round) {
-        for (std::size_t at = 0; at < trials.size(); ++at) times[at].push_back(trials[at]());
+        for (std::size_t at = 0; at < trials.size(); ++at) {
+            settle_heap();
+            times[at].push_back(trials[at]());
+        }
     }
     std::vector<double> medians;
     std::ranges::transform(times, std::back_inserter(medians), median_of);

@@ -65,6 +65,7 @@ using Query = SqliteYear::Digest (SqliteYear::*)(Period, SqliteYear::Plan);
 
 Measurement time_balances(const Year& year, const std::function<Outcome<Balances>(Tables&)>& rule,
                           SqliteYear& sqlite, Query query) {
+    sqlite.index_the_figures();
     SqliteYear::Digest ours;
     SqliteYear::Digest theirs;
     const auto run_rule = [&] {

@@ -40,7 +40,7 @@ std::string item_totals(const std::string& names, Plan plan) {
         sum(cantidad) filter (where fecha >= ?1 and e_s = 2) as can_s,
         sum(importe_bs) filter (where fecha >= ?1 and e_s = 2) as imp_s
         from IN_TRANS)" +
-           by(plan, "lines_by_item") + " where fecha <= ?2 group by cod_prod";
+           by(plan, "figures_by_item") + " where fecha <= ?2 group by cod_prod";
 }
 
 const std::string can_sal = "ifnull(can_a, 0) + ifnull(can_e, 0) - ifnull(can_s, 0)";
@@ -88,6 +88,11 @@ SqliteYear::SqliteYear(const QString& path, const Tables& year) : database_(path
           "create index items_by_name on IN_ITEMS (nom_prod)",
           "create unique index categories_by_number on IN_CATE (no_cate)", "analyze", "commit"})
         database_.run(sql);
+}
+
+void SqliteYear::index_the_figures() {
+    database_.run(
+        "create index if not exists figures_by_item on IN_TRANS (cod_prod, fecha, e_s, cantidad, importe_bs)");
 }
 
 void SqliteYear::save_exit(const Document& typed) {

@@ -24,6 +24,10 @@ public:
     void save_exit(const Document& typed);
 
     Digest items_named(const QString& text, Plan plan);
+
+    /// Makes an index that covers all the figures of the two reports below. It is not there from the start,
+    /// for it would slow SQLite's saves.
+    void index_the_figures();
     Digest summary(Period period, Plan plan);
     Digest balance_by_category(Period period, Plan plan);
 

@@ -12,8 +12,10 @@ constexpr std::uint64_t eight_zeros = 0x3030303030303030;
 
 /// Some writers pad with NULs.
 std::string_view without_padding(std::string_view text) {
-    while (text.size() >= 8 && (get_little<std::uint64_t>(text.end() - 8) & ~eight_blanks) == 0)
-        text.remove_suffix(8);
+    for (; text.size() >= 8; text.remove_suffix(8)) {
+        if (const auto others = get_little<std::uint64_t>(text.end() - 8) & ~eight_blanks)
+            return {text.data(), text.size() - std::countl_zero(others) / 8};
+    }
     while (!text.empty() && (text.back() & ~' ') == 0) text.remove_suffix(1);
     return text;
 }

@@ -11,6 +11,30 @@ namespace {
 /// Marks the entry of a deleted record; no key hashes to it.
 constexpr std::uint32_t no_hash = 0;
 
+/// The stored bytes of the key last met. A document's lines follow one another, so most repeat it.
+class LastKey {
+public:
+    explicit LastKey(const KeyColumns& columns) {
+        for (const Column* column : columns) {
+            begin_ = std::min<std::size_t>(begin_, column->offset);
+            end_ = std::max<std::size_t>(end_, column->offset + column->width);
+        }
+    }
+
+    /// The record's key is the last one from here on.
+    bool differs_from(const char* record) {
+        const std::string_view stored(record + begin_, end_ - begin_);
+        if (stored == bytes_) return false;
+        bytes_ = stored;
+        return true;
+    }
+
+private:
+    std::size_t begin_ = SIZE_MAX;
+    std::size_t end_ = 0;
+    std::string bytes_;
+};
+
 } // namespace
 
 void Key::add(const QString& text) {
@@ -59,10 +83,15 @@ void KeyIndex::extend(TableFile& file) {
     entries_.resize(count + std::size_t{1});
     try {
         Key key;
+        LastKey last(columns_);
+        std::uint32_t hash = no_hash;
         Cursor cursor(file, first);
         for (const char* record = nullptr; (record = cursor.next()) && cursor.number() <= count;) {
-            key.read(columns_, record);
-            entries_[cursor.number()].hash = key.hash();
+            if (last.differs_from(record)) {
+                key.read(columns_, record);
+                hash = key.hash();
+            }
+            entries_[cursor.number()].hash = hash;
         }
     } catch (...) {
         entries_.resize(first);

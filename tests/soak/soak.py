@@ -41,16 +41,17 @@ class Office:
         if worker.wait() != -signal.SIGKILL:
             sys.exit(f'A worker ended by itself, with status {worker.returncode}; see {self.folder}')
 
-    def is_awake(self, desk):
+    def is_at_work(self, desk):
         worker = self.workers[desk]
         if worker.poll() is not None:
             return True
-        return Path(f'/proc/{worker.pid}/stat').read_text().rpartition(') ')[2][0] != 'S'
+        state = Path(f'/proc/{worker.pid}/stat').read_text().rpartition(') ')[2][0]
+        return state != 'S' and self.logs[desk].stat().st_size > 0
 
     def victim(self):
-        """Most workers are asleep, waiting for the locks. Three kills in four go to one that is not."""
-        awake = [desk for desk in self.workers if self.is_awake(desk)]
-        return random.choice(awake if awake and random.random() < 0.75 else list(self.workers))
+        """Most workers are starting, or waiting for the locks. Three kills in four go to one that is not."""
+        at_work = [desk for desk in self.workers if self.is_at_work(desk)]
+        return random.choice(at_work if at_work and random.random() < 0.75 else list(self.workers))
 
     def wait_for_work(self):
         """However slow the machine, something is attempted between one kill and the next."""

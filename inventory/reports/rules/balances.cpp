@@ -2,9 +2,11 @@
 
 #include "common/data/category_names.h"
 #include "inventory/reports/rules/no_movements.h"
+#include "inventory/reports/rules/text_places.h"
 
-#include <QHash>
+#include <deque>
 #include <map>
+#include <numeric>
 
 namespace {
 
@@ -13,18 +15,25 @@ using Item = Record<IN_ITEMS>;
 
 constexpr int name_length = 50;
 
-void count_line(Figures& figures, const Line& line, bool before_period) {
-    const Whole e_s = line.get<&IN_TRANS::e_s>();
-    if (e_s != e_s_entry && e_s != e_s_exit) return;
-    const Decimal<2> quantity = line.get<&IN_TRANS::cantidad>();
-    const Decimal<3> value = line.get<&IN_TRANS::importe_bs>();
-    const bool entry = e_s == e_s_entry;
-    if (before_period) {
-        figures.can_a += entry ? quantity : -quantity;
-        figures.imp_a += entry ? value : -value;
+/// What a line adds to its item's figures.
+struct Counted {
+    RecordNumber record = 0;
+    std::uint32_t code_length = 0;
+    Whole e_s = 0;
+    bool before_period = false;
+    Decimal<2> quantity;
+    Decimal<3> value;
+};
+
+void count_line(Figures& figures, const Counted& line) {
+    if (line.e_s != e_s_entry && line.e_s != e_s_exit) return;
+    const bool entry = line.e_s == e_s_entry;
+    if (line.before_period) {
+        figures.can_a += entry ? line.quantity : -line.quantity;
+        figures.imp_a += entry ? line.value : -line.value;
     } else {
-        (entry ? figures.can_e : figures.can_s) += quantity;
-        (entry ? figures.imp_e : figures.imp_s) += value;
+        (entry ? figures.can_e : figures.can_s) += line.quantity;
+        (entry ? figures.imp_e : figures.imp_s) += line.value;
     }
 }
 
@@ -40,31 +49,41 @@ public:
     void add_items(Tables& tables) {
         tables.table<IN_ITEMS>().scan([&](const Item& item) {
             met_a_record_ = true;
-            figures_of(item.key<&IN_ITEMS::cod_prod>(), [&] {
-                return BalanceRow{{},
-                                  item.get<&IN_ITEMS::cod_prod>(),
-                                  item.get<&IN_ITEMS::nom_prod>(),
-                                  item.get<&IN_ITEMS::nom_unid>(),
-                                  item.get<&IN_ITEMS::no_cate>(),
-                                  item.get<&IN_ITEMS::nom_cate>(),
-                                  item.get<&IN_ITEMS::no_scate>(),
-                                  item.get<&IN_ITEMS::nom_scate>()};
-            });
+            if (codes_.place_of(item.key<&IN_ITEMS::cod_prod>()) < named_.size()) return;
+            named_.push_back({{},
+                              item.get<&IN_ITEMS::cod_prod>(),
+                              item.get<&IN_ITEMS::nom_prod>(),
+                              item.get<&IN_ITEMS::nom_unid>(),
+                              item.get<&IN_ITEMS::no_cate>(),
+                              item.get<&IN_ITEMS::nom_cate>(),
+                              item.get<&IN_ITEMS::no_scate>(),
+                              item.get<&IN_ITEMS::nom_scate>()});
         });
+        figures_.resize(named_.size());
     }
 
     void add_lines(Tables& tables, Period period) {
-        tables.table<IN_TRANS>().scan([&](const Line& line) {
+        constexpr std::size_t batch_lines = 2'048;
+        const auto& lines = tables.table<IN_TRANS>();
+        lines.scan([&](const Line& line) {
             met_a_record_ = true;
             const Date date = line.get<&IN_TRANS::fecha>();
             if (date > period.last) return;
-            Figures& figures = figures_of(line.key<&IN_TRANS::cod_prod>(), [&] {
-                return BalanceRow{{},
-                                  line.get<&IN_TRANS::cod_prod>(),
-                                  line.get<&IN_TRANS::nom_prod>(),
-                                  line.get<&IN_TRANS::nom_unid>()};
-            });
-            count_line(figures, line, date < period.first);
+            const std::string_view code = line.key<&IN_TRANS::cod_prod>();
+            batch_codes_ += code;
+            batch_.push_back({line.number(), static_cast<std::uint32_t>(code.size()),
+                              line.get<&IN_TRANS::e_s>(), date < period.first,
+                              line.get<&IN_TRANS::cantidad>(), line.get<&IN_TRANS::importe_bs>()});
+            if (batch_.size() == batch_lines) count_batch();
+        });
+        count_batch();
+
+        named_.resize(figures_.size());
+        lines.scan_records(std::move(first_lines_), [&](const Line& line) {
+            named_.at(codes_.place_of(line.key<&IN_TRANS::cod_prod>())) = {{},
+                                                                           line.get<&IN_TRANS::cod_prod>(),
+                                                                           line.get<&IN_TRANS::nom_prod>(),
+                                                                           line.get<&IN_TRANS::nom_unid>()};
         });
     }
 
@@ -72,26 +91,40 @@ public:
     bool met_a_record() const { return met_a_record_; }
 
     std::vector<BalanceRow> closed_in_code_order() const {
-        auto codes = rows_.keys();
-        std::ranges::sort(codes);
+        std::vector<std::uint32_t> order(codes_.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::ranges::sort(order, {}, [this](std::uint32_t place) { return codes_.text(place); });
         std::vector<BalanceRow> rows;
-        rows.reserve(codes.size());
-        for (const std::string& code : codes) close(rows.emplace_back(rows_[code]));
+        rows.reserve(order.size());
+        for (const std::uint32_t place : order) close(rows.emplace_back(named_[place]) += figures_[place]);
         return rows;
     }
 
 private:
-    template <class MakeRow>
-    Figures& figures_of(std::string_view code, MakeRow make_row) {
-        code_ = code;
-        const auto found = rows_.find(code_);
-        return found != rows_.end() ? *found : *rows_.insert(code_, make_row());
+    /// Reading the table drives the totals out of the processor's cache. Going to them for many lines at
+    /// once, and not for each as it is read, halves the time of a large year.
+    void count_batch() {
+        const char* code = batch_codes_.data();
+        for (const Counted& line : batch_) {
+            const std::uint32_t place = codes_.place_of({code, line.code_length});
+            code += line.code_length;
+            if (place == figures_.size()) {
+                figures_.emplace_back();
+                first_lines_.push_back(line.record);
+            }
+            count_line(figures_[place], line);
+        }
+        batch_.clear();
+        batch_codes_.clear();
     }
 
-    /// By undecoded code. A QHash keeps key and row side by side, which spares a large year many cache
-    /// misses.
-    QHash<std::string, BalanceRow> rows_;
-    std::string code_; ///< reused, so that a search allocates nothing
+    std::vector<Counted> batch_;
+    std::string batch_codes_;               ///< of those lines, one after another
+    std::vector<RecordNumber> first_lines_; ///< of the codes that no item brought
+
+    TextPlaces codes_;
+    std::vector<Figures> figures_; ///< apart from the names, which the scan of the lines need not touch
+    std::deque<BalanceRow> named_;
     bool met_a_record_ = false;
 };
 

@@ -1,8 +1,7 @@
 #include "inventory/reports/rules/movement_snapshot.h"
 
 #include "base/text.h"
-
-#include <QHash>
+#include "inventory/reports/rules/text_places.h"
 
 namespace {
 
@@ -12,17 +11,14 @@ public:
     explicit Interner(std::vector<QString>& texts) : texts_(texts) {}
 
     std::uint32_t position(std::string_view stored) {
-        key_ = stored;
-        const auto known = positions_.constFind(key_);
-        if (known != positions_.cend()) return *known;
-        texts_.push_back(decode_1252(stored));
-        return positions_[key_] = static_cast<std::uint32_t>(texts_.size() - 1);
+        const std::uint32_t place = places_.place_of(stored);
+        if (place == texts_.size()) texts_.push_back(decode_1252(stored));
+        return place;
     }
 
 private:
     std::vector<QString>& texts_;
-    std::string key_; ///< reused, so that a look-up allocates nothing
-    QHash<std::string, std::uint32_t> positions_;
+    TextPlaces places_;
 };
 
 Snapshot take(Tables& tables, bool sales_only) {
