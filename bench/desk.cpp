@@ -12,10 +12,12 @@ Desk::Desk(const Year& year) {
     start([folder = year.folder()] {
         return run_inventory(folder, menu_screens(), [] { return QDateTime(fiscal_year.last, {17, 0}); });
     });
+    // Starting writes the settings, and so may have to wait for another desk.
+    wait_until([this] { return front_window() != nullptr; });
     fill("txtusuario", "ADMIN\n");
     fill("txtclave", first_password);
     click("CMD_ACEPTAR");
-    require(window() == "main", "The login failed");
+    wait_until([this] { return window() == "main"; });
     main_window_ = front_window();
 }
 

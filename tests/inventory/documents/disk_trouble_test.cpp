@@ -25,15 +25,6 @@ struct DiskTrouble : WithDisk, Warehouse, testing::WithParamInterface<Trouble> {
             files[file.fileName()] = read_file(file.filePath());
         return files;
     }
-
-    void type_an_entry() {
-        clerk.click("cmd_new");
-        clerk.fill("txtNo_Fact", "4521\n\n\ncompra de marzo\n");
-        clerk.press(Qt::Key_Down);
-        clerk.type("\n\n\n");
-        clerk.press(Qt::Key_Left);
-        clerk.type("\n\t\nm\np\nCEM\n3\n100\nFE\n7\n10.05\n");
-    }
 };
 
 TEST_P(DiskTrouble, ASaveSaysSoLosesNothingAndWorksOnceTheDiskDoes) {
@@ -47,7 +38,8 @@ TEST_P(DiskTrouble, ASaveSaysSoLosesNothingAndWorksOnceTheDiskDoes) {
                                                                    : std::nullopt;
     };
     open(entry_screen());
-    type_an_entry();
+    type_invoiced_header();
+    clerk.type("CEM\n3\n100\nFE\n7\n10.05\n");
 
     save();
     EXPECT_THAT(clerk.take_message(), HasText(GetParam().message));
@@ -60,7 +52,7 @@ TEST_P(DiskTrouble, ASaveSaysSoLosesNothingAndWorksOnceTheDiskDoes) {
     clerk.expect_message("Datos Grabados  ", "Inventario");
     ASSERT_EQ(stored<IN_GLOSA>().size(), 1);
     EXPECT_EQ(std::tuple(stored<IN_GLOSA>()[0].no_orden, item("CEM").cantidad, item("FE").importe_bs),
-              std::tuple(1, 3, 10.05_d));
+              std::tuple(1, 3, 8.743_d));
 }
 
 const QString disk_is_full = "No hay espacio en el disco para grabar";

@@ -6,15 +6,6 @@ namespace {
 class EntryScreen : public Warehouse {
 protected:
     EntryScreen() { open(entry_screen()); }
-
-    /// From "Adicionar" to the first line's code, without the mouse.
-    void type_invoiced_header() {
-        clerk.type("\n \n4521\n\n\ncompra de marzo\n");
-        clerk.press(Qt::Key_Down);
-        clerk.type("\n\n\n");
-        clerk.press(Qt::Key_Left);
-        clerk.type("\n\t\nm\np\n");
-    }
 };
 
 TEST_F(EntryScreen, AnEntryIsTypedCorrectedAndPrinted) {

@@ -72,6 +72,15 @@ protected:
         clerk.type("\n\t");
     }
 
+    /// On the entry screen, from "Adicionar" to the first line's code, without the mouse.
+    void type_invoiced_header() {
+        clerk.type("\n \n4521\n\n\ncompra de marzo\n");
+        clerk.press(Qt::Key_Down);
+        clerk.type("\n\n\n");
+        clerk.press(Qt::Key_Left);
+        clerk.type("\n\t\nm\np\n");
+    }
+
     /// "Guardar", and Sí to its question.
     void save() {
         clerk.press(Qt::Key_G, Qt::AltModifier);
