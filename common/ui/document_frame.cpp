@@ -112,7 +112,8 @@ Button* calculator_button(Form& form, const QString& picture) {
 }
 
 Button* exit_button(Form& form) {
-    return new Button("cmd_exit", {"&Salir", "vur_salir_.bmp"}, [&form] { form.leave(); });
+    // No access key: it drops what was typed without asking. The keyboard's way out is Esc, which asks.
+    return new Button("cmd_exit", {"Salir", "vur_salir_.bmp"}, [&form] { form.leave(); });
 }
 
 void save_once(Form& form, const std::function<void()>& save) {

@@ -8,8 +8,9 @@
 
 namespace {
 
+/// A fiscal year has an EMPRESAS too, but that is only the copy of its own record.
 bool has_register(const QString& folder) {
-    return dbf::table_exists(folder, "EMPRESAS");
+    return dbf::table_exists(folder, "EMPRESAS") && !dbf::table_exists(folder, "IN_ITEMS");
 }
 
 bool is_title(const EMPRESAS& record) {

@@ -110,6 +110,7 @@ protected:
         press_for("alt+g", "^Inventarios$");
         press_for("alt+s", "^Inventario$");
         press_for("Return", document_screen);
+        press_for("Escape", "^Entrada de Items");
         press_for("alt+s", main_window);
     }
 

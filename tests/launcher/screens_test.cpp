@@ -41,6 +41,8 @@ protected:
 TEST_F(Launcher, LooksForTheRegisterAndSaysWhenThereIsNone) {
     EXPECT_EQ(find_root_folder(root_folder, "/programs"), root_folder);
     EXPECT_EQ(find_root_folder(drive.path(), "/programs"), "/programs");
+    dbf::create_table<EMPRESAS>(path("FILES")); // now like any fiscal year
+    EXPECT_EQ(find_root_folder(path("FILES"), "/programs"), "/programs");
     QFile::remove(path("EMPRESAS.DBF"));
     start();
     EXPECT_THAT(clerk.take_message(), AllOf(HasText("registro de empresas"), HasText(root_folder)));
