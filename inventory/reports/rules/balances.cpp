@@ -1,8 +1,8 @@
 #include "inventory/reports/rules/balances.h"
 
 #include "common/data/category_names.h"
+#include "inventory/reports/rules/line_totals.h"
 #include "inventory/reports/rules/no_movements.h"
-#include "inventory/reports/rules/text_places.h"
 
 #include <deque>
 #include <map>
@@ -14,28 +14,6 @@ using Line = Record<IN_TRANS>;
 using Item = Record<IN_ITEMS>;
 
 constexpr int name_length = 50;
-
-/// What a line adds to its item's figures.
-struct Counted {
-    RecordNumber record = 0;
-    std::uint32_t code_length = 0;
-    Whole e_s = 0;
-    bool before_period = false;
-    Decimal<2> quantity;
-    Decimal<3> value;
-};
-
-void count_line(Figures& figures, const Counted& line) {
-    if (line.e_s != e_s_entry && line.e_s != e_s_exit) return;
-    const bool entry = line.e_s == e_s_entry;
-    if (line.before_period) {
-        figures.can_a += entry ? line.quantity : -line.quantity;
-        figures.imp_a += entry ? line.value : -line.value;
-    } else {
-        (entry ? figures.can_e : figures.can_s) += line.quantity;
-        (entry ? figures.imp_e : figures.imp_s) += line.value;
-    }
-}
 
 /// What rounding left of the value goes with the last unit.
 void close(Figures& figures) {
@@ -63,23 +41,21 @@ public:
     }
 
     void add_lines(Tables& tables, Period period) {
-        constexpr std::size_t batch_lines = 2'048;
-        const auto& lines = tables.table<IN_TRANS>();
-        lines.scan([&](const Line& line) {
-            met_a_record_ = true;
-            const Date date = line.get<&IN_TRANS::fecha>();
-            if (date > period.last) return;
-            const std::string_view code = line.key<&IN_TRANS::cod_prod>();
-            batch_codes_ += code;
-            batch_.push_back({line.number(), static_cast<std::uint32_t>(code.size()),
-                              line.get<&IN_TRANS::e_s>(), date < period.first,
-                              line.get<&IN_TRANS::cantidad>(), line.get<&IN_TRANS::importe_bs>()});
-            if (batch_.size() == batch_lines) count_batch();
-        });
-        count_batch();
+        std::vector<RecordNumber> first_lines; // of the codes that no item brought
+        for (const LineTotals& stretch : total_lines(tables, period)) {
+            met_a_record_ = met_a_record_ || stretch.met_a_line;
+            for (std::uint32_t at = 0; at < stretch.codes.size(); ++at) {
+                const std::uint32_t place = codes_.place_of(stretch.codes.text(at));
+                if (place == figures_.size()) {
+                    figures_.emplace_back();
+                    first_lines.push_back(stretch.first_lines[at]);
+                }
+                figures_[place] += stretch.figures[at];
+            }
+        }
 
         named_.resize(figures_.size());
-        lines.scan_records(std::move(first_lines_), [&](const Line& line) {
+        tables.table<IN_TRANS>().scan_records(std::move(first_lines), [&](const Line& line) {
             named_.at(codes_.place_of(line.key<&IN_TRANS::cod_prod>())) = {{},
                                                                            line.get<&IN_TRANS::cod_prod>(),
                                                                            line.get<&IN_TRANS::nom_prod>(),
@@ -101,29 +77,8 @@ public:
     }
 
 private:
-    /// Reading the table drives the totals out of the processor's cache. Going to them for many lines at
-    /// once, and not for each as it is read, halves the time of a large year.
-    void count_batch() {
-        const char* code = batch_codes_.data();
-        for (const Counted& line : batch_) {
-            const std::uint32_t place = codes_.place_of({code, line.code_length});
-            code += line.code_length;
-            if (place == figures_.size()) {
-                figures_.emplace_back();
-                first_lines_.push_back(line.record);
-            }
-            count_line(figures_[place], line);
-        }
-        batch_.clear();
-        batch_codes_.clear();
-    }
-
-    std::vector<Counted> batch_;
-    std::string batch_codes_;               ///< of those lines, one after another
-    std::vector<RecordNumber> first_lines_; ///< of the codes that no item brought
-
     TextPlaces codes_;
-    std::vector<Figures> figures_; ///< apart from the names, which the scan of the lines need not touch
+    std::vector<Figures> figures_;
     std::deque<BalanceRow> named_;
     bool met_a_record_ = false;
 };
