@@ -50,6 +50,11 @@ TEST_F(EntryScreen, LinesAreSearchedAddedAndRemoved) {
     clerk.press(Qt::Key_F2);
     clerk.double_click_cell(1, 0);
     clerk.type("2\n50\nCEM\n1\n10\n");
+    for (int twice = 0; twice < 2; ++twice) {
+        clerk.click_cell(0, 0, "Grid1", Qt::RightButton);
+        clerk.choose("Adiciona Registro");
+    }
+    EXPECT_EQ(clerk.column(0), (QStringList{"FE", "CEM", ""}));
     clerk.click_cell(0, 0, "Grid1", Qt::RightButton);
     clerk.choose("Borra Registro");
     clerk.answer_yes("Desea Borrar el Registro ?", "Inventarios");
