@@ -5,7 +5,12 @@ namespace {
 
 class EntryScreen : public Warehouse {
 protected:
-    EntryScreen() { open(entry_screen()); }
+    EntryScreen() {
+        // A type and a person whose codes are not the positions of their records.
+        add<IN_TENT>({{9, "OBSEQUIO"}});
+        add<IN_PERSO>({{7, "CHOQUE", "APAZA", "LUIS"}});
+        open(entry_screen());
+    }
 };
 
 TEST_F(EntryScreen, AnEntryIsTypedCorrectedAndPrinted) {
@@ -45,6 +50,11 @@ TEST_F(EntryScreen, LinesAreSearchedAddedAndRemoved) {
     clerk.press(Qt::Key_F2);
     clerk.double_click_cell(1, 0);
     clerk.type("2\n50\nCEM\n1\n10\n");
+    for (int twice = 0; twice < 2; ++twice) {
+        clerk.click_cell(0, 0, "Grid1", Qt::RightButton);
+        clerk.choose("Adiciona Registro");
+    }
+    EXPECT_EQ(clerk.column(0), (QStringList{"FE", "CEM", ""}));
     clerk.click_cell(0, 0, "Grid1", Qt::RightButton);
     clerk.choose("Borra Registro");
     clerk.answer_yes("Desea Borrar el Registro ?", "Inventarios");
@@ -77,11 +87,38 @@ TEST_F(EntryScreen, ValuesAtTheLimitsOfTheirFields) {
               std::tuple(name.left(75), name.left(70), 869'999'999.1_d));
 }
 
+TEST_F(EntryScreen, TheInvoiceDecidesTheCreditOfEveryLine) {
+    const auto iva_total = [this] {
+        const bool grey = clerk.find("txtTimp_iva_bs")->styleSheet().contains("192,192,192");
+        return std::pair(clerk.text("txtTimp_iva_bs"), grey);
+    };
+    clerk.click("cmd_new");
+    clerk.type(" ");
+    clerk.click_cell(0, 0);
+    clerk.type("CEM\n4\n100\n");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"4.00", "100.00", "25.000", "25.000000", "100.000"}))
+        << "no credit without the invoice's number";
+    clerk.fill("txtNo_Fact", "4521\t");
+    EXPECT_EQ(clerk.rows()[0].mid(5), (QStringList{"25.000", "21.750000", "87.000"}));
+    EXPECT_EQ(iva_total(), std::pair(QString("13.000"), true));
+
+    clerk.click_cell(1, 0);
+    clerk.type("FE\n7000\n1000\n");
+    EXPECT_EQ(clerk.rows()[1].mid(5), (QStringList{"0.143", "0.124286", "870.002"}));
+    EXPECT_EQ(iva_total(), std::pair(QString("143.000"), false));
+    clerk.click("Chk_sn_iva");
+    EXPECT_EQ(clerk.text("Lbl_No_Doc"), "Nota de Recepción");
+    EXPECT_EQ(clerk.column(7), (QStringList{"100.000", "999.999", "0.000"}));
+    EXPECT_EQ(iva_total(), std::pair(QString("0.000"), false));
+}
+
 TEST_F(EntryScreen, SavedEntriesAreBrowsed) {
     for (const Whole number : {1, 2, 4}) {
-        add<IN_GLOSA>({{.e_s = 1, .no_orden = number}, {.e_s = 2, .no_orden = number + 4}});
+        add<IN_GLOSA>({{.e_s = 1, .no_orden = number, .no_tmov = number == 4 ? 9 : number, .no_empe = 7},
+                       {.e_s = 2, .no_orden = number + 4}});
         add<IN_TRANS>({{.cod_prod = "CEM", .cantidad = number, .e_s = 1, .no_orden = number}});
     }
+    const std::map<QString, QString> types{{"1", "COMPRA"}, {"2", "INVENTARIO INICIAL"}, {"4", "OBSEQUIO"}};
     const std::tuple<QString, QString, bool, bool> steps[] = {
         {"cmd_bof", "1", false, true},  {"cmd_skip", "2", true, true},  {"cmd_skip", "4", true, true},
         {"cmd_skip", "4", true, false}, {"cmd_skip_", "2", true, true}, {"cmd_eof", "4", true, false},
@@ -92,6 +129,8 @@ TEST_F(EntryScreen, SavedEntriesAreBrowsed) {
             std::tuple(clerk.text("txtNo_orden"), clerk.enabled("cmd_skip_"), clerk.enabled("cmd_skip")),
             std::tuple(number, back, on));
         EXPECT_EQ(clerk.column(3), QStringList{number + ".00"});
+        EXPECT_EQ(std::pair(clerk.text("cmbnom_tmov"), clerk.text("cmbnom_empe")),
+                  std::pair(types.at(number), QString("CHOQUE LUIS")));
     }
 
     clerk.click("cmd_go");
@@ -105,6 +144,25 @@ TEST_F(EntryScreen, SavedEntriesAreBrowsed) {
     clerk.type("\n");
     EXPECT_EQ(clerk.text("txtNo_orden"), "2");
     EXPECT_EQ(clerk.focus(), "Grid1");
+
+    // Cancelling the panel keeps the entry shown as the one to step from.
+    clerk.click("cmd_go");
+    clerk.click("Cmd_Cancel_go");
+    clerk.click("cmd_skip");
+    EXPECT_EQ(clerk.text("txtNo_orden"), "4");
+
+    // Printing gives back the buttons that the end of the list took away.
+    clerk.click("cmd_skip");
+    EXPECT_FALSE(clerk.enabled("cmd_eof"));
+    clerk.click("cmd_print");
+    clerk.take_report("IN_ORDEN");
+    EXPECT_TRUE(clerk.enabled("cmd_eof"));
+    clerk.click("cmd_skip");
+    EXPECT_EQ(std::pair(clerk.text("txtNo_orden"), clerk.enabled("cmd_eof")), std::pair(QString("4"), false));
+
+    // Lines of a saved entry are not added or removed.
+    clerk.click_cell(0, 0, "Grid1", Qt::RightButton);
+    EXPECT_EQ(clerk.window(), "in_orden");
 }
 
 } // namespace

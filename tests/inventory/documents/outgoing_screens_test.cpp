@@ -92,6 +92,16 @@ TEST_F(OutgoingScreens, ASaleIsTypedCorrectedAndPrinted) {
     correct_document_number("9002");
     EXPECT_EQ(std::tuple(stored<IN_TRANS>().at(1).no_fact, stored<IN_TRANS>().at(1).imp_iva_bs),
               std::tuple(9002, 2.73_d));
+    // The corrected sale stands alone in the list until it is read again.
+    clerk.click("cmd_skip_");
+    EXPECT_EQ(std::pair(clerk.text("txtNo_orden"), clerk.enabled("cmd_bof")), std::pair(QString("2"), false));
+    clerk.click("cmd_eof");
+    clerk.click("cmd_skip_");
+    EXPECT_EQ(std::tuple(clerk.text("txtNo_orden"), clerk.text("Lbl_No_Doc"), clerk.text("txtTimporte_bs")),
+              std::tuple("1", "Recibo:", "82.500"));
+    clerk.click("cmd_skip");
+    EXPECT_EQ(std::tuple(clerk.text("txtNo_orden"), clerk.text("Lbl_No_Doc"), clerk.text("txtTimp_iva_bs")),
+              std::tuple("2", "Factura:", "7,607.730"));
     clerk.click("cmd_print");
     const QString voucher = clerk.take_report("IN_Ventas");
     for (const QString text : {"9002", "58,521.000", "7,607.730", "Cincuenta y Ocho Mil"})

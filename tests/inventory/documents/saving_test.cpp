@@ -138,6 +138,13 @@ TEST_F(Saving, EachKindRefusesInItsOrderAndWritesNothing) {
             EXPECT_EQ(store(kind, typed), fault->text) << "kind " << static_cast<int>(kind);
         }
     }
+    // A receipt note is asked for its number only among the header's checks.
+    Document receipt = document(entry, {});
+    receipt.header.f_r = f_r_receipt;
+    receipt.header.no_fact = 0;
+    EXPECT_EQ(store(entry, receipt), "Registre items (datos vacios)");
+    receipt.lines = {bought("CEM", 1, 10)};
+    EXPECT_EQ(store(entry, receipt), "Ingrese el número de Documento ");
     EXPECT_EQ(counters(), std::tuple(0, 0, 0, 0));
     EXPECT_EQ(stored<IN_GLOSA>().size() + stored<IN_TRANS>().size(), 0);
     EXPECT_EQ(stock("CEM"), Stock(5, 5, 1));

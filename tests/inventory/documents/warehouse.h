@@ -91,7 +91,7 @@ protected:
         clerk.expect_message("Datos Grabados  ", "Inventario");
     }
     void correct_document_number(const QString& number) {
-        clerk.click("cmd_edit");
+        clerk.press(Qt::Key_E, Qt::AltModifier);
         clerk.type(number + "\n");
         save();
         clerk.expect_message("DATOS MODIFICADO  ", "Inventario");
