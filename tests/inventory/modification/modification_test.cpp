@@ -365,9 +365,14 @@ TEST_F(Modification, AnAmountStoredWithFewerDecimalsIsKeptButNotTyped) {
 }
 
 TEST_F(Modification, AGroupExitIsShownButNotEdited) {
-    add<IN_GLOSA>({{.e_s = 2, .no_orden = 1, .no_empe = group_mark}});
+    post(Movement::entry, {{"A", 10, 100}});
+    post(Movement::exit, {{"A", 3}});
+    amend(
+        2, 1, [](IN_GLOSA& header) { header.no_empe = group_mark; }, [](IN_TRANS&) {});
     open(exit_modification_screen());
     EXPECT_EQ(clerk.find<QComboBox>("cmbnom_empe")->placeholderText(), "SALIDA GRUPAL");
+    clerk.click("cmd_print");
+    EXPECT_THAT(clerk.take_report("IN_PEDID"), HasText("SALIDA GRUPAL"));
     clerk.click("cmd_edit");
     clerk.expect_message("No puede editar, por que es salida grupal", "Salida grupal", Icon::stop);
     EXPECT_FALSE(clerk.enabled("cmd_save"));
