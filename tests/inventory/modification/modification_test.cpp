@@ -238,6 +238,19 @@ TEST_F(Modification, AChangedEntryRecostsLaterExitsUnlessTheyRunShort) {
     EXPECT_THAT(clerk.take_report("IN_ORDEN"), HasText("ITEM B"));
 }
 
+TEST_F(Modification, WithoutEntriesThereIsNothingToSave) {
+    open(entry_modification_screen());
+    EXPECT_EQ(clerk.text("txtNo_orden"), "0");
+    clerk.click("cmd_edit");
+    clerk.click_cell(0, 0);
+    clerk.type("A\n5\n50\n");
+    save();
+    clerk.expect_message("Error en el número de movimiento ", "Entrada de datos a almacen",
+                         Icon::exclamation);
+    EXPECT_TRUE(stored<IN_TRANS>().empty());
+    EXPECT_EQ(item("A").cantidad, 0);
+}
+
 TEST_F(Modification, AStoredCodeThatNoListHoldsIsAskedFor) {
     post(Movement::entry, {{"A", 10, 100}});
     post(Movement::entry, {{"B", 1, 10}});
