@@ -37,8 +37,8 @@ protected:
     }
 
     /// False when it is refused.
-    bool post(Movement movement, const std::vector<Typed>& typed,
-              const QString& concept_text = "MOVIMIENTO") {
+    bool post(Movement movement, const std::vector<Typed>& typed, const QString& concept_text = "MOVIMIENTO",
+              const QString& f_r = {}) {
         Document document{{.e_s = kind_of(movement),
                            .no_orden = 1,
                            .no_fact = 7,
@@ -51,7 +51,7 @@ protected:
                            .no_clie = 1,
                            .no_empa = 1,
                            .no_empe = 1}};
-        if (movement == Movement::sale) document.header.f_r = f_r_invoice;
+        document.header.f_r = movement == Movement::sale ? f_r_invoice : f_r;
         for (const Typed& line : typed) document.lines.push_back(line_of(movement, line));
         const Globals globals{.fecha_inie = {2016, 1, 1}, .fecha_fine = {2016, 12, 31}, .p_cf_ivae = 13};
         return !save_document(tables, globals, movement, document).refusal();
@@ -60,6 +60,23 @@ protected:
     Document document(Whole e_s, Whole number) { return load_document(tables, e_s, number, {}); }
     IN_ITEMS item(const QString& code) {
         return tables.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(code).value();
+    }
+
+    /// Changes the stored rows of one document as another program might have left them.
+    void amend(Whole e_s, Whole number, const std::function<void(IN_GLOSA&)>& header,
+               const std::function<void(IN_TRANS&)>& line) {
+        tables.write<IN_GLOSA, IN_TRANS>([&](Write& write) {
+            for (auto row :
+                 write.table<IN_GLOSA>().find_all<&IN_GLOSA::e_s, &IN_GLOSA::no_orden>(e_s, number)) {
+                header(row);
+                write.update(row);
+            }
+            for (auto row :
+                 write.table<IN_TRANS>().find_all<&IN_TRANS::e_s, &IN_TRANS::no_orden>(e_s, number)) {
+                line(row);
+                write.update(row);
+            }
+        });
     }
 
     QByteArray bytes() {
@@ -221,6 +238,37 @@ TEST_F(Modification, AChangedEntryRecostsLaterExitsUnlessTheyRunShort) {
     EXPECT_THAT(clerk.take_report("IN_ORDEN"), HasText("ITEM B"));
 }
 
+TEST_F(Modification, WithoutEntriesThereIsNothingToSave) {
+    open(entry_modification_screen());
+    EXPECT_EQ(clerk.text("txtNo_orden"), "0");
+    clerk.click("cmd_edit");
+    clerk.click_cell(0, 0);
+    clerk.type("A\n5\n50\n");
+    save();
+    clerk.expect_message("Error en el número de movimiento ", "Entrada de datos a almacen",
+                         Icon::exclamation);
+    EXPECT_TRUE(stored<IN_TRANS>().empty());
+    EXPECT_EQ(item("A").cantidad, 0);
+}
+
+TEST_F(Modification, AStoredCodeThatNoListHoldsIsAskedFor) {
+    post(Movement::entry, {{"A", 10, 100}});
+    post(Movement::entry, {{"B", 1, 10}});
+    amend(
+        1, 1, [](IN_GLOSA& header) { header.no_tmov = 99; }, [](IN_TRANS&) {});
+    open(entry_modification_screen());
+    clerk.click("cmd_skip_");
+    EXPECT_EQ(clerk.text("txtNo_orden"), "1");
+    EXPECT_EQ(clerk.find<QComboBox>("cmbnom_tmov")->currentIndex(), -1);
+
+    clerk.click("cmd_edit");
+    save();
+    clerk.expect_message("Seleccione Tipo de Ingreso ", "Entrada de datos a almacen", Icon::exclamation);
+    EXPECT_EQ(clerk.focus(), "cmbnom_tmov");
+    EXPECT_TRUE(clerk.enabled("cmd_save"));
+    EXPECT_EQ(document(1, 1).header.no_tmov, 99);
+}
+
 TEST_F(Modification, AModifiedSaleIsStillASale) {
     const QString long_concept = QString("VENTA AL CONTADO ").repeated(8).trimmed();
     post(Movement::entry, {{"A", 10, 100}});
@@ -256,6 +304,68 @@ TEST_F(Modification, AModifiedSaleIsStillASale) {
     EXPECT_EQ(document(2, 1).lines.at(0).imp_vta_bs, 180);
 }
 
+TEST_F(Modification, OnlyTheLinesThatChangeAreCostedAgain) {
+    post(Movement::entry, {{"A", 7, 100}, {"B", 1, 10}}, "COMPRA", f_r_invoice);
+    Document edited = document(1, 1);
+    edited.lines[1].cantidad = 2; // its other figures are still those of one
+    ASSERT_FALSE(modify_document(tables, edited, 15));
+
+    // The credit has since gone up, but only the changed line is worked out at the new rate.
+    const auto lines = document(1, 1).lines;
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(std::tie(lines[0].precio_bs, lines[0].imp_iva_bs, lines[0].costo_bs, lines[0].importe_bs),
+              std::tuple(14.286_d, 13, 12.428571_d, 87));
+    EXPECT_EQ(std::tie(lines[1].precio_bs, lines[1].imp_iva_bs, lines[1].costo_bs, lines[1].importe_bs),
+              std::tuple(5, 1.5_d, 4.25_d, 8.5_d));
+    EXPECT_EQ(std::tuple(item("B").cantidad, item("B").importe_bs, item("B").costo_bs),
+              std::tuple(2, 8.5_d, 4.25_d));
+}
+
+TEST_F(Modification, WhatTheScreensDoNotShowIsKept) {
+    post(Movement::entry, {{"A", 10, 100}});
+    amend(
+        1, 1, [](IN_GLOSA& header) { header.no_oc = 4; },
+        [](IN_TRANS& line) { line.no_oc = 4, line.scontrol = 1, line.cod_fijo = 1; });
+    post(Movement::sale, {{"A", 2, 20}});
+    amend(
+        2, 1, [](IN_GLOSA& header) { header.no_p = 6, header.no_fuente = 3; },
+        [](IN_TRANS& line) { line.no_p = 6, line.scontrol = 1, line.cod_fijo = 1; });
+    for (const Whole e_s : {1, 2}) {
+        Document edited = document(e_s, 1);
+        edited.lines[0].cantidad = e_s == 1 ? 9 : 1;
+        ASSERT_FALSE(modify_document(tables, edited, 13)) << e_s;
+    }
+
+    const Document entry = document(1, 1);
+    const IN_TRANS& bought = entry.lines.at(0);
+    EXPECT_EQ(std::tie(entry.header.no_oc, bought.no_oc, bought.scontrol, bought.cod_fijo),
+              std::tuple(4, 4, 1, 1));
+    const Document sale = document(2, 1);
+    const IN_TRANS& sold = sale.lines.at(0);
+    EXPECT_EQ(std::tie(sale.header.no_p, sale.header.no_fuente, sale.header.no_venta, sale.header.f_r),
+              std::tuple(6, 3, 1, "F"));
+    EXPECT_EQ(
+        std::tie(sold.no_p, sold.no_fuente, sold.no_venta, sold.scontrol, sold.cod_fijo, sold.imp_vta_bs),
+        std::tuple(6, 3, 1, 1, 1, 20));
+}
+
+TEST_F(Modification, LinesOfOneSequenceNumberReplayInStoredOrder) {
+    post(Movement::entry, {{"A", 10, 100}});
+    post(Movement::exit, {{"A", 4}});
+    post(Movement::entry, {{"A", 10, 50}});
+    // A second entry under the exit's sequence number, stored after it.
+    amend(
+        1, 2, [](IN_GLOSA& header) { header.no_corre = 2; }, [](IN_TRANS& line) { line.no_corre = 2; });
+
+    Document edited = document(1, 1);
+    edited.header.ref = "COMPRA INICIAL";
+    ASSERT_FALSE(modify_document(tables, edited, 13));
+    const IN_TRANS exit = document(2, 1).lines.at(0);
+    EXPECT_EQ(std::tie(exit.costo_bs, exit.importe_bs), std::tuple(10, 40));
+    EXPECT_EQ(std::tuple(item("A").cantidad, item("A").importe_bs, item("A").costo_bs),
+              std::tuple(16, 110, 6.875_d));
+}
+
 TEST_F(Modification, AnAmountStoredWithFewerDecimalsIsKeptButNotTyped) {
     post(Movement::entry, {{"A", 10, 100}, {"B", 1, 1}});
     tables.write<IN_TRANS>([](Write& write) { write.set_fitting<&IN_TRANS::imp_fac_bs>(1, 12'345'678.9_d); });
@@ -268,9 +378,14 @@ TEST_F(Modification, AnAmountStoredWithFewerDecimalsIsKeptButNotTyped) {
 }
 
 TEST_F(Modification, AGroupExitIsShownButNotEdited) {
-    add<IN_GLOSA>({{.e_s = 2, .no_orden = 1, .no_empe = group_mark}});
+    post(Movement::entry, {{"A", 10, 100}});
+    post(Movement::exit, {{"A", 3}});
+    amend(
+        2, 1, [](IN_GLOSA& header) { header.no_empe = group_mark; }, [](IN_TRANS&) {});
     open(exit_modification_screen());
     EXPECT_EQ(clerk.find<QComboBox>("cmbnom_empe")->placeholderText(), "SALIDA GRUPAL");
+    clerk.click("cmd_print");
+    EXPECT_THAT(clerk.take_report("IN_PEDID"), HasText("SALIDA GRUPAL"));
     clerk.click("cmd_edit");
     clerk.expect_message("No puede editar, por que es salida grupal", "Salida grupal", Icon::stop);
     EXPECT_FALSE(clerk.enabled("cmd_save"));
