@@ -45,6 +45,14 @@ TEST_P(RateCalendar, StoresEveryDayOfTheYearAndKeepsWhatOthersStored) {
     EXPECT_EQ(rate_of(tables, {last_year, 1, 15}), 6.96321_d);
     EXPECT_EQ(rate_of(tables, {last_year, 1, 2}), 6.5_d);
     EXPECT_EQ(latest_rate(tables, {last_year, 3, 5}), days == 366 ? 7 : 6.96321_d);
+
+    open(rate_calendar_screen());
+    const auto rows = clerk.rows();
+    EXPECT_EQ(rows[14][january], "6.96321");
+    EXPECT_EQ(rows[1][january], "6.50000");
+    EXPECT_EQ(rows[0][1], "") << "the day after the year has a record, which is not shown";
+    EXPECT_EQ(rows[28][january + 1], days == 366 ? "7.00000" : "");
+    EXPECT_EQ(rows[29][january + 1], "");
 }
 
 class UfvCalendar : public InventoryTest {
