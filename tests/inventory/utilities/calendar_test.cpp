@@ -45,6 +45,14 @@ TEST_P(RateCalendar, StoresEveryDayOfTheYearAndKeepsWhatOthersStored) {
     EXPECT_EQ(rate_of(tables, {last_year, 1, 15}), 6.96321_d);
     EXPECT_EQ(rate_of(tables, {last_year, 1, 2}), 6.5_d);
     EXPECT_EQ(latest_rate(tables, {last_year, 3, 5}), days == 366 ? 7 : 6.96321_d);
+
+    open(rate_calendar_screen());
+    const auto rows = clerk.rows();
+    EXPECT_EQ(rows[14][january], "6.96321");
+    EXPECT_EQ(rows[1][january], "6.50000");
+    EXPECT_EQ(rows[0][1], "") << "the day after the year has a record, which is not shown";
+    EXPECT_EQ(rows[28][january + 1], days == 366 ? "7.00000" : "");
+    EXPECT_EQ(rows[29][january + 1], "");
 }
 
 class UfvCalendar : public InventoryTest {
@@ -88,15 +96,16 @@ TEST_F(UfvCalendar, PrintsWithoutSavingAndNeverStoresAZero) {
 
 TEST_F(UfvCalendar, ImportsThisYearsValuesOrChangesNothing) {
     const ScratchFolder source;
-    const auto write_source = [&](const QString& value_field) {
+    const auto write_source = [&](const QString& value_field, const QString& file = "af_ufv.dbf",
+                                  const QString& value = "2.2") {
         python(R"(
 import dbf, sys, datetime
 table = dbf.Table(sys.argv[1], sys.argv[2] + ' N(12,5); fecha D')
 table.open(dbf.READ_WRITE)
-for value, day in [(2.2, (2016, 5, 1)), (0, (2016, 5, 2)), (2.0, (2015, 5, 1))]:
+for value, day in [(float(sys.argv[3]), (2016, 5, 1)), (0, (2016, 5, 2)), (2.0, (2015, 5, 1))]:
     table.append((value, datetime.date(*day)))
 table.close())",
-               {source.filePath("af_ufv.dbf"), value_field});
+               {source.filePath(file), value_field, value});
     };
     open(ufv_calendar_screen());
     import_from("");
@@ -113,6 +122,68 @@ table.close())",
     clerk.expect_message("COPIA CONCLUIDA ", "COPIA DE DATOS");
     EXPECT_EQ(stored<CN_UFV>().size(), 1);
     EXPECT_EQ(ufv_of(tables, {2016, 5, 1}), 2.2_d);
+
+    write_source("ufv", "CN_UFV.DBF", "2.3"); // preferred to AF_UFV
+    open(ufv_calendar_screen());
+    import_from(source.path());
+    clerk.expect_message("COPIA CONCLUIDA ", "COPIA DE DATOS");
+    EXPECT_EQ(ufv_of(tables, {2016, 5, 1}), 2.3_d);
+}
+
+class RateImport : public InventoryTest {
+protected:
+    RateImport() {
+        add<CN_TC>({{{2016, 3, 1}, 6.9_d}});
+        QDir().mkpath(source);
+    }
+
+    /// `held`: while another user has the calendar open.
+    void import_from(const QString& folder, bool sure = true, bool held = false) {
+        let_go();
+        if (held) tables.open<CN_TC>();
+        clerk.find<QLineEdit>("txtrutae_")->setText(folder);
+        clerk.click("cmd_add");
+        const QString question = "SI ESTA TRABAJANDO EN RED, DEBEN ABANDONAR LOS DEMAS USUARIOS,\n"
+                                 "ADEMAS SE BORRARAN LOS DATOS EXISTENTES Y SERAN REMPLAZADOS.  \n\n"
+                                 "DESEA CONTINUAR ?";
+        const QString title = "IMPORTACION DE DATOS (Tipo de Cambio) ";
+        sure ? clerk.answer_yes(question, title) : clerk.answer_no(question, title);
+    }
+
+    const QString source = drive.filePath("TOL VURW/01-EMPRE/2016X");
+};
+
+TEST_F(RateImport, ReplacesTheCalendarByThePreviousEditionsRatesOfTheYear) {
+    open(rate_calendar_screen());
+    clerk.click_cell(0, 1);
+    clerk.type("7"); // dropped by the import
+    import_from(source, false);
+    EXPECT_EQ(clerk.window(), "cn_tc");
+    import_from("");
+    clerk.expect_message("INGRESE LA RUTA DEL SISTEMA ANTERIOR ", "NO EXISTE DATO");
+    import_from(source);
+    clerk.expect_message(R"(NO EXISTEN DATOS DE LA  VERSION  "TOL-VURW"  (Versión WINDOWS) EN LA RUTA ( )" +
+                             source + " )",
+                         "NO EXISTE DATO");
+
+    python(R"(
+import dbf, sys, datetime
+table = dbf.Table(sys.argv[1], 'nota C(10); fecha D; tc N(10,4)', codepage='cp850')
+table.open(dbf.READ_WRITE)
+for value, day in [(6.96, (2016, 5, 2)), (0, (2016, 5, 3)), (-1, (2016, 5, 4)), (6.94, (2015, 12, 31))]:
+    table.append(('', datetime.date(*day), value))
+table.close())",
+           {source + "/cn_tc.dbf"});
+    import_from(source, true, true);
+    EXPECT_THAT(clerk.take_message(), HasText("CN_TC"));
+    EXPECT_EQ(clerk.window(), "cn_tc");
+    EXPECT_EQ(rate_of(tables, {2016, 3, 1}), 6.9_d);
+
+    import_from(source);
+    clerk.expect_message("COPIA CONCLUIDA ", "COPIA DE DATOS");
+    EXPECT_EQ(clerk.window(), "main");
+    ASSERT_EQ(stored<CN_TC>().size(), 1);
+    EXPECT_EQ(rate_of(tables, {2016, 5, 2}), 6.96_d);
 }
 
 } // namespace

@@ -84,6 +84,11 @@ TEST_F(InitialInventory, RefusalsAndADamagedPreviousYearChangeNothing) {
     start();
     log_in();
     const auto before = contents();
+    tables.open<IN_GLOSA>();
+    open(initial_inventory_screen());
+    EXPECT_THAT(clerk.take_message(), HasText("IN_GLOSA.DBF"));
+    EXPECT_EQ(clerk.window(), "main");
+    let_go();
     open(initial_inventory_screen());
     EXPECT_EQ(clerk.text("TxtFe_Entrada"), "01/01/2016");
     clerk.click("Command1");
