@@ -125,7 +125,13 @@ TEST_F(Orders, RefuseBadLines) {
 
 TEST_F(Orders, AreNotSavedUntilComplete) {
     const QString title = "Entrada de datos a almacen";
-    begin();
+    open(order_screen());
+    clerk.click("cmd_go");
+    clerk.type("\n");
+    EXPECT_EQ(clerk.notice(), "Ingrese el Número");
+    clerk.click("Cmd_Cancel_go");
+    clerk.click("cmd_new");
+    clerk.type("\n");
     add_line("CLAVO", "1", "1");
     delete_item("CLAVO");
     save();
