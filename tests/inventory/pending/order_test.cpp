@@ -160,6 +160,15 @@ TEST_F(Orders, AreNotSavedUntilComplete) {
     clerk.expect_message("Seleccione Proveedor ", title, Icon::exclamation);
     EXPECT_TRUE(stored<IN_GLOSA_POC>().empty());
     EXPECT_EQ(stored<FC_CODIG>().front().no_oc, 1);
+
+    // A third supplier of the same name, added on the spot, is the one the order goes to.
+    clerk.pick("cmbnom_prov", "<Adicionar nuevo>");
+    clerk.type("ACEROS ORURO");
+    clerk.click("cmd_ok");
+    clerk.expect_message("     Datos ingresados  ", "Entra de datos");
+    save();
+    clerk.expect_message("Datos Grabados  ", "Inventario");
+    EXPECT_EQ(stored<IN_GLOSA_POC>().at(0).no_prov, 3);
 }
 
 TEST_F(Orders, AreBrowsedFromTheLastNumberGiven) {
