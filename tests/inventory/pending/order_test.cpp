@@ -107,6 +107,14 @@ TEST_F(Orders, RefuseBadLines) {
     clerk.double_click_cell(2, 0);
     clerk.expect_message("ITEMS SIN CONTROL EN INVENTARIO", "ERROR");
     EXPECT_EQ(clerk.text("COD_PRODB"), "");
+    // F12 skips the code box's check, so the line meets it when it is entered.
+    clerk.type("FLETE");
+    clerk.press(Qt::Key_F12);
+    clerk.press(Qt::Key_Backtab);
+    clerk.type("1\t100\n");
+    clerk.expect_message("ITEMS SIN CONTROL EN INVENTARIO", "ERROR");
+    EXPECT_EQ(std::tuple(clerk.focus(), clerk.text("COD_PRODB"), clerk.column(0)),
+              std::tuple("COD_PRODB", "", QStringList{"CEM"}));
 
     clerk.type("NADA\n");
     clerk.expect_message("Código --> NADA        Inexistente ", "Items");
