@@ -80,7 +80,13 @@ void DocumentNavigator::step_towards(End end) {
 }
 
 void DocumentNavigator::open_panel() {
-    numbers_.empty() ? spinner_->set_bounds(0, 0) : spinner_->set_bounds(numbers_.front(), numbers_.back());
+    if (numbers_.empty()) {
+        // Nothing to go to: the number stays 0, which "Aceptar" asks to be typed.
+        spinner_->set_bounds(0, 0);
+        spinner_->set_value(0);
+    } else {
+        spinner_->set_bounds(numbers_.front(), numbers_.back());
+    }
     on_panel_(true);
     focus_on(spinner_);
 }

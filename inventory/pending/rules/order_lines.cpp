@@ -21,8 +21,12 @@ Verdict check_order_figures(Decimal<2> quantity, Decimal<2> amount) {
 
 Verdict enter_order_line(PendingLines& lines, const IN_ITEMS& item, Decimal<2> quantity, Decimal<2> amount,
                          Decimal<2> iva) {
-    if (quantity > 0 && line_of(lines, item))
-        return Refusal{"ITEM YA REGISTRADO, INGRESE OTRO DIFERENTE ", "Item repetido", Icon::stop};
+    if (quantity > 0) {
+        // The code box refuses such an item too, but F11 and F12 move on without asking it.
+        if (auto refusal = check_orderable(item)) return refusal;
+        if (line_of(lines, item))
+            return Refusal{"ITEM YA REGISTRADO, INGRESE OTRO DIFERENTE ", "Item repetido", Icon::stop};
+    }
     IN_TRANS_POC entered = new_line(item, quantity);
     entered.imp_fac_bs = amount;
     cost_order_line(entered, iva);

@@ -12,6 +12,7 @@ Verdict check_orderable(const IN_ITEMS& item);
 /// A negative quantity asks for the item's line to be removed, and then the amount does not matter.
 Verdict check_order_figures(Decimal<2> quantity, Decimal<2> amount);
 
-/// Appends the costed line, or with a negative quantity removes the item's.
+/// Appends the costed line, or with a negative quantity removes the item's. An order holds only items under
+/// stock control.
 Verdict enter_order_line(PendingLines& lines, const IN_ITEMS& item, Decimal<2> quantity, Decimal<2> amount,
                          Decimal<2> iva);

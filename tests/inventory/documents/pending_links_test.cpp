@@ -151,6 +151,26 @@ TEST_F(PendingLinks, AProformaBecomesOneSale) {
               std::tuple("1", false, true));
 }
 
+TEST_F(PendingLinks, AProformaSoldMeanwhileIsRefused) {
+    open(sale_screen());
+    sell_proforma();
+    Document rival = document(Movement::sale, {{.cod_prod = "CEM",
+                                                .cantidad = 4,
+                                                .costo_bs = 3,
+                                                .importe_bs = 12,
+                                                .pvta_bs = 10.5_d,
+                                                .imp_vta_bs = 42,
+                                                .scontrol = 1}});
+    rival.header.no_p = 5;
+    ASSERT_EQ(store(Movement::sale, rival), "");
+    save();
+    clerk.expect_message("Proforma ya Facturada", "Proformas", Icon::information);
+    EXPECT_TRUE(clerk.enabled("cmd_save"));
+    EXPECT_EQ(stored<IN_GLOSA>().size(), 1);
+    EXPECT_EQ(item("CEM").cantidad, -4);
+    EXPECT_EQ(marks(), Marks(2, {500, 1, 1, 0, 1, 1}));
+}
+
 TEST_F(PendingLinks, AProformaSoldInAnotherYearDoesNotLeadToThisYearsExit) {
     tables.write<IN_GLOSA_POC>([](Write& write) {
         using H = IN_GLOSA_POC;

@@ -107,6 +107,14 @@ TEST_F(Orders, RefuseBadLines) {
     clerk.double_click_cell(2, 0);
     clerk.expect_message("ITEMS SIN CONTROL EN INVENTARIO", "ERROR");
     EXPECT_EQ(clerk.text("COD_PRODB"), "");
+    // F12 skips the code box's check, so the line meets it when it is entered.
+    clerk.type("FLETE");
+    clerk.press(Qt::Key_F12);
+    clerk.press(Qt::Key_Backtab);
+    clerk.type("1\t100\n");
+    clerk.expect_message("ITEMS SIN CONTROL EN INVENTARIO", "ERROR");
+    EXPECT_EQ(std::tuple(clerk.focus(), clerk.text("COD_PRODB"), clerk.column(0)),
+              std::tuple("COD_PRODB", "", QStringList{"CEM"}));
 
     clerk.type("NADA\n");
     clerk.expect_message("Código --> NADA        Inexistente ", "Items");
@@ -125,7 +133,13 @@ TEST_F(Orders, RefuseBadLines) {
 
 TEST_F(Orders, AreNotSavedUntilComplete) {
     const QString title = "Entrada de datos a almacen";
-    begin();
+    open(order_screen());
+    clerk.click("cmd_go");
+    clerk.type("\n");
+    EXPECT_EQ(clerk.notice(), "Ingrese el Número");
+    clerk.click("Cmd_Cancel_go");
+    clerk.click("cmd_new");
+    clerk.type("\n");
     add_line("CLAVO", "1", "1");
     delete_item("CLAVO");
     save();
@@ -154,6 +168,15 @@ TEST_F(Orders, AreNotSavedUntilComplete) {
     clerk.expect_message("Seleccione Proveedor ", title, Icon::exclamation);
     EXPECT_TRUE(stored<IN_GLOSA_POC>().empty());
     EXPECT_EQ(stored<FC_CODIG>().front().no_oc, 1);
+
+    // A third supplier of the same name, added on the spot, is the one the order goes to.
+    clerk.pick("cmbnom_prov", "<Adicionar nuevo>");
+    clerk.type("ACEROS ORURO");
+    clerk.click("cmd_ok");
+    clerk.expect_message("     Datos ingresados  ", "Entra de datos");
+    save();
+    clerk.expect_message("Datos Grabados  ", "Inventario");
+    EXPECT_EQ(stored<IN_GLOSA_POC>().at(0).no_prov, 3);
 }
 
 TEST_F(Orders, AreBrowsedFromTheLastNumberGiven) {
