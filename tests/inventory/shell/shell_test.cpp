@@ -182,6 +182,24 @@ TEST_F(Shell, AnAccountIsAddedGivenRightsAndUsed) {
     EXPECT_EQ(usable(), (QStringList{"in_ventas", "in_cate", "CMD_VTAS", "CMD_PRINT"}));
 }
 
+TEST_F(Shell, OfTwoClerksAddingOneNameOnlyTheFirstStoresIt) {
+    open(new_user_screen());
+    clerk.fill("txtusuario", "Ana");
+    clerk.fill("txtclave", "sol");
+    clerk.fill("txtrclave", "sol");
+    tables.write<USUARIO>([&](Write& write) {
+        clerk.click("Cmd_Ok");
+        EXPECT_EQ(clerk.notice(), "Registro ucupado por otro usuario... ");
+        write.append(USUARIO{.usuario = "ANA", .clave = "TVO", .no_usuario = 2});
+    });
+    clerk.wait_until([&] { return clerk.notice() != "Registro ucupado por otro usuario... "; });
+    clerk.expect_message("        El usuario ya existe                 ", "Error", Icon::information);
+    EXPECT_EQ(clerk.focus(), "txtusuario");
+    EXPECT_EQ(clerk.text("txtusuario"), "");
+    ASSERT_EQ(stored<USUARIO>().size(), 2);
+    EXPECT_EQ(stored<USUARIO>()[1].clave, "TVO");
+}
+
 TEST_F(Shell, AnyAccountButTheLastCanBeDeleted) {
     add<USUARIO>({{"Viejo", "BEH", "", 2}});
     for (const QString name : {"ADMIN", "Viejo"}) {
