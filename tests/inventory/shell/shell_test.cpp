@@ -126,11 +126,37 @@ TEST_F(Shell, ASaveWaitsUnderItsNoticeWhileAnotherUserWrites) {
     EXPECT_EQ(rate_of(tables, now.date()), 7);
 }
 
-TEST_F(Shell, AScrambledPasswordIsStillAccepted) {
+TEST_F(Shell, AScrambledPasswordIsAcceptedAndThenStoredHashed) {
     add<USUARIO>({{"Viejo", "BEH", "1", 2}}); // ABC
     start();
     log_in("viejo", "abc");
     EXPECT_EQ(usable(), (QStringList{"in_oc", "CMD_PRINT"}));
+    EXPECT_THAT(stored<USUARIO>()[1].clave, HasText("$argon2id$"));
+    leave();
+
+    start();
+    log_in("VIEJO", " ABC ");
+    EXPECT_EQ(clerk.window(), "main");
+}
+
+TEST_F(Shell, AnAccountTableWithoutRoomForAHashKeepsItsPasswordsAndTakesNoNewOnes) {
+    let_go();
+    QFile::remove(folder + "/USUARIO.DBF");
+    python(R"(
+import dbf, sys
+table = dbf.Table(sys.argv[1], 'usuario C(12); clave C(12); clave1 C(40); no_usuario N(4,0)')
+table.open(dbf.READ_WRITE)
+table.append(('ADMIN', 'BEH', '1' * 37, 1))
+table.close())",
+           {folder + "/USUARIO.DBF"});
+    start();
+    log_in("admin", "abc");
+    EXPECT_EQ(stored<USUARIO>()[0].clave, "BEH");
+
+    choose_option("cn_llave");
+    clerk.type("Ana\nsol\nsol\n\n");
+    EXPECT_THAT(clerk.take_message(), HasText("no tiene lugar"));
+    EXPECT_EQ(stored<USUARIO>().size(), 1);
 }
 
 TEST_F(Shell, AnAccountIsAddedGivenRightsAndUsed) {
