@@ -63,6 +63,9 @@ TEST_F(Shell, StartUpReadsTheYearAndItsSettings) {
     EXPECT_EQ(loaded.fecha_fine, Date(2016, 12, 31));
 
     start();
+    EXPECT_EQ(main_window()->windowTitle(), "FERRETERÍA EL CÓNDOR S.R.L." + QString(10, ' ') +
+                                                " G  E  S  T  I  O  N  :  2016" + QString(5, ' ') +
+                                                "(01/01/2016  AL  31/12/2016)" + QString(16, ' '));
     EXPECT_EQ(usable(), QStringList{"CMD_PRINT"});
     clerk.click("CMD_CANCELAR");
     EXPECT_EQ(clerk.exit_status(), back_to_chooser);
