@@ -142,6 +142,18 @@ TEST_F(Shell, AScrambledPasswordIsAcceptedAndThenStoredHashed) {
     EXPECT_EQ(clerk.window(), "main");
 }
 
+TEST_F(Shell, AnOptionRowThatNamesNoOptionStillTakesItsPlaceInTheRights) {
+    tables.write<CN_OPCIO>([](Write& write) {
+        auto fifth = write.table<CN_OPCIO>().all().at(4);
+        fifth.nom_bar = "";
+        write.update(fifth);
+    });
+    add<USUARIO>({{"Viejo", "BEH", "0000001", 2}});
+    start();
+    log_in("viejo", "abc");
+    EXPECT_EQ(usable(), (QStringList{"in_ped_m", "in_ventas", "CMD_VTAS", "CMD_PRINT"}));
+}
+
 TEST_F(Shell, AnAccountTableWithoutRoomForAHashKeepsItsPasswordsAndTakesNoNewOnes) {
     let_go();
     QFile::remove(folder + "/USUARIO.DBF");
@@ -227,6 +239,16 @@ TEST_F(Shell, OfTwoClerksAddingOneNameOnlyTheFirstStoresIt) {
     EXPECT_EQ(clerk.text("txtusuario"), "");
     ASSERT_EQ(stored<USUARIO>().size(), 2);
     EXPECT_EQ(stored<USUARIO>()[1].clave, "TVO");
+}
+
+TEST_F(Shell, WithoutOptionRowsTheRightsAreEmpty) {
+    tables.write<CN_OPCIO>([](Write& write) { write.empty<CN_OPCIO>(); });
+    open(rights_screen());
+    clerk.pick("List1", "ADMIN");
+    clerk.expect_notice("No existen Datos");
+    EXPECT_FALSE(clerk.enabled("cmd_conta"));
+    clerk.click("cmd_acepta");
+    EXPECT_EQ(stored<USUARIO>()[0].clave1, "");
 }
 
 TEST_F(Shell, AnyAccountButTheLastCanBeDeleted) {
