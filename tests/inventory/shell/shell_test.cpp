@@ -62,6 +62,7 @@ TEST_F(Shell, StartUpReadsTheYearAndItsSettings) {
     EXPECT_EQ(loaded.diario3, "01/01/2016  AL  31/12/2016");
     EXPECT_EQ(loaded.fecha_fine, Date(2016, 12, 31));
 
+    tables.open<EMPRESAS>(); // as another user's backup screen holds it
     start();
     EXPECT_EQ(main_window()->windowTitle(), "FERRETERÍA EL CÓNDOR S.R.L." + QString(10, ' ') +
                                                 " G  E  S  T  I  O  N  :  2016" + QString(5, ' ') +
