@@ -58,11 +58,14 @@ QString hash_password(const QString& typed) {
     return QString::fromLatin1(hash.data());
 }
 
+bool is_scrambled(const QString& stored) {
+    return without_outer_blanks(stored).size() <= longest_password;
+}
+
 bool password_matches(const QString& typed, const QString& stored) {
     const std::string password = normalised(typed);
     const QString value = without_outer_blanks(stored);
-    if (value.size() <= longest_password)
-        return !value.isEmpty() && scrambled(password) == encode_1252(value);
+    if (is_scrambled(value)) return !value.isEmpty() && scrambled(password) == encode_1252(value);
     if (!is_affordable(value)) return false;
     start_sodium();
     return crypto_pwhash_str_verify(encode_1252(value).c_str(), password.data(), password.size()) == 0;

@@ -38,6 +38,7 @@ public:
     static bool holds_input() { return window_ && window_->isVisible() && window_->kind_ != Kind::passing; }
 
     void display(const QString& text, Kind kind, Place place) {
+        ++shown_;
         kind_ = kind;
         setText(text);
         adjustSize();
@@ -46,6 +47,13 @@ public:
                                     : QPoint(area.right() - width() - 24, area.top() + 24));
         show();
         raise();
+    }
+
+    /// Takes away what is on show now, unless another notice has replaced it by then.
+    void hide_after(int milliseconds) {
+        QTimer::singleShot(milliseconds, this, [this, shown = shown_] {
+            if (shown == shown_) hide();
+        });
     }
 
     /// Returns the key that ended the wait. 0 milliseconds waits without limit.
@@ -96,6 +104,7 @@ private:
     static inline QPointer<NoticeWindow> window_;
 
     Kind kind_ = Kind::passing;
+    int shown_ = 0; ///< counts the notices, so that a late timer leaves a newer one alone
     QEventLoop* waiting_ = nullptr;
     QString key_;
 };
@@ -135,7 +144,10 @@ QString WaitWindowsCentrado(const QString& text, const QString& options, int tim
     auto& window = NoticeWindow::get();
     window.display(text.isEmpty() ? "Presione una tecla para continuar..." : text,
                    waits ? Kind::waiting : Kind::passing, Place::centre);
-    if (!waits) return {};
+    if (!waits) {
+        if (timeout_seconds > 0) window.hide_after(timeout_seconds * 1000);
+        return {};
+    }
     QString key = window.wait(timeout_seconds * 1000);
     if (!options.contains("NOCL", Qt::CaseInsensitive)) window.hide();
     return key;

@@ -1,3 +1,4 @@
+#include "base/date.h"
 #include "base/failure.h"
 #include "base/file_names.h"
 #include "base/text.h"
@@ -51,6 +52,13 @@ TEST(Text, FollowsTheCodePage) {
     EXPECT_LT(compare_codes(u"1-10-0001", u"1-2-0001"), 0);
     EXPECT_LT(compare_codes(u"€", u"Ñ"), 0);
     EXPECT_EQ(compare_codes(u"AB  ", u"AB"), 0);
+}
+
+TEST(Dates, NameTheirMonthInSpanish) {
+    EXPECT_EQ(nom_mesy({2016, 1, 31}), "Enero");
+    EXPECT_EQ(nom_mesy({2016, 9, 1}), "Septiembre");
+    EXPECT_EQ(nom_mesy({2016, 12, 31}), "Diciembre");
+    EXPECT_EQ(nom_mesy({}), "");
 }
 
 TEST(FileNames, IgnoreCase) {

@@ -1,5 +1,6 @@
 #include "inventory/shell/rules/accounts.h"
 
+#include "base/failure.h"
 #include "base/text.h"
 #include "common/data/passwords.h"
 
@@ -24,6 +25,10 @@ std::vector<Stored<USUARIO>> accounts_named(Table<USUARIO>& accounts, const QStr
 
 Refusal account_refusal(const QString& text, const QString& field) {
     return {text, "Error", Icon::information, field};
+}
+
+bool has_room_for(const Table<USUARIO>& accounts, const QString& hash) {
+    return accounts.binding().column(dbf::position_of<&USUARIO::clave>).width >= hash.size();
 }
 
 Verdict check_new_account(const NewAccount& account) {
@@ -52,6 +57,10 @@ Verdict add_account(Tables& tables, const NewAccount& account) {
         }
     }
     const QString hash = hash_password(account.password);
+    // A cut hash would be taken for a scrambled password, and nobody could log in with it.
+    if (!has_room_for(accounts, hash)) {
+        throw Failure("La tabla USUARIO de esta gestión no tiene lugar para guardar la contraseña cifrada.");
+    }
     return tables.write<USUARIO>([&](Write& write) -> Verdict {
         if (auto refusal = check_name_is_free(accounts, account.name)) return refusal;
         const auto last = accounts.last();

@@ -8,6 +8,9 @@ std::vector<Stored<USUARIO>> accounts_named(Table<USUARIO>& accounts, const QStr
 
 Refusal account_refusal(const QString& text, const QString& field);
 
+/// Whether the table's `clave`, which other editions may have made narrower, holds the hash whole.
+bool has_room_for(const Table<USUARIO>& accounts, const QString& hash);
+
 struct NewAccount {
     QString name;
     QString password;

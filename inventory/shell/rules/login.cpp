@@ -25,14 +25,26 @@ Verdict check_attempt(Period year, const Attempt& attempt) {
     return {};
 }
 
-Outcome<USUARIO> find_account(Tables& tables, const Attempt& attempt) {
+Outcome<Stored<USUARIO>> find_account(Tables& tables, const Attempt& attempt) {
     const auto named = accounts_named(tables.table<USUARIO>(), attempt.user);
-    for (const USUARIO& account : named) {
+    for (const Stored<USUARIO>& account : named) {
         if (password_matches(attempt.password, account.clave)) return account;
     }
     return account_refusal(named.empty() ? "        El usuario no esta registrado                 "
                                          : "        Contraseña incorrecta                 ",
                            "txtusuario");
+}
+
+void hash_scrambled_password(Tables& tables, const Stored<USUARIO>& account, const QString& typed) {
+    if (!is_scrambled(account.clave)) return;
+    const QString hash = hash_password(typed);
+    tables.write<USUARIO>([&](Write& write) {
+        auto& accounts = write.table<USUARIO>();
+        // The account may have been deleted or changed meanwhile, and an old table may be too narrow.
+        const auto current = accounts.read(account.record);
+        if (!current || current->clave != account.clave || !has_room_for(accounts, hash)) return;
+        write.set<&USUARIO::clave>(account.record, hash);
+    });
 }
 
 void store_day(Tables& tables, const Attempt& attempt) {

@@ -20,7 +20,10 @@ struct Attempt {
 /// The checks that leave what was typed in its boxes.
 Verdict check_attempt(Period year, const Attempt& attempt);
 
-Outcome<USUARIO> find_account(Tables& tables, const Attempt& attempt);
+Outcome<Stored<USUARIO>> find_account(Tables& tables, const Attempt& attempt);
+
+/// Replaces the reversible form in which older accounts keep their password by a hash of the one just typed.
+void hash_scrambled_password(Tables& tables, const Stored<USUARIO>& account, const QString& typed);
 
 /// Stores the rate and the UFV of the working date, each only when it is above zero.
 void store_day(Tables& tables, const Attempt& attempt);

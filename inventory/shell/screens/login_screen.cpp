@@ -59,6 +59,7 @@ void LoginScreen::log_in() {
         password_->clear();
         return;
     }
+    hash_scrambled_password(tables, *account, attempt.password);
     store_day(tables, attempt);
     globals.no_name_usu_ = account->no_usuario;
     globals.binario_ = account->clave1.trimmed();

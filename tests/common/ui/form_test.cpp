@@ -160,6 +160,20 @@ TEST_F(FormTest, AWaitingNoticeUsesUpTheKeyThatEndsIt) {
     EXPECT_EQ(clerk.text("checked"), "Y");
 }
 
+TEST_F(FormTest, ACentredNoticeThatDoesNotWaitGoesAfterItsTime) {
+    clerk.act([] { WaitWindowsCentrado("Exportando...", "nowait", 1); });
+    EXPECT_EQ(clerk.notice(), "Exportando...");
+    clerk.wait_until([&] { return clerk.notice().isEmpty(); });
+
+    clerk.act([] {
+        WaitWindowsCentrado("Exportando...", "NOWAIT", 1);
+        passing_notice("Listo");
+    });
+    QTest::qSleep(1100);
+    clerk.act([] {});
+    EXPECT_EQ(clerk.notice(), "Listo");
+}
+
 TEST_F(FormTest, NothingInAFormAnswersWhileANoticeHoldsTheProgram) {
     // A form that is younger than the notice window meets events before it.
     clerk.act([] { passing_notice("Antes"); });

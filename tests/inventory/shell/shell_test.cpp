@@ -62,7 +62,11 @@ TEST_F(Shell, StartUpReadsTheYearAndItsSettings) {
     EXPECT_EQ(loaded.diario3, "01/01/2016  AL  31/12/2016");
     EXPECT_EQ(loaded.fecha_fine, Date(2016, 12, 31));
 
+    tables.open<EMPRESAS>(); // as another user's backup screen holds it
     start();
+    EXPECT_EQ(main_window()->windowTitle(), "FERRETERÍA EL CÓNDOR S.R.L." + QString(10, ' ') +
+                                                " G  E  S  T  I  O  N  :  2016" + QString(5, ' ') +
+                                                "(01/01/2016  AL  31/12/2016)" + QString(16, ' '));
     EXPECT_EQ(usable(), QStringList{"CMD_PRINT"});
     clerk.click("CMD_CANCELAR");
     EXPECT_EQ(clerk.exit_status(), back_to_chooser);
@@ -126,11 +130,49 @@ TEST_F(Shell, ASaveWaitsUnderItsNoticeWhileAnotherUserWrites) {
     EXPECT_EQ(rate_of(tables, now.date()), 7);
 }
 
-TEST_F(Shell, AScrambledPasswordIsStillAccepted) {
+TEST_F(Shell, AScrambledPasswordIsAcceptedAndThenStoredHashed) {
     add<USUARIO>({{"Viejo", "BEH", "1", 2}}); // ABC
     start();
     log_in("viejo", "abc");
     EXPECT_EQ(usable(), (QStringList{"in_oc", "CMD_PRINT"}));
+    EXPECT_THAT(stored<USUARIO>()[1].clave, HasText("$argon2id$"));
+    leave();
+
+    start();
+    log_in("VIEJO", " ABC ");
+    EXPECT_EQ(clerk.window(), "main");
+}
+
+TEST_F(Shell, AnOptionRowThatNamesNoOptionStillTakesItsPlaceInTheRights) {
+    tables.write<CN_OPCIO>([](Write& write) {
+        auto fifth = write.table<CN_OPCIO>().all().at(4);
+        fifth.nom_bar = "";
+        write.update(fifth);
+    });
+    add<USUARIO>({{"Viejo", "BEH", "0000001", 2}});
+    start();
+    log_in("viejo", "abc");
+    EXPECT_EQ(usable(), (QStringList{"in_ped_m", "in_ventas", "CMD_VTAS", "CMD_PRINT"}));
+}
+
+TEST_F(Shell, AnAccountTableWithoutRoomForAHashKeepsItsPasswordsAndTakesNoNewOnes) {
+    let_go();
+    QFile::remove(folder + "/USUARIO.DBF");
+    python(R"(
+import dbf, sys
+table = dbf.Table(sys.argv[1], 'usuario C(12); clave C(12); clave1 C(40); no_usuario N(4,0)')
+table.open(dbf.READ_WRITE)
+table.append(('ADMIN', 'BEH', '1' * 37, 1))
+table.close())",
+           {folder + "/USUARIO.DBF"});
+    start();
+    log_in("admin", "abc");
+    EXPECT_EQ(stored<USUARIO>()[0].clave, "BEH");
+
+    choose_option("cn_llave");
+    clerk.type("Ana\nsol\nsol\n\n");
+    EXPECT_THAT(clerk.take_message(), HasText("no tiene lugar"));
+    EXPECT_EQ(stored<USUARIO>().size(), 1);
 }
 
 TEST_F(Shell, AnAccountIsAddedGivenRightsAndUsed) {
@@ -180,6 +222,34 @@ TEST_F(Shell, AnAccountIsAddedGivenRightsAndUsed) {
     start();
     log_in("ana", "SOL");
     EXPECT_EQ(usable(), (QStringList{"in_ventas", "in_cate", "CMD_VTAS", "CMD_PRINT"}));
+}
+
+TEST_F(Shell, OfTwoClerksAddingOneNameOnlyTheFirstStoresIt) {
+    open(new_user_screen());
+    clerk.fill("txtusuario", "Ana");
+    clerk.fill("txtclave", "sol");
+    clerk.fill("txtrclave", "sol");
+    tables.write<USUARIO>([&](Write& write) {
+        clerk.click("Cmd_Ok");
+        EXPECT_EQ(clerk.notice(), "Registro ucupado por otro usuario... ");
+        write.append(USUARIO{.usuario = "ANA", .clave = "TVO", .no_usuario = 2});
+    });
+    clerk.wait_until([&] { return clerk.notice() != "Registro ucupado por otro usuario... "; });
+    clerk.expect_message("        El usuario ya existe                 ", "Error", Icon::information);
+    EXPECT_EQ(clerk.focus(), "txtusuario");
+    EXPECT_EQ(clerk.text("txtusuario"), "");
+    ASSERT_EQ(stored<USUARIO>().size(), 2);
+    EXPECT_EQ(stored<USUARIO>()[1].clave, "TVO");
+}
+
+TEST_F(Shell, WithoutOptionRowsTheRightsAreEmpty) {
+    tables.write<CN_OPCIO>([](Write& write) { write.empty<CN_OPCIO>(); });
+    open(rights_screen());
+    clerk.pick("List1", "ADMIN");
+    clerk.expect_notice("No existen Datos");
+    EXPECT_FALSE(clerk.enabled("cmd_conta"));
+    clerk.click("cmd_acepta");
+    EXPECT_EQ(stored<USUARIO>()[0].clave1, "");
 }
 
 TEST_F(Shell, AnyAccountButTheLastCanBeDeleted) {
