@@ -228,3 +228,15 @@ TEST_F(FolderWork, DeletionErasesNothingOutsideTheCompanysOwnFolders) {
     EXPECT_THAT(delete_company(root, "01")->leftover, HasText("01-EMPRE/2016"));
     EXPECT_EQ(tree("FILES"), template_files);
 }
+
+TEST(NewCompanyYear, TheEarliestIsTheMiningYearOf2014) {
+    const std::tuple<int, int, bool> cases[] = {{2013, 4, false}, {2014, 1, false}, {2014, 2, false},
+                                                {2014, 3, false}, {2014, 4, true},  {2015, 1, true},
+                                                {2015, 3, true},  {2100, 4, true}};
+    for (const auto& [year, type, accepted] : cases) {
+        const auto refusal = check_new_company({.name = "X", .city = "Y", .year = year, .year_type = type});
+        EXPECT_EQ(refusal ? refusal->text : "",
+                  accepted ? "" : "NO puede crear una empresa anterior al año 2015 ")
+            << year << ' ' << type;
+    }
+}

@@ -262,3 +262,83 @@ TEST_F(Launcher, ACompanyDeletedMeanwhileLeavesOnlyCancel) {
     clerk.expect_message("No existe la Gestión Seleccionada", "Gestión inexistente");
     EXPECT_THAT(clerk.column(0), ElementsAre("02  Almacén 2001"));
 }
+
+TEST_F(Launcher, ACompanyOutsideTheCodesShowsItsYearsButOpensNone) {
+    create(company("BORRADA"));
+    (void)delete_company(root, "01");
+    root.write<EMPRESAS>([](Write& write) {
+        for (const char* tit : {"T", ""}) {
+            write.append(EMPRESAS{
+                .tit = tit, .cod_emp = "00", .sdir1 = "00-EMPRE", .sdir2 = "2016", .empresa = "CERO"});
+        }
+    });
+    start();
+    EXPECT_THAT(clerk.column(0), ElementsAre("00  CERO"));
+    clerk.fill("Text1", "BORRADA");
+    EXPECT_THAT(clerk.column(0), IsEmpty());
+    clerk.fill("Text1", "CERO\n");
+    EXPECT_THAT(years(), ElementsAre("2016"));
+    clerk.double_click_cell(0, 0, "List2");
+    clerk.expect_message("Debe seleccionar la Empresa ", "Empresa no Seleccionada");
+    EXPECT_THAT(records(), Contains("T 01 2016 BORRADA x"));
+}
+
+TEST_F(Launcher, AnEditStoresTheNameTrimmedAndANitOfZeroAndNoKeepsWhatWasTyped) {
+    create(company("VIEJO", 2016, 1, 555));
+    start();
+    clerk.click("CMD_Mod_Emp");
+    clerk.fill("txtempresa", "  NUEVO NOMBRE  ");
+    clerk.fill("txtno_ruc", "0");
+    clerk.click("CMD_Aceptar");
+    clerk.answer_no(warning("Desea Modificar realmente  ?"), "MODIFICAR DATOS DE LA EMPRESA", Icon::stop);
+    EXPECT_EQ(clerk.text("txtempresa"), "  NUEVO NOMBRE  ");
+    EXPECT_THAT(records(), Each(HasText("VIEJO")));
+    clerk.click("CMD_Aceptar");
+    clerk.answer_yes(warning("Desea Modificar realmente  ?"), "MODIFICAR DATOS DE LA EMPRESA", Icon::stop);
+    expect_end_after("confirmar la modificacion");
+    for (const EMPRESAS& record : root.table<EMPRESAS>().all()) {
+        EXPECT_EQ(std::tie(record.empresa, record.razon_s, record.no_ruc),
+                  std::tuple("NUEVO NOMBRE", "NUEVO NOMBRE", 0));
+    }
+}
+
+TEST_F(Launcher, ACompanyWithoutALiveYearCannotBeDeleted) {
+    create(company("SOLA"));
+    root.write<EMPRESAS>([](Write& write) {
+        for (const auto& record : write.table<EMPRESAS>().all()) {
+            if (record.tit.isEmpty()) write.set<&EMPRESAS::emp_dele>(record.record, true);
+        }
+    });
+    const auto before = tree();
+    start();
+    clerk.click("CMD_Del_Emp");
+    clerk.expect_message("No existe gestión de la empresa ", "Borrado de Empresa", Icon::information);
+    EXPECT_FALSE(clerk.enabled("CMD_Aceptar"));
+    clerk.click("CMD_Cancelar");
+    EXPECT_EQ(tree(), before);
+    clerk.click("Command3");
+}
+
+TEST_F(Launcher, TheVersionUpdateAlwaysRefusesAndLeavesTheChooserWorking) {
+    start();
+    clerk.click("CMD_Act_Ver");
+    clerk.click("CMD_Examinar");
+    clerk.fill("fileNameEdit", drive.path() + "\n");
+    EXPECT_EQ(clerk.text("txtrutae_"), drive.path() + '/');
+    clerk.click("CMD_Actualizar");
+    EXPECT_THAT(clerk.take_message(), HasText("no está disponible"));
+    clerk.click("CMD_Examinar");
+    clerk.press(Qt::Key_Escape);
+    EXPECT_EQ(clerk.text("txtrutae_"), "");
+    clerk.click("CMD_Cancelar");
+
+    clerk.click("CMD_Add_Emp");
+    clerk.fill("txtempresa", "DESPUES");
+    clerk.fill("txtciudad", "Oruro");
+    clerk.fill("Spinner1", "2016");
+    clerk.click("CMD_Aceptar");
+    clerk.answer_yes(warning("Desea adicionar una nueva empresa realmente  ?", " "),
+                     "ADICION DE UNA NUEVA EMPRESA ó INSTITUCION", Icon::stop);
+    expect_end_after("confirmar la adición de la Empresa");
+    EXPECT_THAT(records(), ElementsAre("T 01 2016 DESPUES", "01 2016 DESPUES"));
+}
