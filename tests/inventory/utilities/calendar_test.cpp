@@ -1,4 +1,5 @@
 #include "common/data/rates.h"
+#include "inventory/shell/rules/login.h"
 #include "inventory/utilities/rules/calendar.h"
 #include "inventory/utilities/screens/calendar_screens.h"
 #include "tests/driver/inventory_test.h"
@@ -184,6 +185,76 @@ table.close())",
     EXPECT_EQ(clerk.window(), "main");
     ASSERT_EQ(stored<CN_TC>().size(), 1);
     EXPECT_EQ(rate_of(tables, {2016, 5, 2}), 6.96_d);
+}
+
+class Calendars : public InventoryTest {};
+
+TEST_F(Calendars, AZeroTakesARateAwayAndTheLoginsRateShowsInItsCell) {
+    add<CN_TC>({{{2016, 3, 3}, 6.9_d}, {{2015, 12, 30}, 6.8_d}});
+    open(rate_calendar_screen());
+    clerk.click("Cmd_salir");
+    store_day(tables, {.date = {2016, 3, 15}, .rate = 6.97_d});
+    open(rate_calendar_screen());
+    EXPECT_EQ(clerk.rows()[14][3], "6.97000");
+    EXPECT_EQ(clerk.rows()[2][3], "6.90000");
+    clerk.click_cell(2, 3);
+    clerk.type("0");
+    clerk.click_cell(0, 1);
+    clerk.type("7.5");
+    clerk.click("Cmd_Reporte");
+    EXPECT_THAT(clerk.take_preview("CN_TC"), HasText("7.50000"));
+    EXPECT_EQ(rate_of(tables, {2016, 3, 3}), 6.9_d) << "the report stores nothing";
+
+    open(rate_calendar_screen());
+    clerk.click_cell(2, 3);
+    clerk.type("0");
+    clerk.click("Cmd_Grabar");
+    EXPECT_EQ(rate_of(tables, {2016, 3, 3}), 0);
+    EXPECT_EQ(rate_of(tables, {2016, 3, 15}), 6.97_d);
+    EXPECT_EQ(latest_rate(tables, {2016, 3, 14}), 6.8_d) << "back to the previous year's last rate";
+    EXPECT_EQ(rate_of(tables, {2015, 12, 30}), 6.8_d);
+    open(rate_calendar_screen());
+    EXPECT_EQ(clerk.rows()[2][3], "");
+}
+
+TEST_F(Calendars, EverySaveGivesEveryUfvRecordThePreviousYearsValue) {
+    store_day(tables, {.date = {2016, 3, 15}, .ufv = 2.1_d});
+    open(ufv_calendar_screen());
+    EXPECT_EQ(clerk.text("TxtUFV_gesant"), "0.000000");
+    clerk.fill("TxtUFV_gesant", "2.05");
+    clerk.click("Cmd_Grabar");
+    EXPECT_EQ(previous_year_ufv(tables), 2.05_d);
+
+    add<CN_UFV>({{{2015, 12, 31}, 2.04_d, 1.5_d}, {{2016, 3, 16}, 2.11_d}});
+    open(ufv_calendar_screen());
+    clerk.click_cell(29, 2); // 30 February
+    clerk.type("2.2");
+    clerk.click_cell(28, 2); // 29 February of a leap year
+    clerk.type("2.3");
+    clerk.click("Cmd_Grabar");
+    EXPECT_EQ(stored<CN_UFV>().size(), 4);
+    EXPECT_EQ(ufv_of(tables, {2016, 2, 29}), 2.3_d);
+    EXPECT_EQ(ufv_of(tables, {2015, 12, 31}), 2.04_d);
+    for (const CN_UFV& day : stored<CN_UFV>()) EXPECT_EQ(day.ufv_gesant, 2.05_d);
+
+    open(ufv_calendar_screen());
+    clerk.fill("TxtUFV_gesant", "0");
+    clerk.click("Cmd_Grabar");
+    for (const CN_UFV& day : stored<CN_UFV>()) EXPECT_EQ(day.ufv_gesant, 0);
+}
+
+TEST_F(RateImport, AnotherYearsRatesLeaveTheCalendarEmpty) {
+    python(R"(
+import dbf, sys, datetime
+table = dbf.Table(sys.argv[1], 'fecha D; tc N(10,5)')
+table.open(dbf.READ_WRITE)
+table.append((datetime.date(2015, 5, 2), 6.96))
+table.close())",
+           {source + "/CN_TC.DBF"});
+    open(rate_calendar_screen());
+    import_from(source);
+    clerk.expect_message("COPIA CONCLUIDA ", "COPIA DE DATOS");
+    EXPECT_THAT(stored<CN_TC>(), testing::IsEmpty());
 }
 
 } // namespace
