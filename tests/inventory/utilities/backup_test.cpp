@@ -152,6 +152,37 @@ TEST_F(Backups, AFloppyIsEstimatedAskedForAndWritten) {
     EXPECT_FALSE(QFile::exists(folder + "/BACKUPX.ZIP"));
 }
 
+TEST_F(Backups, TheEstimateFollowsTheFloppyOptionAndAnArchiveGivesTheMenuBack) {
+    open_backup_form(elsewhere.filePath("A"));
+    EXPECT_EQ(clerk.text("txt_nom_arch"), name + ".ZIP");
+    clerk.click("OPG_BACKUP.Option3");
+    EXPECT_TRUE(clerk.visible("lbl_tamanio") && clerk.visible("Img_disk1"));
+    clerk.click("OPG_BACKUP.Option1");
+    EXPECT_FALSE(clerk.visible("lbl_tamanio") || clerk.visible("lbl_disks") || clerk.visible("Img_disk1"));
+    EXPECT_TRUE(clerk.visible("lbl_ruta"));
+    QFile::remove(folder + "/BACKUPX.ZIP");
+    clerk.click("OPG_BACKUP.Option3");
+    EXPECT_TRUE(QFile::exists(folder + "/BACKUPX.ZIP")) << "a new trial archive";
+
+    clerk.click("CMDCopy_ahora");
+    clerk.answer_no("Inserte Disquete (Vacio) en la Unidad de Disco (A:) \n\nDesea Continuar  ?",
+                    "Copia de Respaldo de la Información");
+    EXPECT_EQ(clerk.window(), "cn_backn");
+    EXPECT_EQ(clerk.focus(), "CMDMas_tarde");
+    EXPECT_TRUE(clerk.visible("Img_disk1")) << "the floppy stays chosen";
+
+    clerk.click("OPG_BACKUP.Option1");
+    now = now.addSecs(61);
+    clerk.click("CMDCopy_ahora");
+    clerk.expect_message("COPIA CONCLUIDA  \n\nFue guardado en  :  " + default_folder +
+                             "\n\nEl Archivo       :  IN_011607_050317_140810",
+                         "Copia de Respaldo", Icon::information);
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_TRUE(main_window()->findChild<QAction*>("cn_backn")->isEnabled());
+    open_backup_form();
+    EXPECT_EQ(clerk.text("txt_nom_arch"), "IN_011607_050317_140810.ZIP");
+}
+
 TEST(FloppyEstimates, EachFloppyHoldsLessThan1400Kilobytes) {
     const std::map<qint64, int> floppies{
         {0, 1}, {1399 * 1024 + 511, 1}, {1399 * 1024 + 512, 2}, {5600 * 1024, 5}, {6999 * 1024, 5}};
