@@ -121,6 +121,20 @@ TEST_F(TableImport, AStopLeavesTheYearAsItWasOrImported) {
     expect_all_or_nothing([&] { import_tables(folder, source, dbf::wait_a_moment); });
 }
 
+TEST_F(TableImport, TheListIsReadByNameWithoutItsBlanksOrItsDeletedRows) {
+    tables.write<IN_DBFS>([](Write& write) {
+        for (const auto& listed : write.table<IN_DBFS>().all()) {
+            if (listed.campo.trimmed() == "IN_CATE") write.set<&IN_DBFS::campo>(listed.record, "  in_cate ");
+            if (listed.campo.trimmed() == "IN_TRANS") write.remove(listed);
+        }
+    });
+    let_go();
+    import_tables(folder, source, dbf::wait_a_moment);
+    EXPECT_EQ(records("IN_CATE", "no_cate nom_cate"), QStringList{"3|PLOMERÍA"});
+    EXPECT_EQ(records("IN_TRANS", "no_corre"), QStringList{});
+    EXPECT_EQ(records("IN_GLOSA", "no_corre"), (QStringList{"20", "21"}));
+}
+
 TEST(SequenceInCode, IsWhatTheLastFourCharactersBeginWith) {
     const std::pair<QString, Whole> cases[] = {{"01020015 ", 15}, {"10A015", 0}, {"X12E4", 12}, {"7", 7},
                                                {"TUBO  34", 34},  {"1,25", 1},   {"", 0}};
