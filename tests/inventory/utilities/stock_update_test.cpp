@@ -165,6 +165,20 @@ TEST_F(StockUpdate, TheRecomputationCostsExitsAgainAndPassesOverShortOnes) {
               (QStringList{"D|0.00", "A|0.00", "C|0.00", "B|0.00"}));
     for (const char* work_table : {"in_en_sa", "borrar"})
         EXPECT_EQ(records(work_table, "no_corre"), (QStringList{"1", "6", "7", "12", "13"}));
+
+    now = now.addSecs(1);
+    open_screen();
+    accept("Command3");
+    for (const char* code : {"D", "B"})
+        clerk.expect_notice(
+            QString("Código (%1) NO Existe la Cantidad suficiente...en (ITEMS.DBF)...Presione una tecla")
+                .arg(code));
+    clerk.expect_notice(
+        "Código (B) no fue encontrado...en ...(IN_PED_I.DBF    IN_TRANS.DBF)...Presione una tecla");
+    EXPECT_EQ(records("IN_TRANS011601_150316_103006", line_fields).size(), 12);
+    EXPECT_EQ(records("IN_TRANS011601_150316_103005", line_fields), lines) << "the earlier pair stays";
+    EXPECT_EQ(records("IN_ITEMS", balance_fields), records("IN_ITEMS011601_150316_103006", balance_fields))
+        << "a second run finds the balances it left";
 }
 
 TEST_F(StockUpdate, TheScreenDoesNotOpenWhileAnotherUserHasTheLines) {
