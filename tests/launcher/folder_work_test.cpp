@@ -104,6 +104,23 @@ TEST_F(FolderWork, CodesCountDeletedCompaniesAndEndAt99) {
     EXPECT_EQ(tree(), before);
 }
 
+TEST_F(FolderWork, TheTenthCompanyTakesTwoDigits) {
+    root.write<EMPRESAS>(
+        [](Write& write) { write.append(EMPRESAS{.tit = "T", .cod_emp = "09", .sdir1 = "09-EMPRE"}); });
+    create(company("DIEZ"));
+    EXPECT_EQ(records().last(), "10 2016 DIEZ");
+    EXPECT_TRUE(QFileInfo::exists(path("10-EMPRE/2016/PEL-VURV.EXE")));
+}
+
+TEST_F(FolderWork, TheYearBeforeTheFirstMayLieBefore2015) {
+    create(company("A", 2014, 4));
+    EXPECT_THAT(candidate_years(fiscal_years(root, "01")), ElementsAre(2015, 2014, 2013));
+    add_year("01", 2013);
+    const EMPRESAS year = *Tables(path("01-EMPRE/2013")).table<EMPRESAS>().first();
+    EXPECT_EQ(std::tie(year.sdir2, year.fecha_ini, year.fecha_fin),
+              std::tuple("2013", Date(2013, 10, 1), Date(2014, 9, 30)));
+}
+
 TEST_F(FolderWork, ANewYearCarriesEverythingOverButMovementsCountersRatesAndLeftovers) {
     create(company("A", 2016, 2));
     Tables busy(path("01-EMPRE/2016"));

@@ -2,6 +2,8 @@
 #include "inventory/utilities/screens/stock_update_screen.h"
 #include "tests/inventory/utilities/year_end_test.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 const Date january{2016, 1, 1};
@@ -98,6 +100,18 @@ TEST_F(StockUpdate, TheRevaluationStoresTwoValuesAndReportsTheRest) {
     EXPECT_EQ(sheet("items_cero.XLS"),
               (QStringList{"COD_PROD|NOM_PROD|NOM_UNID|CANTIDAD", "B|CLAVO DE 2 PULGADAS|KILO|2.0",
                            "D|NUNCA COMPRADO|CAJA|0.0"}));
+}
+
+TEST_F(StockUpdate, TheOpeningEntryIsTheLastEntryOfAnItemBoughtNoMore) {
+    add<IN_TRANS>({line("C", 1, 1, january, 9, 1, 9)});
+    open_screen();
+    accept("Command2");
+    clerk.take_report("in_actpu");
+    clerk.take_report("in_item0");
+    EXPECT_EQ(records("IN_ITEMS", "cod_prod cost_u_rep actual_bs").filter(QRegularExpression("^C\\|")),
+              QStringList{"C|1.034567|9.311"});
+    EXPECT_THAT(sheet("INV_ACT.XLS").filter(QRegularExpression("\\|C\\|")),
+                testing::ElementsAre(HasText("|42370.0|4501.0|")));
 }
 
 TEST_F(StockUpdate, AMissingUfvStopsTheRevaluationBeforeItStoresAnything) {
