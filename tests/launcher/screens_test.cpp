@@ -342,3 +342,27 @@ TEST_F(Launcher, TheVersionUpdateAlwaysRefusesAndLeavesTheChooserWorking) {
     expect_end_after("confirmar la adición de la Empresa");
     EXPECT_THAT(records(), ElementsAre("T 01 2016 DESPUES", "01 2016 DESPUES"));
 }
+
+TEST_F(Launcher, AYearOfNoKnownTypeCanBeNeitherEditedNorFollowed) {
+    create(company("RARA"));
+    root.write<EMPRESAS>([](Write& write) {
+        for (const auto& record : write.table<EMPRESAS>().all())
+            write.set<&EMPRESAS::fecha_ini>(record.record, Date(2016, 2, 1));
+    });
+    const auto before = records();
+    start();
+    for (const auto& [button, question, title] :
+         {std::array{"CMD_Mod_Emp", "Desea Modificar realmente  ?", "MODIFICAR DATOS DE LA EMPRESA"},
+          std::array{"CMD_Add_Gest", "Desea adicionar una nueva gestion realmente  ?",
+                     "ADICION DE UNA NUEVA GESTION"}}) {
+        clerk.click(button);
+        clerk.expect_message("Error en periodo ", "Inicializa periodo", Icon::information);
+        EXPECT_EQ(clerk.text("cmbPeriodo"), "");
+        clerk.click("CMD_Aceptar");
+        clerk.answer_yes(warning(question), title, Icon::stop);
+        EXPECT_EQ(clerk.take_message(), "Seleccione el Periodo");
+        clerk.click("CMD_Cancelar");
+    }
+    EXPECT_EQ(records(), before);
+    clerk.click("Command3");
+}
