@@ -183,6 +183,13 @@ TEST_F(FolderWork, AFolderThatIsThereIsNeverTouched) {
     EXPECT_THAT([&] { (void)delete_company(root, "01"); }, fails_naming("Deled_01-EMPRE"));
     EXPECT_EQ(tree(), before);
 
+    QDir(path("01-EMPRE/2017")).removeRecursively();
+    QDir(path("01-EMPRE/2016")).removeRecursively();
+    const QStringList registered = records();
+    EXPECT_THAT([&] { add_fiscal_year(root, "01", company("A", 2017)); }, fails_naming("01-EMPRE/2016"));
+    EXPECT_EQ(records(), registered);
+    EXPECT_FALSE(QFileInfo::exists(path("01-EMPRE/2017")));
+
     QFile::remove(path("FILES/PEL-VURV.EXE"));
     EXPECT_THAT([&] { add_company(root, company("B")); }, fails_naming("FILES/PEL-VURV.EXE"));
 }
