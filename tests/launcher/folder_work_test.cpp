@@ -121,6 +121,21 @@ TEST_F(FolderWork, TheYearBeforeTheFirstMayLieBefore2015) {
               std::tuple("2013", Date(2013, 10, 1), Date(2014, 9, 30)));
 }
 
+TEST_F(FolderWork, TheRootOfEveryPathIsThatOfTheRegistersFirstRecord) {
+    create(company("A"));
+    create(company("B"));
+    const ChosenYear year{"02-EMPRE", "2016"};
+    EXPECT_EQ(*program_of(root, year), path("02-EMPRE/2016/PEL-VURV.EXE"));
+
+    Stored<EMPRESAS> first = *root.table<EMPRESAS>().first();
+    first.dir1 = "OTRA";
+    root.write<EMPRESAS>([&](Write& write) { write.update(first); });
+    EXPECT_EQ(program_of(root, year).refusal()->text, "No existe la Gestión Seleccionada");
+    QDir().mkpath(drive.filePath("OTRA/02-EMPRE/2016"));
+    QFile::copy(path("02-EMPRE/2016/PEL-VURV.EXE"), drive.filePath("OTRA/02-EMPRE/2016/PEL-VURV.EXE"));
+    EXPECT_EQ(*program_of(root, year), drive.filePath("OTRA/02-EMPRE/2016/PEL-VURV.EXE"));
+}
+
 TEST_F(FolderWork, ANewYearCarriesEverythingOverButMovementsCountersRatesAndLeftovers) {
     create(company("A", 2016, 2));
     Tables busy(path("01-EMPRE/2016"));
