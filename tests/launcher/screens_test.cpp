@@ -321,6 +321,12 @@ TEST_F(Launcher, ACompanyWithoutALiveYearCannotBeDeleted) {
 
 TEST_F(Launcher, TheVersionUpdateAlwaysRefusesAndLeavesTheChooserWorking) {
     start();
+    clerk.click("CMD_Add_Emp");
+    clerk.fill("txtempresa", "CANCELADA");
+    clerk.click("CMD_Cancelar");
+    EXPECT_THAT(records(), IsEmpty());
+    EXPECT_THAT(QDir(root_folder).entryList({"*-EMPRE"}, QDir::Dirs), IsEmpty());
+
     clerk.click("CMD_Act_Ver");
     clerk.click("CMD_Examinar");
     clerk.fill("fileNameEdit", drive.path() + "\n");
