@@ -1,6 +1,8 @@
 // Every printed layout over a busy year: the longest texts that the fields hold, the largest amounts that
-// they hold, and enough rows for several pages. Each page must carry its headings whole, and nothing may be
-// cut off, spill off the paper or print over something else.
+// the masks show, accents and eñes, and enough rows for several pages. The reports are worked out by their
+// rules from a year of documents in the tables; the vouchers, lists and calendars print the rows that their
+// screens would hand them. Each page must carry its headings whole, and nothing may be cut off, spill off
+// the paper, print over something else or shrink past reading.
 
 #include "inventory/catalogue/layouts/code_lists.h"
 #include "inventory/catalogue/layouts/item_layouts.h"
@@ -14,6 +16,12 @@
 #include "inventory/reports/layouts/document_summary.h"
 #include "inventory/reports/layouts/grouped_listings.h"
 #include "inventory/reports/layouts/kardex_layouts.h"
+#include "inventory/reports/rules/balances.h"
+#include "inventory/reports/rules/destinations.h"
+#include "inventory/reports/rules/document_summary.h"
+#include "inventory/reports/rules/kardex.h"
+#include "inventory/reports/rules/listings.h"
+#include "inventory/reports/rules/movement_snapshot.h"
 #include "inventory/utilities/layouts/calendar_layouts.h"
 #include "inventory/utilities/layouts/revaluation_layouts.h"
 #include "platform/print/output/pages.h"
@@ -262,95 +270,172 @@ PendingDocument pending(Whole e_s) {
     return made;
 }
 
-Balances balances(Grouping grouping) {
-    Balances made{year, grouping};
-    for (std::size_t i = 0; i < many; ++i) {
-        const IN_ITEMS one = item(i);
-        BalanceRow row{{most_quantity, most_value, most_quantity, most_value, most_quantity, most_value,
-                        most_quantity, most_value},
-                       one.cod_prod,
-                       one.nom_prod,
-                       one.nom_unid};
-        row.no_cate = grouping == Grouping::category ? static_cast<Whole>(i + 1) : one.no_cate;
-        row.nom_cate = grouping == Grouping::category ? longest(60, tag("K", i), static_cast<int>(i))
-                                                      : longest(60, tag("K", one.no_cate));
-        row.no_scate = grouping == Grouping::sub_category ? static_cast<Whole>(i + 1) : one.no_scate;
-        row.nom_scate = grouping == Grouping::sub_category ? longest(60, tag("S", i), static_cast<int>(i))
-                                                           : longest(60, tag("S", one.no_scate), 3);
-        if (grouping == Grouping::sub_category) row.no_cate = static_cast<Whole>(i / 30 + 1);
-        made.rows.push_back(row);
+// ---------------------------------------------------------------------------------------------------------
+// A year of documents in the tables, for the reports that the rules work out from them: a hundred entries
+// and a hundred exits, one exit in four a sale, of three lines each but for the one group exit, which has
+// one. Item 3 moves in every document, so that its kardex runs to many pages.
+
+constexpr std::size_t documents_a_kind = 100;
+constexpr std::size_t kardex_item = 3;
+constexpr std::size_t group_exit_number = 50; ///< the exit, counted from 0, that goes to a group
+constexpr Whole first_number = 999'999'000;
+
+IN_CATE category(Whole no_cate) {
+    return {no_cate, longest(60, tag("K", no_cate))};
+}
+
+IN_SCATE sub_category(Whole no_cate, Whole no_scate) {
+    return {no_cate, category(no_cate).nom_cate, no_scate, longest(60, tag("S", no_cate * 10 + no_scate), 3)};
+}
+
+template <class Row>
+std::vector<Row> first_ten(std::vector<Row> rows) {
+    rows.resize(10);
+    return rows;
+}
+
+std::vector<IN_PROV> suppliers() {
+    return first_ten(parties(&IN_PROV::no_prov, &IN_PROV::nom_prov, 50));
+}
+
+std::vector<IN_CLIE> clients() {
+    return first_ten(parties(&IN_CLIE::no_clie, &IN_CLIE::nom_clie, 75));
+}
+
+IN_TRANS moved(std::size_t i, Whole e_s, bool sold) {
+    IN_TRANS made{
+        .cod_prod = code_of(i), .nom_prod = item(i).nom_prod.left(75), .nom_unid = item(i).nom_unid};
+    made.costo_bs = 99.999999_d;
+    if (e_s == e_s_entry) {
+        made.cantidad = 9'999'999.99_d;
+        made.importe_bs = most_value;
+        made.imp_fac_bs = most_invoice;
+        made.precio_bs = 1;
+        made.imp_iva_bs = 1'299'999.999_d;
+    } else {
+        made.cantidad = 999'999.99_d;
+        made.importe_bs = 99'999'999.999_d;
+    }
+    if (sold) {
+        made.pvta_bs = 999.999_d;
+        made.imp_vta_bs = most_value;
+        made.imp_iva_bs = 129'999'999.999_d;
     }
     return made;
 }
 
-constexpr std::size_t listed_lines = 400;
-
-ListedLine listed(std::size_t i, Whole e_s) {
-    const IN_ITEMS one = item(i % many);
-    const IN_PERSO who = person(i % 7);
-    return {.no_orden = most_number - static_cast<Whole>(i / 3),
-            .no_fact = most_invoice_number - static_cast<Whole>(i / 3),
-            .fecha = day_of(i / 12 * 12, listed_lines),
-            .no_tmov = static_cast<Whole>(i / 100 + 1),
-            .nom_tmov = longest(60, tag("T", i / 100), 4),
-            .no_party = most_number - static_cast<Whole>(i / 50),
-            .nom_party = longest(e_s == e_s_entry ? 50 : 75, tag("N", i), static_cast<int>(i)),
-            .no_empe = who.no_emp,
-            .receiver = StaffName::of(who),
-            .no_cate = static_cast<Whole>(i / 120 + 1),
-            .nom_cate = longest(60, tag("K", i / 120)),
-            .no_scate = static_cast<Whole>(i / 30 % 4 + 1),
-            .nom_scate = longest(60, tag("S", i / 30 % 4 + 1), 3),
-            .cod_prod = one.cod_prod,
-            .nom_prod = one.nom_prod,
-            .nom_unid = one.nom_unid,
-            .cantidad = most_quantity,
-            .imp_fac_bs = most_invoice,
-            .imp_iva_bs = 1'299'999.999_d,
-            .costo_bs = most_unit_cost,
-            .importe_bs = most_value,
-            .pvta_bs = most_price,
-            .imp_vta_bs = most_value};
+/// The lines keep the first 75 characters of a concept of 200, and the reports of lines show those.
+QString concept_text(const QString& tag, int seed) {
+    return longest(75, tag, seed) + ' ' + longest(124, "ETC.", seed + 3);
 }
 
-/// By date, type, category, sub-category and party, as the listings sort them. With `receiver_as_party` the
-/// receivers take the party's number, so that the rows come sorted by receiver too.
-Listing listing(Whole e_s, bool receiver_as_party = false) {
-    return {listed_lines, [=](std::size_t i) {
-                ListedLine row = listed(i, e_s);
-                if (receiver_as_party) row.no_empe = row.no_party;
-                return row;
-            }};
-}
-
-Kardex kardex(bool controlled) {
-    Kardex made{item(3), year};
-    made.rows.push_back(
-        {.fecha = year.first, .ref = "SALDO INICIAL", .can_sal = most_quantity, .imp_sal = most_value});
-    for (std::size_t i = 0; i < 200; ++i) {
-        const bool entry = i % 3 == 0;
-        KardexRow row{.fecha = day_of(i, 200),
-                      .e_s = entry ? e_s_entry : e_s_exit,
-                      .ref = longest(entry ? 200 : 75, tag("R", i), static_cast<int>(i)),
-                      .no_orden = most_number - static_cast<Whole>(i),
-                      .costo_bs = most_unit_cost,
-                      .can_sal = most_quantity,
-                      .imp_sal = most_value,
-                      .nom_unid = item(3).nom_unid};
-        if (entry) {
-            row.can_e = most_quantity;
-            row.imp_e = most_value;
-        } else {
-            row.can_s = most_quantity;
-            row.imp_s = most_value;
-        }
-        if (controlled && !entry) {
-            row.no_clie = most_number;
-            row.nom_clie = longest(75, tag("CL", i), 2);
-        }
-        made.rows.push_back(row);
+void lay_down_year(const QString& folder) {
+    using dbf::create_table;
+    std::vector<IN_SCATE> sub_categories;
+    for (Whole no_cate = 1; no_cate <= 4; ++no_cate) {
+        for (Whole no_scate = 1; no_scate <= 4; ++no_scate)
+            sub_categories.push_back(sub_category(no_cate, no_scate));
     }
-    return made;
+    create_table<IN_CATE>(folder, {category(1), category(2), category(3), category(4)});
+    create_table<IN_SCATE>(folder, sub_categories);
+    std::vector<IN_ITEMS> catalogue = items();
+    catalogue[kardex_item].controlada = 1;
+    create_table<IN_ITEMS>(folder, catalogue);
+    std::vector<IN_PERSO> staff;
+    for (std::size_t i = 0; i < 7; ++i) staff.push_back(person(i));
+    create_table<IN_PERSO>(folder, staff);
+    create_table<IN_CLIE>(folder, clients());
+    create_table<IN_PROV>(folder, suppliers());
+    create_table<IN_PROYECTO>(folder, {{1, longest(100, "PROYECTO")}, {2, longest(100, "OBRA", 5)}});
+    create_table<CN_FUENT>(folder, {{1, longest(40, "FUENTE")}, {2, longest(40, "CRÉDITO", 5)}});
+    create_table<IN_TENT>(
+        folder, {{1, longest(60, "TE0001")}, {2, longest(60, "TE0002", 4)}, {3, longest(60, "TE0003", 8)}});
+    create_table<IN_TSAL>(
+        folder, {{1, longest(60, "TS0001")}, {2, longest(60, "TS0002", 4)}, {3, longest(60, "TS0003", 8)}});
+
+    std::vector<IN_GLOSA> headers;
+    std::vector<IN_TRANS> lines;
+    std::vector<IN_AGRUPO> shares;
+    Whole no_corre = 0;
+    for (std::size_t d = 0; d < documents_a_kind; ++d) {
+        for (const Whole e_s : {e_s_entry, e_s_exit}) {
+            const bool entry = e_s == e_s_entry;
+            const bool sold = !entry && d % 4 == 0;
+            const bool grouped = !entry && d == group_exit_number;
+            IN_GLOSA header{.e_s = e_s,
+                            .no_orden = first_number + static_cast<Whole>(d),
+                            .no_corre = ++no_corre,
+                            .f_r = entry || sold ? (d % 2 ? f_r_receipt : f_r_invoice) : QString(),
+                            .no_fact = most_invoice_number - static_cast<Whole>(d),
+                            .fecha = day_of(d, documents_a_kind),
+                            .tc = 6.96_d,
+                            .ref = concept_text(tag(entry ? "RE" : "RS", d), static_cast<int>(d)),
+                            .no_fuente = static_cast<Whole>(d % 2 + 1),
+                            .no_tmov = static_cast<Whole>(d % 3 + 1),
+                            .no_prov = entry ? suppliers()[d % 10].no_prov : 0,
+                            .no_clie = entry ? 0 : clients()[d % 10].no_clie,
+                            .no_empa = person(d % 7).no_emp,
+                            .no_empe = grouped ? group_mark : person((d + 1) % 7).no_emp,
+                            .no_venta = sold ? static_cast<Whole>(d / 4 + 1) : 0};
+            headers.push_back(header);
+            std::vector<std::size_t> moving{kardex_item};
+            if (!grouped) moving.insert(moving.end(), {4 + 2 * d % 146, 4 + (2 * d + 1) % 146});
+            for (const std::size_t i : moving) {
+                IN_TRANS line = moved(i, e_s, sold);
+                dbf::copy_fields(header, line);
+                line.ref = header.ref.left(75);
+                lines.push_back(line);
+            }
+            if (grouped) {
+                for (std::size_t i = 0; i < 7; ++i) {
+                    const IN_PERSO who = person(i);
+                    shares.push_back({who.no_emp,
+                                      who.ap_pat.left(15),
+                                      who.ap_mat.left(15),
+                                      who.nom_emp.left(20),
+                                      1,
+                                      e_s,
+                                      header.no_orden,
+                                      code_of(kardex_item),
+                                      {},
+                                      {},
+                                      99.999999_d,
+                                      99.999_d,
+                                      header.fecha,
+                                      who.no_emp});
+                }
+            }
+        }
+    }
+    create_table<IN_GLOSA>(folder, headers);
+    create_table<IN_TRANS>(folder, lines);
+    create_table<IN_AGRUPO>(folder, shares);
+    create_table<IN_E_S_P>(folder);
+    create_table<IN_ORD_P>(folder);
+}
+
+template <class T>
+T answer(Outcome<T> outcome) {
+    if (const auto refusal = outcome.refusal()) ADD_FAILURE() << refusal->text.toStdString();
+    return std::move(*outcome);
+}
+
+/// The texts of a few parties, each whole on the pages.
+QStringList named(const char* kind, std::size_t count) {
+    QStringList tags;
+    for (std::size_t i = 0; i < count; ++i) tags << tag(kind, i);
+    return tags;
+}
+
+/// The names of the items that the documents of a kind move: all but the first three, and on exits but the
+/// two that the group exit leaves out.
+QStringList item_names(Whole e_s = e_s_entry) {
+    QStringList tags;
+    for (std::size_t i = kardex_item; i < many; ++i) {
+        const bool left_out = i >= 4 + 2 * group_exit_number && i <= 5 + 2 * group_exit_number;
+        if (e_s == e_s_entry || !left_out) tags << tag("P", i);
+    }
+    return tags;
 }
 
 Calendar calendar(Decimal<6> base) {
@@ -373,8 +458,9 @@ Revaluation revaluation() {
 
 struct Look {
     print::Report report;
-    QStringList first; ///< on the first page
-    QStringList last;  ///< on the last page
+    QStringList first;    ///< on the first page
+    QStringList last;     ///< on the last page
+    QStringList anywhere; ///< each on some page
     int least_pages = 2;
 };
 
@@ -438,6 +524,8 @@ void expect_good_pages(const Look& look, const QString& folder) {
     };
     for (const QString& text : with_codes(look.first))
         EXPECT_THAT(pages.first(), HasText(text)) << "first page";
+    const QString all = pages.join(' ');
+    for (const QString& text : with_codes(look.anywhere)) EXPECT_THAT(all, HasText(text)) << "anywhere";
     for (const QString& text : with_codes(look.last)) EXPECT_THAT(pages.last(), HasText(text)) << "last page";
     expect_nothing_spills_or_overprints(report);
 }
@@ -446,7 +534,9 @@ const QString quantity_text = "999,999,999.99";
 const QString value_text = "999,999,999.999";
 const QString cost_text = "999,999,999.999999";
 
-std::vector<std::pair<QString, std::function<Look()>>> looks() {
+/// The year's reports read `tables` and the snapshots as they are called.
+std::vector<std::pair<QString, std::function<Look()>>> looks(Tables& tables, const Snapshot& movements,
+                                                             const Snapshot& sales) {
     const auto voucher_header = [](const QString& number_label) {
         return QStringList{number_label, "999999999", "31/12/2026", "999999999999", "999.99",
                            "PARTE",      "TIPO",      "CONCEPTO",   tag("P", 0)};
@@ -564,140 +654,150 @@ std::vector<std::pair<QString, std::function<Look()>>> looks() {
                          {tag("P", 59), "TOTAL Bs.", "Conformidad del cliente"}};
          }},
         {"in_Rkard",
-         [] {
-             return Look{summary_report(balances(Grouping::item)),
-                         {tag("P", 0), value_text},
-                         {tag("P", many - 1), "TOTALES"}};
+         [&] {
+             return Look{.report = summary_report(answer(kardex_summary(tables, year))), .last = {"TOTALES"}};
          }},
         {"in_catsC",
-         [] {
-             return Look{balance_report(balances(Grouping::category)),
-                         {tag("K", 0), value_text},
-                         {tag("K", many - 1), "TOTALES"}};
+         [&] {
+             return Look{.report = balance_report(
+                             answer(period_balance(tables, year, all_categories, Grouping::category))),
+                         .last = {"TOTALES"},
+                         .least_pages = 1};
          }},
         {"in_catsS",
-         [] {
-             return Look{balance_report(balances(Grouping::sub_category)),
-                         {tag("S", 0), tag("K", 1)},
-                         {tag("S", many - 1), "TOTALES"}};
+         [&] {
+             return Look{.report = balance_report(
+                             answer(period_balance(tables, year, all_categories, Grouping::sub_category))),
+                         .first = {"Categoría 1"},
+                         .last = {"TOTALES"},
+                         .least_pages = 1};
          }},
         {"in_catsI",
-         [] {
-             return Look{balance_report(balances(Grouping::item)),
-                         {tag("P", 0), tag("K", 1), tag("S", 1)},
-                         {tag("P", many - 1), "TOTALES"}};
+         [&] {
+             return Look{.report = balance_report(
+                             answer(period_balance(tables, year, all_categories, Grouping::item))),
+                         .first = {"Categoría 1", "Sub-categoría 1"},
+                         .last = {"Categoría 4", "TOTALES"}};
          }},
         {"in_ent_p",
-         [] {
-             return Look{daily_report(listing(e_s_entry), e_s_entry, year),
-                         {tag("N", 0), tag("P", 0), tag("K", 0), tag("S", 1), "NO0000", cost_text},
-                         {tag("N", listed_lines - 1), "TOTALES"}};
+         [&] {
+             return Look{.report = daily_report(answer(daily_listing(tables, movements, e_s_entry, year)),
+                                                e_s_entry, year),
+                         .first = {"Fecha: 01/01/2026", "MA0001"},
+                         .last = {"Fecha: 31/12/2026", "TOTALES"},
+                         .anywhere = item_names() << named("N", 10) << named("MA", 7)};
          }},
         {"in_sal_p",
-         [] {
-             return Look{daily_report(listing(e_s_exit), e_s_exit, year),
-                         {tag("N", 0), tag("P", 0), "MA0000"},
-                         {tag("N", listed_lines - 1), "TOTALES"}};
+         [&] {
+             return Look{.report = daily_report(answer(daily_listing(tables, movements, e_s_exit, year)),
+                                                e_s_exit, year),
+                         .first = {"Fecha: 01/01/2026"},
+                         .last = {"TOTALES"},
+                         .anywhere = item_names(e_s_exit) << named("N", 10)};
          }},
         {"in_rventas",
-         [] {
-             return Look{daily_sales_report(listing(e_s_exit), year),
-                         {tag("N", 0), tag("P", 0), value_text},
-                         {tag("N", listed_lines - 1), "TOTALES"}};
+         [&] {
+             return Look{.report =
+                             daily_sales_report(answer(daily_listing(tables, sales, e_s_exit, year)), year),
+                         .first = {"Fecha: 01/01/2026", value_text},
+                         .last = {"TOTALES"},
+                         .anywhere = {tag("N", 0), tag("N", 8)}};
          }},
         {"IN_PERS_DET",
-         [] {
-             Destinations made{item(5).cod_prod, item(5).nom_prod, item(5).nom_unid, year};
-             for (std::size_t i = 0; i < many; ++i)
-                 made.receivers.push_back(
-                     {most_number - static_cast<Whole>(i), full_name(i), most_quantity, most_value});
-             made.receivers.push_back({group_mark, {}, most_quantity, most_value});
-             return Look{destinations_report(made),
-                         {tag("P", 5), "MA0000", value_text},
-                         {"(Salidas a grupos de personas)", "TOTALES"}};
+         [&] {
+             return Look{.report = destinations_report(
+                             answer(exits_per_destination(tables, code_of(kardex_item), year))),
+                         .first = {code_of(kardex_item), tag("P", kardex_item)},
+                         .last = {"(Salidas a grupos de personas)", "TOTALES"},
+                         .anywhere = named("MA", 7),
+                         .least_pages = 1};
          }},
         {"in_ORD_I",
-         [] {
-             DocumentSummary made{e_s_entry, "RESUMEN DE ENTRADAS AL ALMACEN", year};
-             for (std::size_t i = 0; i < many; ++i)
-                 made.documents.push_back({most_number - static_cast<Whole>(i), day_of(i, many),
-                                           longest(200, tag("R", i), static_cast<int>(i)), f_r_invoice,
-                                           most_invoice_number, most_invoice, 1'299'999.999_d, most_value});
-             return Look{document_summary_report(made),
-                         {tag("R", 0), "Fact. 999999999999", value_text},
-                         {tag("R", many - 1), "TOTALES"}};
+         [&] {
+             return Look{.report = document_summary_report(answer(document_summary(tables, e_s_entry, year))),
+                         .first = {tag("RE", 0), "Fact. 999999999999"},
+                         .last = {tag("RE", documents_a_kind - 1), "TOTALES"}};
          }},
         {"in_PED_I",
-         [] {
-             DocumentSummary made{e_s_exit, "RESUMEN DE SALIDAS DEL ALMACEN", year};
-             for (std::size_t i = 0; i < many; ++i)
-                 made.documents.push_back({most_number - static_cast<Whole>(i),
-                                           day_of(i, many),
-                                           longest(200, tag("R", i), static_cast<int>(i)),
-                                           {},
-                                           0,
-                                           {},
-                                           {},
-                                           most_value});
-             return Look{
-                 document_summary_report(made), {tag("R", 0), value_text}, {tag("R", many - 1), "TOTALES"}};
+         [&] {
+             return Look{.report = document_summary_report(answer(document_summary(tables, e_s_exit, year))),
+                         .first = {tag("RS", 0)},
+                         .last = {tag("RS", documents_a_kind - 1), "TOTALES"}};
          }},
         {"IN_ENT_TIPO",
-         [] {
-             return Look{report_by_type(listing(e_s_entry), e_s_entry, year),
-                         {tag("T", 0), tag("N", 0), "9,999,999.99"},
-                         {tag("T", 3), tag("N", listed_lines - 1), "TOTALES"}};
+         [&] {
+             return Look{.report = report_by_type(answer(listing_by_type(tables, movements, e_s_entry, year)),
+                                                  e_s_entry, year),
+                         .first = {"TE0001"},
+                         .last = {"TE0003", "TOTALES"},
+                         .anywhere = named("N", 10)};
          }},
         {"IN_SAL_TIPO",
-         [] {
-             return Look{report_by_type(listing(e_s_exit), e_s_exit, year),
-                         {tag("T", 0), tag("N", 0)},
-                         {tag("N", listed_lines - 1), "TOTALES"}};
+         [&] {
+             return Look{.report = report_by_type(answer(listing_by_type(tables, movements, e_s_exit, year)),
+                                                  e_s_exit, year),
+                         .first = {"TS0001"},
+                         .last = {"TS0003", "TOTALES"},
+                         .anywhere = named("N", 10)};
          }},
         {"IN_ENT_SCATE",
-         [] {
-             return Look{report_by_sub_category(listing(e_s_entry), e_s_entry, year),
-                         {tag("K", 0), tag("S", 1), tag("P", 0)},
-                         {"TOTALES"}};
+         [&] {
+             return Look{
+                 .report = report_by_sub_category(
+                     answer(listing_by_sub_category(tables, movements, e_s_entry, year)), e_s_entry, year),
+                 .first = {tag("K", 1), tag("S", 11)},
+                 .last = {"TOTALES"},
+                 .anywhere = item_names()};
          }},
         {"IN_SAL_SCATE",
-         [] {
-             return Look{report_by_sub_category(listing(e_s_exit), e_s_exit, year),
-                         {tag("K", 0), tag("P", 0)},
-                         {"TOTALES"}};
+         [&] {
+             return Look{
+                 .report = report_by_sub_category(
+                     answer(listing_by_sub_category(tables, movements, e_s_exit, year)), e_s_exit, year),
+                 .first = {tag("K", 1)},
+                 .last = {"TOTALES"},
+                 .anywhere = item_names(e_s_exit)};
          }},
         {"IN_PROV_SCATE",
-         [] {
-             return Look{
-                 report_by_party({"REPORTE POR PROVEEDORES", listing(e_s_entry)}, Party::supplier, year),
-                 {tag("N", 0), tag("P", 0)},
-                 {"TOTALES"}};
+         [&] {
+             const PartyChoice all{Party::supplier, true};
+             return Look{.report = report_by_party(answer(listing_by_party(tables, movements, all, year)),
+                                                   Party::supplier, year),
+                         .last = {"TOTALES"},
+                         .anywhere = item_names() << named("N", 10)};
          }},
         {"IN_CLIE_SCATE",
-         [] {
-             return Look{
-                 report_by_party({"CLIENTE :" + longest(75, "UNO"), listing(e_s_exit)}, Party::client, year),
-                 {"UNO", tag("N", 0), tag("P", 0)},
-                 {"TOTALES"}};
+         [&] {
+             const IN_CLIE client = clients()[4];
+             const PartyChoice one{Party::client, false, PartyName{client.no_clie, client.nom_clie}};
+             return Look{.report = report_by_party(answer(listing_by_party(tables, movements, one, year)),
+                                                   Party::client, year),
+                         .first = {tag("N", 4)},
+                         .last = {"TOTALES"}};
          }},
         {"IN_EMPE_SCATE",
-         [] {
-             return Look{report_by_party({"REPORTE DE ENTREGA POR EMPLEADOS", listing(e_s_exit, true)},
-                                         Party::staff, year),
-                         {"NO0000", tag("P", 0)},
-                         {"TOTALES"}};
+         [&] {
+             const PartyChoice all{Party::staff, true};
+             return Look{.report = report_by_party(answer(listing_by_party(tables, movements, all, year)),
+                                                   Party::staff, year),
+                         .last = {"TOTALES"},
+                         .anywhere = item_names(e_s_exit) << named("NO", 7)};
          }},
         {"in_karde",
-         [] {
-             return Look{kardex_report(kardex(false)),
-                         {tag("P", 3), "SALDO INICIAL", tag("R", 0), cost_text, value_text},
-                         {tag("R", 199), "TOTALES"}};
+         [&] {
+             const IN_ITEMS kept = item(kardex_item);
+             return Look{.report = kardex_report(
+                             answer(printed_kardex(tables, kept, year, KardexOrder::by_sequence))),
+                         .first = {tag("P", kardex_item), tag("RE", 0), "99.999999"},
+                         .last = {tag("RS", documents_a_kind - 1), "TOTALES"}};
          }},
         {"IN_SCONTROLADA",
-         [] {
-             return Look{controlled_report(kardex(true)),
-                         {tag("P", 3), tag("R", 0), tag("CL", 1)},
-                         {tag("R", 199), "TOTALES"}};
+         [&] {
+             const IN_ITEMS kept = item(kardex_item);
+             return Look{.report = controlled_report(
+                             answer(controlled_kardex(tables, kept, year, KardexOrder::by_sequence))),
+                         .first = {tag("P", kardex_item), tag("RE", 0), "999999999 -"},
+                         .last = {tag("RS", documents_a_kind - 1), "999999990 -", "TOTALES"}};
          }},
         {"CN_TC",
          [] {
@@ -705,11 +805,12 @@ std::vector<std::pair<QString, std::function<Look()>>> looks() {
                  rate_report(calendar(96.9_d), year, "TIPO CAMBIO EN Bs. POR UNIDAD DE DÓLAR ESTADOUNIDENSE"),
                  {"Enero", "Diciembre"},
                  {},
+                 {},
                  1};
          }},
         {"CN_UFV",
          [] {
-             return Look{ufv_report(calendar(2.5_d), year), {"Enero", "Diciembre"}, {}, 1};
+             return Look{ufv_report(calendar(2.5_d), year), {"Enero", "Diciembre"}, {}, {}, 1};
          }},
         {"in_actpu",
          [] {
@@ -730,7 +831,12 @@ TEST(PrintedLayouts, ABusyYearPrintsWholeOnEveryPage) {
     const ScratchFolder scratch;
     const QString pictures = qEnvironmentVariable("PICTURES_FOLDER");
     const QString folder = pictures.isEmpty() ? scratch.path() : pictures;
-    const auto all = looks();
+    const ScratchFolder year_folder;
+    lay_down_year(year_folder.path());
+    Tables tables{year_folder.path()};
+    const Snapshot movements = snapshot_of_movements(tables);
+    const Snapshot sales = snapshot_of_sales(tables);
+    const auto all = looks(tables, movements, sales);
     EXPECT_EQ(all.size(), 41u);
     for (const auto& [name, make] : all) {
         const Look look = make();
