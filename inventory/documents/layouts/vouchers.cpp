@@ -11,7 +11,7 @@ using Columns = std::vector<print::Column<IN_TRANS>>;
 
 /// The item and its quantity, then `values`.
 Columns item_columns(double name_width, const Columns& values = {}) {
-    Columns columns{{"Código", 24, &IN_TRANS::cod_prod},
+    Columns columns{{"Código", 28, &IN_TRANS::cod_prod},
                     {"Descripción", name_width, &IN_TRANS::nom_prod},
                     {"Unidad", 16, &IN_TRANS::nom_unid},
                     {"Cantidad", 18, &IN_TRANS::cantidad, print::masked(quantity_mask)}};
@@ -53,7 +53,7 @@ print::Report exit_paper(const QString& name, const Document& exit, const Header
                    {"Tipo de cambio", header.tc},
                    {"Destino (cliente)", names.party},
                    {"Tipo de salida", names.type}},
-        .columns = item_columns(80, {{"Costo U.", 25, &IN_TRANS::costo_bs, print::masked(unit_cost_mask)},
+        .columns = item_columns(76, {{"Costo U.", 25, &IN_TRANS::costo_bs, print::masked(unit_cost_mask)},
                                      {"Importe", 25, &IN_TRANS::importe_bs, print::masked(value_mask)}}),
         .closing = {.totals = {{"Total salida al costo", totals_of(exit.lines).importe_bs, value_mask}},
                     .signatures = {{"Autorizado por", names.authoriser},
@@ -84,7 +84,7 @@ print::Report entry_voucher(const Document& entry, const HeaderNames& names) {
                    {"Tipo de ingreso", names.type},
                    {"Fuente (recursos)", names.source}},
         .columns = item_columns(
-            56, {{"Según documento|Precio U.", 18, &IN_TRANS::precio_bs, print::masked(value_mask)},
+            52, {{"Según documento|Precio U.", 18, &IN_TRANS::precio_bs, print::masked(value_mask)},
                  {"Según documento|Total", 20, &IN_TRANS::imp_fac_bs, print::masked(cents_mask)},
                  {"Al costo|Costo U.", 21, &IN_TRANS::costo_bs, print::masked(unit_cost_mask)},
                  {"Al costo|Sub total", 21, &IN_TRANS::importe_bs, print::masked(value_mask)}}),
@@ -110,7 +110,7 @@ print::Report sale_voucher(const Document& sale, const HeaderNames& names) {
     if (sale.header.no_corre > 0 && totals.imp_vta_bs == 0) return exit_paper(name, sale, names);
     Voucher layout = sale_paper(name, "NOTA DE VENTA", sale.header, names);
     layout.subtitles << in_bolivianos;
-    layout.columns = item_columns(80, {{"Precio U.", 25, &IN_TRANS::pvta_bs, print::masked(value_mask)},
+    layout.columns = item_columns(76, {{"Precio U.", 25, &IN_TRANS::pvta_bs, print::masked(value_mask)},
                                        {"Importe", 25, &IN_TRANS::imp_vta_bs, print::masked(value_mask)}});
     if (sale.header.f_r == f_r_invoice)
         layout.closing.totals.push_back({"Débito fiscal IVA (incluido)", totals.imp_iva_bs, value_mask});
@@ -121,7 +121,7 @@ print::Report sale_voucher(const Document& sale, const HeaderNames& names) {
 
 print::Report delivery_note(const Document& sale, const HeaderNames& names) {
     Voucher layout = sale_paper("IN_Ventas2", "NOTA DE REMISIÓN", sale.header, names);
-    layout.columns = item_columns(110);
+    layout.columns = item_columns(106);
     layout.closing.paragraphs << "La mercadería detallada se recibe completa y en buen estado.";
     return layout.over(sale.lines);
 }

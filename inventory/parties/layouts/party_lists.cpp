@@ -40,13 +40,14 @@ print::Report staff_list(std::vector<IN_PERSO> staff) {
     return print::Layout<IN_PERSO>{
         .name = "IN_PERSO",
         .title = "PERSONAL",
-        .columns = {{"Código", 14, &IN_PERSO::no_emp},
-                    {"Apellidos|Paterno", 29, &IN_PERSO::ap_pat},
-                    {"Apellidos|Materno", 29, &IN_PERSO::ap_mat},
-                    {"Nombre", 36, &IN_PERSO::nom_emp},
-                    {"C.I.", 22, &IN_PERSO::ci},
-                    {"Cargo", 40, &IN_PERSO::cargo},
-                    {"Fecha de Ingreso", 20, &IN_PERSO::fe_ing, print::centred}},
+        .paper = print::Paper::landscape,
+        .columns = {{"Código", 16, &IN_PERSO::no_emp},
+                    {"Apellidos|Paterno", 38, &IN_PERSO::ap_pat},
+                    {"Apellidos|Materno", 38, &IN_PERSO::ap_mat},
+                    {"Nombre", 46, &IN_PERSO::nom_emp},
+                    {"C.I.", 30, &IN_PERSO::ci},
+                    {"Cargo", 60, &IN_PERSO::cargo},
+                    {"Fecha de Ingreso", 22, &IN_PERSO::fe_ing, print::centred}},
     }
         .over(std::move(staff));
 }

@@ -21,8 +21,8 @@ std::vector<Line> numbered(const PendingLines& lines) {
 
 std::vector<print::Column<Line>> columns(Decimal<3> IN_TRANS_POC::*price, Decimal<2> IN_TRANS_POC::*amount) {
     return {{"Nº", 8, &Line::no},
-            {"Código", 26, &Line::cod_prod},
-            {"Descripción", 66, &Line::nom_prod},
+            {"Código", 30, &Line::cod_prod},
+            {"Descripción", 62, &Line::nom_prod},
             {"Unidad", 18, &Line::nom_unid},
             {"Cantidad", 20, &Line::cantidad, print::masked(quantity_mask)},
             {"Precio Unit. (Bs.)", 26, price, print::masked(value_mask)},

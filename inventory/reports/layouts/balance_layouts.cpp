@@ -43,8 +43,8 @@ std::array<Pair, 4> pairs_of(Period period) {
 print::Layout<Row> figures_layout(const QStringList& titles, Period period,
                                   std::vector<print::Column<Row>> columns) {
     for (const auto& [heading, quantity, value] : pairs_of(period)) {
-        columns.push_back({heading + "|Cantidad", 18, quantity, print::masked(quantity_mask)});
-        columns.push_back({heading + "|Valor", 24, value, print::summed(value_mask)});
+        columns.push_back({heading + "|Cantidad", 20, quantity, print::masked(quantity_mask)});
+        columns.push_back({heading + "|Valor", 22, value, print::summed(value_mask)});
     }
     return {.title = titles.first(),
             .subtitles = titles.mid(1),

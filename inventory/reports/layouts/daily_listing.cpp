@@ -7,7 +7,7 @@ namespace {
 using namespace listed;
 
 Column receiver(const QString& heading) {
-    return {heading, 44, [](const ListedLine& line) { return line.receiver.full(); }};
+    return {heading, 40, [](const ListedLine& line) { return line.receiver.full(); }};
 }
 
 /// A day holds few lines of each sub-category, so its category shares the heading.
@@ -63,8 +63,8 @@ print::Report daily_report(const Listing& listing, Whole e_s, Period period) {
          .title = entries ? "DETALLE DIARIO DE ENTRADAS AL ALMACÉN" : "DETALLE DIARIO DE SALIDAS DEL ALMACÉN",
          .subtitles = {listing_period(period)},
          .paper = print::Paper::landscape,
-         .columns = {document(e_s), party(entries ? "Proveedor" : "Destino", 52), receiver("Responsable"),
-                     code(), description(72), unit(), quantity(), unit_cost(), value()},
+         .columns = {document(e_s), party(entries ? "Proveedor" : "Destino", 46), receiver("Responsable"),
+                     code(), description(64), unit(), quantity(), unit_cost(), value()},
          .groups = days_and_sub_categories()},
         listing);
 }
@@ -76,10 +76,10 @@ print::Report daily_sales_report(const Listing& listing, Period period) {
          .subtitles = {listing_period(period)},
          .paper = print::Paper::landscape,
          .columns = {document(e_s_exit),
-                     party("Cliente", 52),
+                     party("Cliente", 46),
                      receiver("Vendedor"),
                      code(),
-                     description(72),
+                     description(64),
                      unit(),
                      quantity(),
                      {"Precio de venta (Bs)", 22, &ListedLine::pvta_bs, print::masked(value_mask)},

@@ -27,12 +27,12 @@ QString client_of(const Row& row) {
 print::Layout<Row> kardex_layout(const Kardex& kardex, std::vector<print::Column<Row>> columns) {
     const IN_ITEMS& item = kardex.item;
     columns.insert(columns.begin(), {{"Fecha", 18, &Row::fecha}, {"Documento", 22, document_of}});
-    columns.insert(columns.end(), {{"Entradas|Cantidad", 18, &Row::can_e, print::summed(quantity_mask)},
-                                   {"Entradas|Valor", 23, &Row::imp_e, print::summed(value_mask)},
-                                   {"Salidas|Cantidad", 18, &Row::can_s, print::summed(quantity_mask)},
-                                   {"Salidas|Valor", 23, &Row::imp_s, print::summed(value_mask)},
-                                   {"Saldos|Cantidad", 18, &Row::can_sal, print::masked(quantity_mask)},
-                                   {"Saldos|Valor", 23, &Row::imp_sal, print::masked(value_mask)}});
+    columns.insert(columns.end(), {{"Entradas|Cantidad", 20, &Row::can_e, print::summed(quantity_mask)},
+                                   {"Entradas|Valor", 22, &Row::imp_e, print::summed(value_mask)},
+                                   {"Salidas|Cantidad", 20, &Row::can_s, print::summed(quantity_mask)},
+                                   {"Salidas|Valor", 22, &Row::imp_s, print::summed(value_mask)},
+                                   {"Saldos|Cantidad", 20, &Row::can_sal, print::masked(quantity_mask)},
+                                   {"Saldos|Valor", 22, &Row::imp_sal, print::masked(value_mask)}});
     return {.subtitles = {QString("Código: %1   ·   Artículo: %2   ·   Unidad: %3")
                               .arg(item.cod_prod.trimmed(), item.nom_prod.trimmed(), item.nom_unid.trimmed()),
                           movement_span(kardex.period), in_bolivianos},
@@ -56,8 +56,8 @@ sheet::Column<Row> amount_column(const QString& over, const QString& heading,
 
 print::Report kardex_report(Kardex kardex) {
     auto layout =
-        kardex_layout(kardex, {{"Referencia", 70, &Row::ref},
-                               {"Costo unitario", 22, &Row::costo_bs, print::masked(unit_cost_mask)}});
+        kardex_layout(kardex, {{"Referencia", 62, &Row::ref},
+                               {"Costo unitario", 26, &Row::costo_bs, print::masked(unit_cost_mask)}});
     layout.name = "in_karde";
     layout.title = title;
     return layout.over(std::move(kardex.rows));
@@ -65,7 +65,7 @@ print::Report kardex_report(Kardex kardex) {
 
 print::Report controlled_report(Kardex kardex) {
     auto layout = kardex_layout(
-        kardex, {{"Referencia", 50, &Row::ref}, {"Cliente", 48, client_of}, {"Unidad", 22, &Row::nom_unid}});
+        kardex, {{"Referencia", 46, &Row::ref}, {"Cliente", 44, client_of}, {"Unidad", 18, &Row::nom_unid}});
     layout.name = "IN_SCONTROLADA";
     layout.title = title + " DE SUBSTANCIAS CONTROLADAS";
     return layout.over(std::move(kardex.rows));

@@ -19,7 +19,7 @@ Column party(const QString& heading, double width) {
 }
 
 Column code() {
-    return {"Código", 30, &ListedLine::cod_prod};
+    return {"Código", 34, &ListedLine::cod_prod};
 }
 
 Column description(double width) {
