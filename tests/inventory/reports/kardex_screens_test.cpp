@@ -99,6 +99,34 @@ TEST_F(KardexScreensTest, TheQueryCountsTheQuantityAfreshAndShowsTheRestAsStored
     EXPECT_EQ(shown(), "|0.00|0.000000|0.00|0.00|0.00");
 }
 
+TEST_F(KardexScreensTest, TheQueryOfAnItemThatNeverMovedAndALookUpThatWasCancelled) {
+    tables.write<IN_ITEMS>([](Write& write) {
+        write.set<&IN_ITEMS::cantidad>(7, 5);
+        write.set<&IN_ITEMS::importe_bs>(7, 12.5_d);
+        write.set<&IN_ITEMS::costo_bs>(7, 2.5_d);
+    });
+    open(stock_query_screen());
+    clerk.type("P-2\n");
+    const QStringList figures{"TxtCantidad", "TxtCosto_Bs", "TxtImporte_Bs"};
+    const auto shown = [&] {
+        QStringList texts{clerk.text("txtcod_prod"), clerk.text("txtnom_prod")};
+        for (const QString& box : figures) texts << clerk.text(box);
+        return texts.join('|');
+    };
+    EXPECT_EQ(shown(), "P-2|PAPEL CARBÓNICO|0.00|2.500000|12.50");
+    clerk.click("CMD_OK");
+    clerk.expect_message("No existen movimientos  ", "Kardex Físico Valorado");
+
+    clerk.fill("txtcod_prod", "1-1\n");
+    const QString nails = shown();
+    clerk.click("cmdBusca");
+    ASSERT_EQ(clerk.window(), "in_bcta3");
+    clerk.click("cmd_salir");
+    EXPECT_EQ(clerk.window(), "in_consulta");
+    EXPECT_EQ(shown(), nails);
+    EXPECT_THAT(run("in_karde"), Prints("CLAVO DE 2 PULGADAS"));
+}
+
 TEST_F(KardexScreensTest, TheSummaryTotalsItsValues) {
     open(kardex_summary_screen());
     ask_for_march();
