@@ -58,6 +58,28 @@ TEST_F(BalancesTest, ThePeriodBalanceTakesNamesAndGroupsFromTheCatalogue) {
     EXPECT_EQ(figures(row_of(made, "X-9")), "0.00 0.000 5.00 25.005 0.00 0.000 5.00 25.010");
 }
 
+TEST_F(BalancesTest, AnItemWhosePeriodCancelsOutClosesAtNothingUnderItsNameCutTo50) {
+    const QString name = QString("PAPEL CARBÓNICO ").repeated(4);
+    tables.write<IN_ITEMS>([&](Write& write) { write.set<&IN_ITEMS::nom_prod>(7, name); });
+    tables.write<IN_TRANS>([](Write& write) {
+        write.append(IN_TRANS{
+            .cod_prod = "P-2", .cantidad = 5, .importe_bs = 10, .e_s = e_s_entry, .fecha = Date(2016, 3, 3)});
+        write.append(IN_TRANS{.cod_prod = "P-2",
+                              .cantidad = 5,
+                              .importe_bs = 9.99_d,
+                              .e_s = e_s_exit,
+                              .fecha = Date(2016, 3, 4)});
+    });
+    const auto made = period_balance(tables, march, 10, Grouping::item);
+    ASSERT_EQ(made->rows.size(), 1);
+    EXPECT_EQ(made->rows[0].nom_prod, name.left(50));
+    EXPECT_EQ(figures(made->rows[0]), "0.00 0.000 5.00 10.000 5.00 9.990 0.00 0.000");
+    EXPECT_EQ(figures(period_balance(tables, march, 10, Grouping::category)->rows[0]),
+              "0.00 0.000 5.00 10.000 5.00 9.990 0.00 0.000");
+    EXPECT_EQ(figures(row_of(kardex_summary(tables, march), "P-2")),
+              "0.00 0.000 5.00 10.000 5.00 9.990 0.00 0.000");
+}
+
 TEST_F(BalancesTest, GroupsAddUpTheirItemsClosingFigures) {
     const auto categories = period_balance(tables, march, all_categories, Grouping::category);
     EXPECT_THAT(each(categories, names), ElementsAre("0 /0 /", "1 FERRETERÍA/0 /", "2 QUÍMICOS/0 /"));
