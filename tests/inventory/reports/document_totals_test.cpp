@@ -74,6 +74,9 @@ TEST_F(DocumentTotals, AnItemsExitsAddUpByReceiverOverAnyPeriod) {
     EXPECT_TRUE(exits_per_destination(tables, "1-10", march).refusal());
     EXPECT_EQ(exits_per_destination(tables, "1-1", {march.last, march.first}).refusal()->text,
               "No existen Salidas del almacen de 31/03/2016 al  01/03/2016");
+    const auto quiet_day = exits_per_destination(tables, "1-1", {Date(2016, 3, 11), Date(2016, 3, 11)});
+    EXPECT_EQ(quiet_day.refusal()->text, "No existen Salidas del almacen en fecha 11/03/2016");
+    EXPECT_EQ(quiet_day.refusal()->title, "Salidas ");
 }
 
 } // namespace
