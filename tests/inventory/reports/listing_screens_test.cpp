@@ -123,6 +123,26 @@ TEST_F(ListingScreensTest, EachOfTheSevenGroupedReportsFollowsItsOwnControls) {
     EXPECT_EQ(clerk.focus(), "CMB_PROVE");
 }
 
+TEST_F(ListingScreensTest, ATickWinsOverTheChosenRowAndAnotherChoiceClearsBoth) {
+    open(grouped_listings_screen());
+    clerk.click("OPG_ENTRADA.Option2");
+    clerk.click("OPG_VARIOS.Option3");
+    clerk.pick("CMB_CLIE", "CURTIEMBRE ÑUFLO");
+    clerk.click("CHK_CLIE");
+    EXPECT_THAT(run("IN_CLIE_SCATE"),
+                AllOf(HasText("REPORTE POR CLIENTES"), HasText("CONSTRUCTORA ILLIMANI")));
+
+    clerk.click("OPG_VARIOS.Option4");
+    clerk.click("OPG_VARIOS.Option3");
+    EXPECT_EQ(clerk.text("CMB_CLIE"), "");
+    clerk.click("Command2");
+    clerk.expect_message("Seleccione Cliente", "Reporte por Cliente", Icon::information);
+    EXPECT_EQ(clerk.focus(), "CMB_CLIE");
+
+    clerk.click("OPG_VARIOS.Option1");
+    EXPECT_THAT(run("IN_ENT_SCATE"), HasText("KG 145.00 1,900.00 117.000 1,783.000"));
+}
+
 TEST_F(ListingScreensTest, TheFullExportClosesTheScreenOnlyOnceItsFileIsWritten) {
     const QString xls_folder = drive.filePath("PEL-VURW/xls");
     const QString name = "TODO_MOVIMIENTO_INVENTARIOS";

@@ -78,6 +78,44 @@ TEST_F(Listings, ByTypeAndByPartyEachHaveTheirOrderAndTheirOmissions) {
     EXPECT_EQ(by_party({Party::staff}, march), "Reporte por Empleado|Seleccione Empleado");
 }
 
+TEST_F(Listings, EachReportSaysInItsOwnWordsThatADayOrAPeriodHadNothing) {
+    const Period day{Date(2016, 3, 2), Date(2016, 3, 2)};
+    const Period days{day.first, Date(2016, 3, 9)};
+    const auto sub_category = [&](Whole e_s, Period period) {
+        return outline(listing_by_sub_category(tables, snapshot, e_s, period));
+    };
+    struct Case {
+        QString on_day, in_days;
+    };
+    const std::vector<Case> cases{
+        {by_type(e_s_entry, day), by_type(e_s_entry, days)},
+        {sub_category(e_s_entry, day), sub_category(e_s_entry, days)},
+        {by_type(e_s_exit, day), by_type(e_s_exit, days)},
+        {sub_category(e_s_exit, day), sub_category(e_s_exit, days)},
+        {by_party({Party::client, true}, day), by_party({Party::client, true}, days)},
+        {by_party({Party::supplier, true}, day), by_party({Party::supplier, true}, days)},
+        {by_party({Party::staff, true}, day), by_party({Party::staff, true}, days)},
+    };
+    const QString on_day = " en fecha 02/03/2016", in_days = " de 02/03/2016 al  09/03/2016";
+    const std::vector<std::pair<QString, QString>> said{
+        {"Entradas |No existen Entradas al almacen", "Entradas |No existen Entradas al almacen"},
+        {"Entradas |No existen entradas al almacen", "Entradas |No existen entradas al almacen"},
+        {"Salidas |No existen salidas del almacen", "Salidas |No existen salidas del almacen"},
+        {"Salidas |No existen Salidas del almacen", "Salidas |No existen Salidad del almacen"},
+        {"Salidas |No existen Salidas del almacen", "Salidas |No existen Salidas del almacen"},
+        {"Entradas |No existen Entradas al almacen", "Entradas |No existen Entradas al almacen"},
+        {"Salidas |No existen Salidas del almacen", "Salidas |No existen Salidas del almacen"},
+    };
+    for (std::size_t report = 0; report < cases.size(); ++report) {
+        SCOPED_TRACE(report + 1);
+        EXPECT_EQ(cases[report].on_day, said[report].first + on_day);
+        EXPECT_EQ(cases[report].in_days, said[report].second + in_days);
+    }
+    // A party chosen, with nothing of its own in the period.
+    EXPECT_EQ(by_party({Party::supplier, false, PartyName{1, "IMPORTADORA ANDINA"}}, small_year::march),
+              "Entradas |No existen Entradas al almacen de 01/03/2016 al  31/03/2016");
+}
+
 TEST_F(Listings, BySubCategoryAddsUpEachItemWithinThePeriod) {
     const auto exits = listing_by_sub_category(tables, snapshot, e_s_exit, march);
     EXPECT_EQ(outline(exits), "2:1-1 2:007 4:acid");
