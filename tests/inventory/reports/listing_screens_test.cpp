@@ -156,6 +156,8 @@ TEST_F(ListingScreensTest, TheFullExportClosesTheScreenOnlyOnceItsFileIsWritten)
     EXPECT_TRUE(dbf::table_exists(folder, name));
 
     QDir().mkpath(xls_folder);
+    clerk.fill("txtFecha1", "01011990"); // the export takes the whole year, whatever the boxes say
+    clerk.fill("txtFecha2", "");
     answer_export(&Clerk::answer_yes);
     EXPECT_THAT(clerk.take_message(), HasText("FUE EXPORTADO EN FORMATO EXCEL"));
     EXPECT_TRUE(QFile::exists(xls_folder + "/" + name + ".XLS"));

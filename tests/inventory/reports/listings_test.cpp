@@ -61,6 +61,13 @@ TEST_F(Listings, ASaleLineNeedsBothASaleNumberAndAPrice) {
     EXPECT_EQ(outline(sales), "4:1-1 4:acid 6:1-1");
     EXPECT_EQ(sales->row(1).imp_vta_bs, 600);
     EXPECT_EQ(sales->row(1).receiver.full(), "ROSA ÁLVAREZ PEÑA");
+    // A salesman without a staff record takes his sale out.
+    tables.write<IN_GLOSA>([](Write& write) { write.set<&IN_GLOSA::no_empe>(8, 77); });
+    EXPECT_EQ(outline(daily_listing(tables, snapshot_of_sales(tables), e_s_exit, whole)), "4:1-1 4:acid");
+    // February has a plain exit and no sale.
+    EXPECT_EQ(outline(daily_listing(tables, snapshot_of_sales(tables), e_s_exit,
+                                    {Date(2016, 2, 1), Date(2016, 2, 29)})),
+              "Salidas |No existen salidas del almacen de 01/02/2016 al  29/02/2016");
 }
 
 TEST_F(Listings, ByTypeAndByPartyEachHaveTheirOrderAndTheirOmissions) {
