@@ -59,6 +59,39 @@ TEST_F(KardexScreensTest, TheKardexChecksItemThenDatesThenMovementsAndPrintsInTh
     EXPECT_NE(clerk.window(), "in_kardex");
 }
 
+TEST_F(KardexScreensTest, AnItemThatAnotherUserRemovedIsNoLongerReported) {
+    const auto item_boxes = [&] {
+        return clerk.text("txtcod_prod") + "|" + clerk.text("txtnom_prod") + "|" + clerk.text("txtnom_unid");
+    };
+    const auto remove = [&](const QString& code) {
+        tables.write<IN_ITEMS>([&](Write& write) {
+            for (const auto& item : write.table<IN_ITEMS>().all())
+                if (item.cod_prod == code) write.remove(item);
+        });
+    };
+    open(kardex_screen());
+    clerk.fill("txtcod_prod", "X-9");
+    clerk.click("CMD_OK");
+    clerk.expect_message("Ingrese Código del item", "código");
+    EXPECT_EQ(item_boxes(), "||");
+
+    clerk.fill("txtcod_prod", "1-1\n");
+    EXPECT_EQ(item_boxes(), "1-1|CLAVO DE 2 PULGADAS|KG");
+    remove("1-1");
+    clerk.click("CMD_OK");
+    clerk.expect_message("Código Inexistente", "código");
+    EXPECT_EQ(item_boxes(), "||");
+    EXPECT_EQ(clerk.focus(), "txtcod_prod");
+
+    clerk.click("cmdBusca");
+    ASSERT_EQ(clerk.window(), "in_bcta3");
+    remove(small_year::acid);
+    clerk.double_click_cell(clerk.column(0).indexOf(small_year::acid), 0);
+    clerk.expect_message("Código inexistente", "Items");
+    EXPECT_EQ(item_boxes(), "||");
+    EXPECT_EQ(clerk.focus(), "cmdBusca");
+}
+
 TEST_F(KardexScreensTest, TheControlledKardexOfAnItemThatWasLookedUp) {
     open(controlled_kardex_screen());
     clerk.click("cmdBusca");
