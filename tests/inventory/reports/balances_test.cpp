@@ -92,6 +92,18 @@ TEST_F(BalancesTest, GroupsAddUpTheirItemsClosingFigures) {
     EXPECT_EQ(figures(of_one->rows[0]), "130.00 900.000 20.00 348.000 25.00 287.000 125.00 961.000");
 }
 
+TEST_F(BalancesTest, AGroupWhoseItemsCancelOutInQuantityKeepsTheirValues) {
+    tables.write<IN_TRANS>([](Write& write) {
+        write.append(IN_TRANS{
+            .cod_prod = "P-2", .cantidad = 10, .importe_bs = 100, .e_s = e_s_exit, .fecha = Date(2016, 4, 2)});
+    });
+    for (const Grouping grouping : {Grouping::category, Grouping::sub_category}) {
+        const auto made = period_balance(tables, whole, 10, grouping);
+        ASSERT_EQ(made->rows.size(), 1);
+        EXPECT_EQ(figures(made->rows[0]), "0.00 0.000 10.00 261.000 10.00 100.000 0.00 161.000");
+    }
+}
+
 TEST_F(BalancesTest, AnItemsKardexSummaryRowAndPeriodBalanceAgree) {
     for (const Period period : {march, whole, Period{Date(2016, 3, 10), Date(2016, 3, 20)}}) {
         const auto summary = kardex_summary(tables, period);
