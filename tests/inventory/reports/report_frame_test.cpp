@@ -9,6 +9,8 @@
 
 namespace {
 
+using testing::Not;
+
 const QString outside_year = "La fecha no corresponde al periodo   01/01/2016  -  31/12/2016";
 
 struct ReportFrameTest : InventoryTest {
@@ -62,6 +64,21 @@ TEST_F(ReportFrameTest, ThePeriodMustLieInTheYearAndNotEndBeforeItStarts) {
     clerk.fill("txtFecha2", "31122016");
     clerk.click("CMD_OK");
     EXPECT_THAT(clerk.take_report("in_Rkard"), HasText("SALDO AL 30/12/2016"));
+}
+
+TEST_F(ReportFrameTest, AReportDoesNotWaitForAnotherUserWhoIsWriting) {
+    open(kardex_summary_screen());
+    tables.write<IN_TRANS, IN_ITEMS, IN_GLOSA>([&](Write& write) {
+        write.append(IN_TRANS{.cod_prod = "P-2", .cantidad = 1, .e_s = e_s_entry, .fecha = Date(2016, 3, 1)});
+        clerk.click("CMD_OK");
+        EXPECT_THAT(clerk.take_report("in_Rkard"), Not(HasText("P-2")));
+        clerk.click("CMD_NOK");
+        open(daily_listing_screen());
+        clerk.click("Command2");
+        EXPECT_THAT(clerk.take_report("in_ent_p"), Not(HasText("P-2")));
+    });
+    clerk.click("Command2");
+    EXPECT_THAT(clerk.take_report("in_ent_p"), Not(HasText("P-2")));
 }
 
 TEST_F(ReportFrameTest, NoScreenLeavesAnythingBehindInTheYearsFolder) {
