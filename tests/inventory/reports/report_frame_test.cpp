@@ -81,6 +81,21 @@ TEST_F(ReportFrameTest, AReportDoesNotWaitForAnotherUserWhoIsWriting) {
     EXPECT_THAT(clerk.take_report("in_ent_p"), Not(HasText("P-2")));
 }
 
+TEST_F(ReportFrameTest, AScreenDoesNotOpenWithoutTheTablesThatItOpensOnLoading) {
+    start();
+    log_in();
+    for (const QString table : {"IN_E_S_P.DBF", "IN_PERSO.DBF"}) {
+        SCOPED_TRACE(table.toStdString());
+        QFile::rename(QDir(folder).filePath(table), QDir(folder).filePath("aside"));
+        clerk.act([this] { main_window()->open(kardex_summary_screen()); });
+        EXPECT_THAT(clerk.take_message(), HasText(table.chopped(4)));
+        EXPECT_EQ(clerk.window(), "main");
+        QFile::rename(QDir(folder).filePath("aside"), QDir(folder).filePath(table));
+    }
+    open(kardex_summary_screen());
+    EXPECT_EQ(clerk.window(), "in_rkard");
+}
+
 TEST_F(ReportFrameTest, NoScreenLeavesAnythingBehindInTheYearsFolder) {
     start();
     log_in();
