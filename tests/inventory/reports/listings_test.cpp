@@ -183,6 +183,15 @@ for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows(values_only=True
             "SUB - CATEGORIA : 2 - PINTURAS",
             "1|FERRETERÍA|2|PINTURAS|2016-03-10|2|ROSA|ÁLVAREZ|1|CONSTRUCTORA ILLIMANI|007|PINTURA BLANCA|1|LATA|3.33|3.33",
             "", HasText("FECHA : 20/03/2016"), ""));
+    const QStringList entries = rows_of(e_s_entry, whole);
+    const auto march_first =
+        std::ranges::find_if(entries, [](const QString& row) { return row.endsWith("FECHA : 01/03/2016"); }) -
+        entries.begin();
+    EXPECT_THAT(entries.mid(march_first, 8),
+                testing::ElementsAre(HasText("FECHA : 01/03/2016"), "", HasText("|Fecha|"),
+                                     "CATEGORIA : 1 - FERRETERÍA", "SUB - CATEGORIA : 1 - CLAVOS Y TORNILLOS",
+                                     HasText("|1-1|"), "CATEGORIA : 2 - QUÍMICOS",
+                                     "SUB - CATEGORIA : 1 - ÁCIDOS"));
     EXPECT_EQ(
         rows_of(e_s_entry, whole).value(6),
         "1|FERRETERÍA|1|CLAVOS Y TORNILLOS|2016-01-01|1|IMPORTADORA ANDINA|1|JUAN|MAMANI|1-1|CLAVO DE 2 PULGADAS|100|KG|10|1000");
