@@ -69,6 +69,8 @@ TEST_F(DocumentTotals, AnItemsExitsAddUpByReceiverOverAnyPeriod) {
                             FieldsAre(group_mark, "", 6, 68.88_d)));
     EXPECT_EQ(exits_per_destination(tables, "1-1", {Date(), Date(2030, 1, 1)})->receivers.front().cantidad,
               25);
+    tables.write<IN_ITEMS>([](Write& write) { write.set<&IN_ITEMS::nom_prod>(1, "CLAVO DE ACERO"); });
+    EXPECT_EQ(exits_per_destination(tables, "1-1", march)->nom_prod, "CLAVO DE ACERO");
 
     EXPECT_TRUE(exits_per_destination(tables, "1-1", {march.first, Date()}).refusal());
     EXPECT_TRUE(exits_per_destination(tables, "1-10", march).refusal());
