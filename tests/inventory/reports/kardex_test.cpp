@@ -104,6 +104,11 @@ TEST_F(KardexTest, TheControlledKardexFollowsEachExitToItsClient) {
     EXPECT_THAT(rows,
                 ElementsAre("SALDO AL 01/03/2016|0||LITRO", "VENTA CON FACTURA|2|CURTIEMBRE ÑUFLO|LITRO",
                             "COMPRA SIN FACTURA|0||LITRO", "LABORATORIO|99||LITRO"));
+
+    // The client as named today.
+    tables.write<IN_CLIE>([](Write& write) { write.set<&IN_CLIE::nom_clie>(2, " CURTIEMBRE ÑUFLO SRL "); });
+    const auto renamed = controlled_kardex(tables, item(acid), march, KardexOrder::by_sequence);
+    EXPECT_EQ(renamed->rows.at(2).nom_clie, "CURTIEMBRE ÑUFLO SRL");
 }
 
 TEST_F(KardexTest, RefusesABlankOrUnknownCodeAndAnItemThatNeverMoved) {
