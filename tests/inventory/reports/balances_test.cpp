@@ -42,6 +42,18 @@ TEST_F(BalancesTest, TheSummaryHasEveryCodeThatMovedUpToTheEndOfThePeriod) {
                                                  "0.00 0.000 10.00 15.000 0.00 0.000 10.00 15.000",
                                                  "0.00 0.000 5.00 25.005 0.00 0.000 5.00 25.005"));
     EXPECT_EQ(row_of(made, "1-10").nom_prod, "TORNILLO");
+    // Named by its first line that counts, not by one dated after the period.
+    tables.write<IN_TRANS>([](Write& write) {
+        write.append(IN_TRANS{.cod_prod = "P-1",
+                              .nom_prod = "PAPEL",
+                              .nom_unid = "PAQUETE",
+                              .cantidad = 1,
+                              .e_s = e_s_entry,
+                              .fecha = Date(2016, 2, 2)});
+    });
+    const auto named = kardex_summary(tables, march);
+    EXPECT_EQ(row_of(named, "P-1").nom_prod + " " + row_of(named, "P-1").nom_unid, "PAPEL PAQUETE");
+    EXPECT_EQ(row_of(kardex_summary(tables, whole), "P-1").nom_prod, "=PAPEL BOND");
 
     const auto last_day = kardex_summary(tables, {march.last, march.last});
     EXPECT_EQ(figures(row_of(last_day, "007")), "0.00 0.001 0.00 0.000 0.00 0.000 0.00 0.000");
@@ -94,8 +106,11 @@ TEST_F(BalancesTest, GroupsAddUpTheirItemsClosingFigures) {
 
 TEST_F(BalancesTest, AGroupWhoseItemsCancelOutInQuantityKeepsTheirValues) {
     tables.write<IN_TRANS>([](Write& write) {
-        write.append(IN_TRANS{
-            .cod_prod = "P-2", .cantidad = 10, .importe_bs = 100, .e_s = e_s_exit, .fecha = Date(2016, 4, 2)});
+        write.append(IN_TRANS{.cod_prod = "P-2",
+                              .cantidad = 10,
+                              .importe_bs = 100,
+                              .e_s = e_s_exit,
+                              .fecha = Date(2016, 4, 2)});
     });
     for (const Grouping grouping : {Grouping::category, Grouping::sub_category}) {
         const auto made = period_balance(tables, whole, 10, grouping);
