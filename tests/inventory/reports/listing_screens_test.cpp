@@ -143,6 +143,19 @@ TEST_F(ListingScreensTest, ATickWinsOverTheChosenRowAndAnotherChoiceClearsBoth) 
     EXPECT_THAT(run("IN_ENT_SCATE"), HasText("KG 145.00 1,900.00 117.000 1,783.000"));
 }
 
+TEST_F(ListingScreensTest, AFullMovementTableThatCannotBeReplacedIsSaidAndKept) {
+    // Something in the table's place that no one can write over.
+    const QString table = folder + "/TODO_MOVIMIENTO_INVENTARIOS.DBF";
+    QDir().mkpath(table);
+    write_file(table + "/earlier", "earlier");
+    open(grouped_listings_screen());
+    answer_export(&Clerk::answer_yes);
+    EXPECT_THAT(clerk.take_message(), HasText("Error de lectura o escritura en " + table));
+    EXPECT_EQ(clerk.window(), "in_p_varios");
+    EXPECT_TRUE(QFile::exists(table + "/earlier"));
+    EXPECT_FALSE(QFile::exists(drive.filePath("PEL-VURW/xls/TODO_MOVIMIENTO_INVENTARIOS.XLS")));
+}
+
 TEST_F(ListingScreensTest, TheFullExportClosesTheScreenOnlyOnceItsFileIsWritten) {
     const QString xls_folder = drive.filePath("PEL-VURW/xls");
     const QString name = "TODO_MOVIMIENTO_INVENTARIOS";
