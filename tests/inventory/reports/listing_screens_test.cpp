@@ -70,6 +70,30 @@ TEST_F(ListingScreensTest, TheDailyListingsShowTheMovementsAsTheyStoodAtOpening)
     EXPECT_THAT(run("in_rventas"), AllOf(HasText("TOTALES 770.000"), HasText("P-2")));
 }
 
+TEST_F(ListingScreensTest, TheDailyListingsSayWhenADayOrAPeriodHadNothing) {
+    BareDesktop desktop;
+    desktop.install("localc");
+    open(daily_listing_screen());
+    clerk.fill("txtFecha1", "02032016");
+    clerk.fill("txtFecha2", "02032016");
+    clerk.click("Command3");
+    clerk.expect_message("No existen entradas al almacen en fecha 02/03/2016", "Entradas ");
+    clerk.click("OpG.Option2");
+    clerk.fill("txtFecha2", "09032016");
+    clerk.click("Command2");
+    clerk.expect_message("No existen salidas del almacen de 02/03/2016 al  09/03/2016", "Salidas ");
+    clerk.click("Command1");
+
+    open(daily_sales_screen());
+    clerk.fill("txtFecha1", "01022016");
+    clerk.fill("txtFecha2", "29022016");
+    clerk.click("Command2");
+    clerk.expect_message("No existen salidas del almacen de 01/02/2016 al  29/02/2016", "Salidas ");
+    clerk.fill("txtFecha1", "29022016");
+    clerk.click("Command2");
+    clerk.expect_message("No existen salidas del almacen en fecha 29/02/2016", "Salidas ");
+}
+
 TEST_F(ListingScreensTest, AnItemIsChosenByDoubleClickOnItsCodeAmongThoseKnownAtOpening) {
     open(destinations_screen());
     EXPECT_THAT(clerk.column(0).mid(0, 4), ElementsAre("1-1", "1-10", "007", "L-1"));
