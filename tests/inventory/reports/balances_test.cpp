@@ -42,6 +42,18 @@ TEST_F(BalancesTest, TheSummaryHasEveryCodeThatMovedUpToTheEndOfThePeriod) {
                                                  "0.00 0.000 10.00 15.000 0.00 0.000 10.00 15.000",
                                                  "0.00 0.000 5.00 25.005 0.00 0.000 5.00 25.005"));
     EXPECT_EQ(row_of(made, "1-10").nom_prod, "TORNILLO");
+    // Named by its first line that counts, not by one dated after the period.
+    tables.write<IN_TRANS>([](Write& write) {
+        write.append(IN_TRANS{.cod_prod = "P-1",
+                              .nom_prod = "PAPEL",
+                              .nom_unid = "PAQUETE",
+                              .cantidad = 1,
+                              .e_s = e_s_entry,
+                              .fecha = Date(2016, 2, 2)});
+    });
+    const auto named = kardex_summary(tables, march);
+    EXPECT_EQ(row_of(named, "P-1").nom_prod + " " + row_of(named, "P-1").nom_unid, "PAPEL PAQUETE");
+    EXPECT_EQ(row_of(kardex_summary(tables, whole), "P-1").nom_prod, "=PAPEL BOND");
 
     const auto last_day = kardex_summary(tables, {march.last, march.last});
     EXPECT_EQ(figures(row_of(last_day, "007")), "0.00 0.001 0.00 0.000 0.00 0.000 0.00 0.000");
@@ -58,6 +70,28 @@ TEST_F(BalancesTest, ThePeriodBalanceTakesNamesAndGroupsFromTheCatalogue) {
     EXPECT_EQ(figures(row_of(made, "X-9")), "0.00 0.000 5.00 25.005 0.00 0.000 5.00 25.010");
 }
 
+TEST_F(BalancesTest, AnItemWhosePeriodCancelsOutClosesAtNothingUnderItsNameCutTo50) {
+    const QString name = QString("PAPEL CARBÓNICO ").repeated(4);
+    tables.write<IN_ITEMS>([&](Write& write) { write.set<&IN_ITEMS::nom_prod>(7, name); });
+    tables.write<IN_TRANS>([](Write& write) {
+        write.append(IN_TRANS{
+            .cod_prod = "P-2", .cantidad = 5, .importe_bs = 10, .e_s = e_s_entry, .fecha = Date(2016, 3, 3)});
+        write.append(IN_TRANS{.cod_prod = "P-2",
+                              .cantidad = 5,
+                              .importe_bs = 9.99_d,
+                              .e_s = e_s_exit,
+                              .fecha = Date(2016, 3, 4)});
+    });
+    const auto made = period_balance(tables, march, 10, Grouping::item);
+    ASSERT_EQ(made->rows.size(), 1);
+    EXPECT_EQ(made->rows[0].nom_prod, name.left(50));
+    EXPECT_EQ(figures(made->rows[0]), "0.00 0.000 5.00 10.000 5.00 9.990 0.00 0.000");
+    EXPECT_EQ(figures(period_balance(tables, march, 10, Grouping::category)->rows[0]),
+              "0.00 0.000 5.00 10.000 5.00 9.990 0.00 0.000");
+    EXPECT_EQ(figures(row_of(kardex_summary(tables, march), "P-2")),
+              "0.00 0.000 5.00 10.000 5.00 9.990 0.00 0.000");
+}
+
 TEST_F(BalancesTest, GroupsAddUpTheirItemsClosingFigures) {
     const auto categories = period_balance(tables, march, all_categories, Grouping::category);
     EXPECT_THAT(each(categories, names), ElementsAre("0 /0 /", "1 FERRETERÍA/0 /", "2 QUÍMICOS/0 /"));
@@ -68,6 +102,21 @@ TEST_F(BalancesTest, GroupsAddUpTheirItemsClosingFigures) {
     EXPECT_THAT(each(of_one, names), ElementsAre("1 FERRETERÍA/1 CLAVOS Y TORNILLOS/",
                                                  "1 FERRETERÍA/2 PINTURAS/", "1 FERRETERÍA/9 /"));
     EXPECT_EQ(figures(of_one->rows[0]), "130.00 900.000 20.00 348.000 25.00 287.000 125.00 961.000");
+}
+
+TEST_F(BalancesTest, AGroupWhoseItemsCancelOutInQuantityKeepsTheirValues) {
+    tables.write<IN_TRANS>([](Write& write) {
+        write.append(IN_TRANS{.cod_prod = "P-2",
+                              .cantidad = 10,
+                              .importe_bs = 100,
+                              .e_s = e_s_exit,
+                              .fecha = Date(2016, 4, 2)});
+    });
+    for (const Grouping grouping : {Grouping::category, Grouping::sub_category}) {
+        const auto made = period_balance(tables, whole, 10, grouping);
+        ASSERT_EQ(made->rows.size(), 1);
+        EXPECT_EQ(figures(made->rows[0]), "0.00 0.000 10.00 261.000 10.00 100.000 0.00 161.000");
+    }
 }
 
 TEST_F(BalancesTest, AnItemsKardexSummaryRowAndPeriodBalanceAgree) {

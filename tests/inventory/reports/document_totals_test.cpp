@@ -40,6 +40,28 @@ for row in sheet.iter_rows(min_row=2, values_only=True):
               "No existen Salidas");
 }
 
+TEST_F(DocumentTotals, EachDocumentIsOneRowOfItsOwnKindAndSeries) {
+    const auto listed = [&](Whole e_s, Period period) {
+        QStringList rows;
+        const auto summary = document_summary(tables, e_s, period);
+        for (const DocumentTotal& row : summary->documents)
+            rows << QString("%1 %2 %3 %4 %5")
+                        .arg(row.no_orden)
+                        .arg(date_text(row.fecha), Number{row.imp_fac_bs}.text(),
+                             Number{row.imp_iva_bs}.text(), Number{row.importe_bs}.text());
+        return rows;
+    };
+    EXPECT_THAT(listed(e_s_entry, small_year::whole),
+                ElementsAre("1 01/01/2016 1110.00 0.000 1110.000", "2 01/03/2016 1400.00 182.000 1218.000",
+                            "3 31/03/2016 440.01 0.000 440.005", "4 01/04/2016 800.00 104.000 696.000"));
+    // A sale is an exit of the shared series, at its cost alone.
+    const Period tenth_to_twentieth{Date(2016, 3, 10), Date(2016, 3, 20)};
+    EXPECT_THAT(listed(e_s_exit, tenth_to_twentieth),
+                ElementsAre("2 10/03/2016 0.00 0.000 118.133", "3 10/03/2016 0.00 0.000 68.880",
+                            "4 20/03/2016 0.00 0.000 397.253"));
+    EXPECT_EQ(listed(e_s_exit, {Date(2016, 3, 10), Date(2016, 3, 10)}).size(), 2);
+}
+
 TEST_F(DocumentTotals, AnItemsExitsAddUpByReceiverOverAnyPeriod) {
     EXPECT_THAT(exits_per_destination(tables, " 1-1 ", march)->receivers,
                 ElementsAre(FieldsAre(1, "JUAN MAMANI QUISPE", 5, 57.4_d),
@@ -47,11 +69,16 @@ TEST_F(DocumentTotals, AnItemsExitsAddUpByReceiverOverAnyPeriod) {
                             FieldsAre(group_mark, "", 6, 68.88_d)));
     EXPECT_EQ(exits_per_destination(tables, "1-1", {Date(), Date(2030, 1, 1)})->receivers.front().cantidad,
               25);
+    tables.write<IN_ITEMS>([](Write& write) { write.set<&IN_ITEMS::nom_prod>(1, "CLAVO DE ACERO"); });
+    EXPECT_EQ(exits_per_destination(tables, "1-1", march)->nom_prod, "CLAVO DE ACERO");
 
     EXPECT_TRUE(exits_per_destination(tables, "1-1", {march.first, Date()}).refusal());
     EXPECT_TRUE(exits_per_destination(tables, "1-10", march).refusal());
     EXPECT_EQ(exits_per_destination(tables, "1-1", {march.last, march.first}).refusal()->text,
               "No existen Salidas del almacen de 31/03/2016 al  01/03/2016");
+    const auto quiet_day = exits_per_destination(tables, "1-1", {Date(2016, 3, 11), Date(2016, 3, 11)});
+    EXPECT_EQ(quiet_day.refusal()->text, "No existen Salidas del almacen en fecha 11/03/2016");
+    EXPECT_EQ(quiet_day.refusal()->title, "Salidas ");
 }
 
 } // namespace

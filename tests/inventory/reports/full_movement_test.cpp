@@ -48,8 +48,23 @@ TEST_F(FullMovementExport, EveryLineComesInStoredOrderWithWhatItPointsTo) {
 }
 
 TEST_F(FullMovementExport, AYearWithoutMovementsGivesOnlyTheColumnNames) {
+    EXPECT_EQ(exported("E_S").size(), 20);
     tables.write<IN_TRANS>([](Write& write) { write.empty<IN_TRANS>(); });
     EXPECT_THAT(exported("E_S"), testing::IsEmpty());
+}
+
+TEST_F(FullMovementExport, AnItemsCodeMatchesOnlyItsOwnWhole) {
+    tables.write<IN_ITEMS>([](Write& write) {
+        write.set<&IN_ITEMS::no_cate>(2, 10);
+        write.set<&IN_ITEMS::no_scate>(2, 1);
+    });
+    tables.write<IN_TRANS>([](Write& write) {
+        write.append(IN_TRANS{.cod_prod = "1", .e_s = e_s_exit, .no_orden = 1, .fecha = Date(2016, 2, 29)});
+    });
+    const QStringList rows = exported("COD_PROD NO_CATE NOM_CATE NOM_SCATE UFV");
+    EXPECT_EQ(rows[0], "1-1|1|FERRETERÍA|CLAVOS Y TORNILLOS|0.0");
+    EXPECT_EQ(rows[1], "1-10|10|PAPELERÍA|PAPEL|0.0");
+    EXPECT_EQ(rows.last(), "1|0|||0.0");
 }
 
 } // namespace

@@ -59,6 +59,39 @@ TEST_F(KardexScreensTest, TheKardexChecksItemThenDatesThenMovementsAndPrintsInTh
     EXPECT_NE(clerk.window(), "in_kardex");
 }
 
+TEST_F(KardexScreensTest, AnItemThatAnotherUserRemovedIsNoLongerReported) {
+    const auto item_boxes = [&] {
+        return clerk.text("txtcod_prod") + "|" + clerk.text("txtnom_prod") + "|" + clerk.text("txtnom_unid");
+    };
+    const auto remove = [&](const QString& code) {
+        tables.write<IN_ITEMS>([&](Write& write) {
+            for (const auto& item : write.table<IN_ITEMS>().all())
+                if (item.cod_prod == code) write.remove(item);
+        });
+    };
+    open(kardex_screen());
+    clerk.fill("txtcod_prod", "X-9");
+    clerk.click("CMD_OK");
+    clerk.expect_message("Ingrese Código del item", "código");
+    EXPECT_EQ(item_boxes(), "||");
+
+    clerk.fill("txtcod_prod", "1-1\n");
+    EXPECT_EQ(item_boxes(), "1-1|CLAVO DE 2 PULGADAS|KG");
+    remove("1-1");
+    clerk.click("CMD_OK");
+    clerk.expect_message("Código Inexistente", "código");
+    EXPECT_EQ(item_boxes(), "||");
+    EXPECT_EQ(clerk.focus(), "txtcod_prod");
+
+    clerk.click("cmdBusca");
+    ASSERT_EQ(clerk.window(), "in_bcta3");
+    remove(small_year::acid);
+    clerk.double_click_cell(clerk.column(0).indexOf(small_year::acid), 0);
+    clerk.expect_message("Código inexistente", "Items");
+    EXPECT_EQ(item_boxes(), "||");
+    EXPECT_EQ(clerk.focus(), "cmdBusca");
+}
+
 TEST_F(KardexScreensTest, TheControlledKardexOfAnItemThatWasLookedUp) {
     open(controlled_kardex_screen());
     clerk.click("cmdBusca");
@@ -97,6 +130,34 @@ TEST_F(KardexScreensTest, TheQueryCountsTheQuantityAfreshAndShowsTheRestAsStored
     clerk.fill("txtcod_prod", "l-1\n");
     clerk.expect_message("Código inexistente", "Items");
     EXPECT_EQ(shown(), "|0.00|0.000000|0.00|0.00|0.00");
+}
+
+TEST_F(KardexScreensTest, TheQueryOfAnItemThatNeverMovedAndALookUpThatWasCancelled) {
+    tables.write<IN_ITEMS>([](Write& write) {
+        write.set<&IN_ITEMS::cantidad>(7, 5);
+        write.set<&IN_ITEMS::importe_bs>(7, 12.5_d);
+        write.set<&IN_ITEMS::costo_bs>(7, 2.5_d);
+    });
+    open(stock_query_screen());
+    clerk.type("P-2\n");
+    const QStringList figures{"TxtCantidad", "TxtCosto_Bs", "TxtImporte_Bs"};
+    const auto shown = [&] {
+        QStringList texts{clerk.text("txtcod_prod"), clerk.text("txtnom_prod")};
+        for (const QString& box : figures) texts << clerk.text(box);
+        return texts.join('|');
+    };
+    EXPECT_EQ(shown(), "P-2|PAPEL CARBÓNICO|0.00|2.500000|12.50");
+    clerk.click("CMD_OK");
+    clerk.expect_message("No existen movimientos  ", "Kardex Físico Valorado");
+
+    clerk.fill("txtcod_prod", "1-1\n");
+    const QString nails = shown();
+    clerk.click("cmdBusca");
+    ASSERT_EQ(clerk.window(), "in_bcta3");
+    clerk.click("cmd_salir");
+    EXPECT_EQ(clerk.window(), "in_consulta");
+    EXPECT_EQ(shown(), nails);
+    EXPECT_THAT(run("in_karde"), Prints("CLAVO DE 2 PULGADAS"));
 }
 
 TEST_F(KardexScreensTest, TheSummaryTotalsItsValues) {

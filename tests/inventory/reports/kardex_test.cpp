@@ -65,6 +65,34 @@ TEST_F(KardexTest, OnlyThePrintedKardexClearsWhatRoundingLeftBesideNoQuantity) {
                 ElementsAre("0 0.00 _ _ _ 0.00 0.001"));
 }
 
+TEST_F(KardexTest, AfterAnOverdrawnExitTheNextEntryShowsTheBalanceEvenWhenNegativeOrJustAResidue) {
+    tables.write<IN_TRANS>([](Write& write) {
+        const auto line = [](Whole no_corre, Whole e_s, Decimal<2> quantity, Decimal<3> value) {
+            return IN_TRANS{.cod_prod = "P-2",
+                            .cantidad = quantity,
+                            .importe_bs = value,
+                            .e_s = e_s,
+                            .no_corre = no_corre,
+                            .fecha = Date(2016, 5, int(no_corre) - 19)};
+        };
+        for (const IN_TRANS& each : {line(20, e_s_entry, 2, 20), line(21, e_s_exit, 5, 50),
+                                     line(22, e_s_entry, 1, 10), line(23, e_s_entry, 2, 20.001_d)})
+            write.append(each);
+    });
+    const Period may{Date(2016, 5, 1), Date(2016, 5, 31)};
+    const auto order = KardexOrder::by_sequence;
+    EXPECT_THAT(figures(kardex(tables, item("P-2"), may)),
+                ElementsAre("0 0.00 0.000 0.00 0.000 0.00 0.000", "20 2.00 20.000 _ _ 2.00 20.000",
+                            "21 _ _ 5.00 50.000 _ _", "22 1.00 10.000 _ _ -2.00 -20.000",
+                            "23 2.00 20.001 _ _ 0.00 0.001"));
+    EXPECT_EQ(figures(printed_kardex(tables, item("P-2"), may, order)).last(),
+              "23 2.00 20.001 _ _ 0.00 0.000");
+    EXPECT_EQ(figures(printed_kardex(tables, item("P-2"), may, order))[3],
+              "22 1.00 10.000 _ _ -2.00 -20.000");
+    EXPECT_EQ(figures(controlled_kardex(tables, item("P-2"), may, order)).last(),
+              "23 2.00 20.001 _ _ 0.00 0.001");
+}
+
 TEST_F(KardexTest, TheControlledKardexFollowsEachExitToItsClient) {
     const auto made =
         controlled_kardex(tables, item(acid), {Date(2016, 3, 2), march.last}, KardexOrder::by_sequence);
@@ -76,6 +104,11 @@ TEST_F(KardexTest, TheControlledKardexFollowsEachExitToItsClient) {
     EXPECT_THAT(rows,
                 ElementsAre("SALDO AL 01/03/2016|0||LITRO", "VENTA CON FACTURA|2|CURTIEMBRE ÑUFLO|LITRO",
                             "COMPRA SIN FACTURA|0||LITRO", "LABORATORIO|99||LITRO"));
+
+    // The client as named today.
+    tables.write<IN_CLIE>([](Write& write) { write.set<&IN_CLIE::nom_clie>(2, " CURTIEMBRE ÑUFLO SRL "); });
+    const auto renamed = controlled_kardex(tables, item(acid), march, KardexOrder::by_sequence);
+    EXPECT_EQ(renamed->rows.at(2).nom_clie, "CURTIEMBRE ÑUFLO SRL");
 }
 
 TEST_F(KardexTest, RefusesABlankOrUnknownCodeAndAnItemThatNeverMoved) {

@@ -61,6 +61,18 @@ TEST_F(KardexWorkbooksTest, Summary) {
                                            "K7 11 000000 on FFFFFF thin center #,##0.00"));
 }
 
+TEST_F(KardexWorkbooksTest, ASummaryWithoutRowsIsItsTitlesAndHeadings) {
+    tables.write<IN_TRANS>([](Write& write) {
+        write.empty<IN_TRANS>();
+        write.append(IN_TRANS{.cod_prod = "1-1", .cantidad = 1, .e_s = e_s_entry, .fecha = Date(2016, 5, 1)});
+    });
+    const auto summary = kardex_summary(tables, march);
+    ASSERT_TRUE(summary->rows.empty());
+    const QStringList lines = read_back(summary_workbook(*summary));
+    EXPECT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[5], "6:|||'Cantidad'|'Valor'|'Cantidad'|'Valor'|'Cantidad'|'Valor'|'Cantidad'|'Valor'");
+}
+
 TEST_F(KardexWorkbooksTest, PeriodBalanceInItsThreeGroupings) {
     const QStringList items = read_back(balance_by(Grouping::item), print_widths);
     EXPECT_EQ(items[1], "2:'REPORTE DE MOVIMIENTOS POR ITEMS'");

@@ -70,6 +70,30 @@ TEST_F(ListingScreensTest, TheDailyListingsShowTheMovementsAsTheyStoodAtOpening)
     EXPECT_THAT(run("in_rventas"), AllOf(HasText("TOTALES 770.000"), HasText("P-2")));
 }
 
+TEST_F(ListingScreensTest, TheDailyListingsSayWhenADayOrAPeriodHadNothing) {
+    BareDesktop desktop;
+    desktop.install("localc");
+    open(daily_listing_screen());
+    clerk.fill("txtFecha1", "02032016");
+    clerk.fill("txtFecha2", "02032016");
+    clerk.click("Command3");
+    clerk.expect_message("No existen entradas al almacen en fecha 02/03/2016", "Entradas ");
+    clerk.click("OpG.Option2");
+    clerk.fill("txtFecha2", "09032016");
+    clerk.click("Command2");
+    clerk.expect_message("No existen salidas del almacen de 02/03/2016 al  09/03/2016", "Salidas ");
+    clerk.click("Command1");
+
+    open(daily_sales_screen());
+    clerk.fill("txtFecha1", "01022016");
+    clerk.fill("txtFecha2", "29022016");
+    clerk.click("Command2");
+    clerk.expect_message("No existen salidas del almacen de 01/02/2016 al  29/02/2016", "Salidas ");
+    clerk.fill("txtFecha1", "29022016");
+    clerk.click("Command2");
+    clerk.expect_message("No existen salidas del almacen en fecha 29/02/2016", "Salidas ");
+}
+
 TEST_F(ListingScreensTest, AnItemIsChosenByDoubleClickOnItsCodeAmongThoseKnownAtOpening) {
     open(destinations_screen());
     EXPECT_THAT(clerk.column(0).mid(0, 4), ElementsAre("1-1", "1-10", "007", "L-1"));
@@ -123,6 +147,39 @@ TEST_F(ListingScreensTest, EachOfTheSevenGroupedReportsFollowsItsOwnControls) {
     EXPECT_EQ(clerk.focus(), "CMB_PROVE");
 }
 
+TEST_F(ListingScreensTest, ATickWinsOverTheChosenRowAndAnotherChoiceClearsBoth) {
+    open(grouped_listings_screen());
+    clerk.click("OPG_ENTRADA.Option2");
+    clerk.click("OPG_VARIOS.Option3");
+    clerk.pick("CMB_CLIE", "CURTIEMBRE ÑUFLO");
+    clerk.click("CHK_CLIE");
+    EXPECT_THAT(run("IN_CLIE_SCATE"),
+                AllOf(HasText("REPORTE POR CLIENTES"), HasText("CONSTRUCTORA ILLIMANI")));
+
+    clerk.click("OPG_VARIOS.Option4");
+    clerk.click("OPG_VARIOS.Option3");
+    EXPECT_EQ(clerk.text("CMB_CLIE"), "");
+    clerk.click("Command2");
+    clerk.expect_message("Seleccione Cliente", "Reporte por Cliente", Icon::information);
+    EXPECT_EQ(clerk.focus(), "CMB_CLIE");
+
+    clerk.click("OPG_VARIOS.Option1");
+    EXPECT_THAT(run("IN_ENT_SCATE"), HasText("KG 145.00 1,900.00 117.000 1,783.000"));
+}
+
+TEST_F(ListingScreensTest, AFullMovementTableThatCannotBeReplacedIsSaidAndKept) {
+    // Something in the table's place that no one can write over.
+    const QString table = folder + "/TODO_MOVIMIENTO_INVENTARIOS.DBF";
+    QDir().mkpath(table);
+    write_file(table + "/earlier", "earlier");
+    open(grouped_listings_screen());
+    answer_export(&Clerk::answer_yes);
+    EXPECT_THAT(clerk.take_message(), HasText("Error de lectura o escritura en " + table));
+    EXPECT_EQ(clerk.window(), "in_p_varios");
+    EXPECT_TRUE(QFile::exists(table + "/earlier"));
+    EXPECT_FALSE(QFile::exists(drive.filePath("PEL-VURW/xls/TODO_MOVIMIENTO_INVENTARIOS.XLS")));
+}
+
 TEST_F(ListingScreensTest, TheFullExportClosesTheScreenOnlyOnceItsFileIsWritten) {
     const QString xls_folder = drive.filePath("PEL-VURW/xls");
     const QString name = "TODO_MOVIMIENTO_INVENTARIOS";
@@ -136,6 +193,8 @@ TEST_F(ListingScreensTest, TheFullExportClosesTheScreenOnlyOnceItsFileIsWritten)
     EXPECT_TRUE(dbf::table_exists(folder, name));
 
     QDir().mkpath(xls_folder);
+    clerk.fill("txtFecha1", "01011990"); // the export takes the whole year, whatever the boxes say
+    clerk.fill("txtFecha2", "");
     answer_export(&Clerk::answer_yes);
     EXPECT_THAT(clerk.take_message(), HasText("FUE EXPORTADO EN FORMATO EXCEL"));
     EXPECT_TRUE(QFile::exists(xls_folder + "/" + name + ".XLS"));

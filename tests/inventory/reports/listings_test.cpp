@@ -61,6 +61,13 @@ TEST_F(Listings, ASaleLineNeedsBothASaleNumberAndAPrice) {
     EXPECT_EQ(outline(sales), "4:1-1 4:acid 6:1-1");
     EXPECT_EQ(sales->row(1).imp_vta_bs, 600);
     EXPECT_EQ(sales->row(1).receiver.full(), "ROSA ÁLVAREZ PEÑA");
+    // A salesman without a staff record takes his sale out.
+    tables.write<IN_GLOSA>([](Write& write) { write.set<&IN_GLOSA::no_empe>(8, 77); });
+    EXPECT_EQ(outline(daily_listing(tables, snapshot_of_sales(tables), e_s_exit, whole)), "4:1-1 4:acid");
+    // February has a plain exit and no sale.
+    EXPECT_EQ(outline(daily_listing(tables, snapshot_of_sales(tables), e_s_exit,
+                                    {Date(2016, 2, 1), Date(2016, 2, 29)})),
+              "Salidas |No existen salidas del almacen de 01/02/2016 al  29/02/2016");
 }
 
 TEST_F(Listings, ByTypeAndByPartyEachHaveTheirOrderAndTheirOmissions) {
@@ -76,6 +83,44 @@ TEST_F(Listings, ByTypeAndByPartyEachHaveTheirOrderAndTheirOmissions) {
               "REPORTE DE ENTREGA POR EMPLEADOS|5:acid 6:1-1 2:007 2:1-1 4:007 4:1-1 4:acid");
     EXPECT_EQ(by_party({Party::client, false, second}, march), "CLIENTE :DOS|4:007 4:1-1 4:acid");
     EXPECT_EQ(by_party({Party::staff}, march), "Reporte por Empleado|Seleccione Empleado");
+}
+
+TEST_F(Listings, EachReportSaysInItsOwnWordsThatADayOrAPeriodHadNothing) {
+    const Period day{Date(2016, 3, 2), Date(2016, 3, 2)};
+    const Period days{day.first, Date(2016, 3, 9)};
+    const auto sub_category = [&](Whole e_s, Period period) {
+        return outline(listing_by_sub_category(tables, snapshot, e_s, period));
+    };
+    struct Case {
+        QString on_day, in_days;
+    };
+    const std::vector<Case> cases{
+        {by_type(e_s_entry, day), by_type(e_s_entry, days)},
+        {sub_category(e_s_entry, day), sub_category(e_s_entry, days)},
+        {by_type(e_s_exit, day), by_type(e_s_exit, days)},
+        {sub_category(e_s_exit, day), sub_category(e_s_exit, days)},
+        {by_party({Party::client, true}, day), by_party({Party::client, true}, days)},
+        {by_party({Party::supplier, true}, day), by_party({Party::supplier, true}, days)},
+        {by_party({Party::staff, true}, day), by_party({Party::staff, true}, days)},
+    };
+    const QString on_day = " en fecha 02/03/2016", in_days = " de 02/03/2016 al  09/03/2016";
+    const std::vector<std::pair<QString, QString>> said{
+        {"Entradas |No existen Entradas al almacen", "Entradas |No existen Entradas al almacen"},
+        {"Entradas |No existen entradas al almacen", "Entradas |No existen entradas al almacen"},
+        {"Salidas |No existen salidas del almacen", "Salidas |No existen salidas del almacen"},
+        {"Salidas |No existen Salidas del almacen", "Salidas |No existen Salidad del almacen"},
+        {"Salidas |No existen Salidas del almacen", "Salidas |No existen Salidas del almacen"},
+        {"Entradas |No existen Entradas al almacen", "Entradas |No existen Entradas al almacen"},
+        {"Salidas |No existen Salidas del almacen", "Salidas |No existen Salidas del almacen"},
+    };
+    for (std::size_t report = 0; report < cases.size(); ++report) {
+        SCOPED_TRACE(report + 1);
+        EXPECT_EQ(cases[report].on_day, said[report].first + on_day);
+        EXPECT_EQ(cases[report].in_days, said[report].second + in_days);
+    }
+    // A party chosen, with nothing of its own in the period.
+    EXPECT_EQ(by_party({Party::supplier, false, PartyName{1, "IMPORTADORA ANDINA"}}, small_year::march),
+              "Entradas |No existen Entradas al almacen de 01/03/2016 al  31/03/2016");
 }
 
 TEST_F(Listings, BySubCategoryAddsUpEachItemWithinThePeriod) {
@@ -138,6 +183,15 @@ for row in openpyxl.load_workbook(sys.argv[1]).active.iter_rows(values_only=True
             "SUB - CATEGORIA : 2 - PINTURAS",
             "1|FERRETERÍA|2|PINTURAS|2016-03-10|2|ROSA|ÁLVAREZ|1|CONSTRUCTORA ILLIMANI|007|PINTURA BLANCA|1|LATA|3.33|3.33",
             "", HasText("FECHA : 20/03/2016"), ""));
+    const QStringList entries = rows_of(e_s_entry, whole);
+    const auto march_first =
+        std::ranges::find_if(entries, [](const QString& row) { return row.endsWith("FECHA : 01/03/2016"); }) -
+        entries.begin();
+    EXPECT_THAT(entries.mid(march_first, 8),
+                testing::ElementsAre(HasText("FECHA : 01/03/2016"), "", HasText("|Fecha|"),
+                                     "CATEGORIA : 1 - FERRETERÍA", "SUB - CATEGORIA : 1 - CLAVOS Y TORNILLOS",
+                                     HasText("|1-1|"), "CATEGORIA : 2 - QUÍMICOS",
+                                     "SUB - CATEGORIA : 1 - ÁCIDOS"));
     EXPECT_EQ(
         rows_of(e_s_entry, whole).value(6),
         "1|FERRETERÍA|1|CLAVOS Y TORNILLOS|2016-01-01|1|IMPORTADORA ANDINA|1|JUAN|MAMANI|1-1|CLAVO DE 2 PULGADAS|100|KG|10|1000");

@@ -35,6 +35,16 @@ TEST_F(SpreadsheetProgramTest, OpensAReadOnlyWorkbookInAPrivateFolder) {
     EXPECT_EQ(status(file.parent_path()).permissions(), std::filesystem::perms::owner_all);
 }
 
+TEST_F(SpreadsheetProgramTest, EachExportIsAWorkbookOfItsOwnBesideTheOnesStillOpen) {
+    install("localc");
+    open("kardex");
+    const QString first = path_;
+    open("kardex");
+    EXPECT_NE(path_, first);
+    EXPECT_TRUE(QFile::exists(first));
+    EXPECT_TRUE(QFile::exists(path_));
+}
+
 TEST_F(SpreadsheetProgramTest, PrefersTheDefaultApplication) {
     install("localc");
     install("hojas");
