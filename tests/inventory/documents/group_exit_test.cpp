@@ -105,4 +105,68 @@ TEST_F(GroupExits, TheBuilderSharesOutExactlyTheQuantity) {
     EXPECT_EQ(stock("CEM"), Stock(2.6_d, 32.314_d, 12.428571_d));
 }
 
+TEST_F(GroupExits, ACorrectionToAPersonKeepsTheSharesStoredButNoLongerShown) {
+    clerk.click("cmd_edit");
+    clerk.click("Cmd_EmpE");
+    clerk.double_click_cell(1, 0);
+    save();
+    clerk.expect_message("DATOS MODIFICADO  ", "Inventario");
+    EXPECT_EQ(stored<IN_GLOSA>().at(0).no_empe, 2);
+    EXPECT_EQ(stored<IN_AGRUPO>().size(), 2);
+    EXPECT_EQ(clerk.text("TxtNom_EmpE"), "PEÑA ROJAS");
+
+    // Not a group any more: the builder begins one afresh.
+    open_builder();
+    EXPECT_TRUE(clerk.enabled("cmd_ok"));
+    EXPECT_TRUE(clerk.rows("Grid2").empty());
+    EXPECT_EQ(clerk.text("txtTCantidad"), "0");
+    clerk.click("cmd_cancel");
+}
+
+TEST_F(GroupExits, EachShownDocumentBringsItsOwnGroup) {
+    Document plain =
+        document(Movement::exit, {{.cod_prod = "FE", .cantidad = 1, .costo_bs = 2, .importe_bs = 2}});
+    ASSERT_EQ(store(Movement::exit, plain), "");
+    Document bare = plain;
+    bare.header.no_empe = group_mark;
+    ASSERT_EQ(store(Movement::exit, bare), "");
+    Document sold = document(
+        Movement::sale,
+        {{.cod_prod = "FE", .cantidad = 1, .costo_bs = 2, .importe_bs = 2, .pvta_bs = 5, .imp_vta_bs = 5}});
+    sold.header.no_empe = group_mark;
+    sold.shares = {{.no_emp = 2, .ap_pat = "PEÑA", .cantidad = 1}};
+    ASSERT_EQ(store(Movement::sale, sold), "");
+    clerk.click("cmd_exit");
+    open(sale_screen());
+
+    const auto viewed = [this] {
+        EXPECT_EQ(clerk.text("TxtNom_EmpE"), "SALIDA GRUPAL");
+        open_builder();
+        EXPECT_FALSE(clerk.enabled("cmd_ok"));
+        const QStringList names = clerk.column(1, "Grid2");
+        clerk.click("cmd_cancel");
+        return names;
+    };
+    EXPECT_EQ(viewed(), QStringList{"PEÑA"});
+    clerk.click("cmd_skip_");
+    EXPECT_EQ(viewed(), QStringList{}) << "a group whose shares are missing";
+    clerk.click("cmd_skip_");
+    EXPECT_EQ(clerk.text("TxtNom_EmpE"), "PEÑA ROJAS");
+    clerk.click("cmd_skip_");
+    EXPECT_EQ(viewed(), (QStringList{"MAMANI", "PEÑA"}));
+
+    // The sale's group goes with a new sale begun from it.
+    clerk.click("cmd_eof");
+    clerk.click("cmd_new");
+    clerk.fill("txtNo_Fact", "9");
+    clerk.fill("txtRef", "entrega");
+    clerk.click_cell(0, 0);
+    clerk.type("FE\n1\n5\n");
+    save_new();
+    EXPECT_EQ(stored<IN_GLOSA>().back().no_empe, group_mark);
+    const auto shares = shares_of(5);
+    ASSERT_EQ(shares.size(), 1);
+    EXPECT_EQ(std::tie(shares[0].no_emp, shares[0].e_s), std::tuple(2, e_s_exit));
+}
+
 } // namespace
