@@ -77,6 +77,7 @@ TEST_F(GroupExits, TheBuilderSharesOutExactlyTheQuantity) {
     EXPECT_EQ(std::tuple(clerk.text("txtCantidad"), clerk.text("txtImporte_bs")), std::tuple("7", "87.00"));
     clerk.type("9\n");
     clerk.expect_message("Saldo en Almacen  --> 8", "Cantidad Existente");
+    EXPECT_EQ(std::tuple(clerk.text("txtCantidad"), clerk.text("txtImporte_bs")), std::tuple("7", "87.00"));
     clerk.click("cmd_ok");
     clerk.expect_message("ERROR!!! En la cantidad total, o Seleccion de personal", "Error en Cantidad",
                          Icon::stop);
@@ -85,6 +86,7 @@ TEST_F(GroupExits, TheBuilderSharesOutExactlyTheQuantity) {
     for (const int row : {1, 0, 1}) clerk.double_click_cell(row, 0);
     clerk.expect_message("El empleado : PEÑA  ROJAS MARÍA ya fue seleccionado ", "Empleado ya Seleccionado",
                          Icon::information);
+    EXPECT_EQ(clerk.text("txtTCantidad"), "4");
     clerk.click("cmd_ok");
     clerk.expect_message("ERROR!!! la cantidad total NO es igual a la cantidad asignada al personal",
                          "Error en Cantidad", Icon::stop);
@@ -93,7 +95,7 @@ TEST_F(GroupExits, TheBuilderSharesOutExactlyTheQuantity) {
     clerk.fill("txtPor_persona", "3\neñ\n");
     clerk.press(Qt::Key_Left);
     clerk.type("\n");
-    EXPECT_EQ(clerk.text("txtTCantidad"), "5");
+    EXPECT_EQ(std::tuple(clerk.text("txtTCantidad"), clerk.text("txtImporte_bs")), std::tuple("5", "62.14"));
     clerk.photograph("in_bagrupo_built");
     clerk.click("cmd_ok");
 
