@@ -149,4 +149,25 @@ TEST_F(OutgoingScreens, EachScreenCorrectsTheOthersDocumentAsItsOwn) {
               std::tuple(502, 0, "", 502));
 }
 
+TEST_F(OutgoingScreens, ASaveWaitsForAnotherUsersWriteAndMeetsTheStockItLeft) {
+    ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
+    open(exit_screen());
+    clerk.click("cmd_new");
+    clerk.fill("txtNo_Fact", "78");
+    clerk.click_cell(0, 0);
+    clerk.type("CEM\n5\n");
+    tables.write<IN_ITEMS>([&](Write& write) {
+        save();
+        EXPECT_EQ(clerk.notice(), "Registro ucupado por otro usuario... ");
+        auto cement = write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("CEM").value();
+        cement.cantidad = 4;
+        write.update(cement);
+    });
+    clerk.wait_until([&] { return clerk.notice() != "Registro ucupado por otro usuario... "; });
+    clerk.expect_message("El Código --->CEM No Tiene existencias suficientes", "Items", Icon::stop);
+    EXPECT_EQ(stored<IN_GLOSA>().size(), 1);
+    EXPECT_EQ(number_preview(tables, e_s_exit), 2);
+    EXPECT_EQ(item("CEM").cantidad, 4);
+}
+
 } // namespace
