@@ -63,6 +63,8 @@ TEST_P(Browsing, AYearWithoutDocumentsShowsTheEmptyOne) {
     }
 
     clerk.click("cmd_go");
+    EXPECT_EQ(clerk.text("lbl_go"),
+              movement() == Movement::entry ? "Nro. a Mostrar" : "Nro. de salida  a     mostrar :");
     EXPECT_TRUE(clerk.enabled("cmd_cal"));
     clerk.click("Cmd_Cancel_go");
     expect_missing("3");
@@ -136,6 +138,11 @@ TEST_P(Browsing, ANewDocumentKeepsTheHeaderShownAndTakesTheRateOfItsExactDate) {
     EXPECT_EQ(clerk.text("txtTc"), "0.00");
     clerk.fill("txtFecha", "15032016\t");
     EXPECT_EQ(clerk.text("txtTc"), "6.96");
+
+    clerk.press(Qt::Key_Escape);
+    clerk.answer_no("Desea Salir ", "Entrada de Items (Producto)");
+    EXPECT_EQ(std::tuple(clerk.text("txtTc"), clerk.enabled("cmd_save"), clerk.enabled("cmdBuscar")),
+              std::tuple("6.96", true, true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Browsing, testing::ValuesIn(kinds),
