@@ -67,6 +67,9 @@ TEST_F(GroupExits, TheBuilderSharesOutExactlyTheQuantity) {
     open_builder();
     clerk.double_click_cell(0, 0);
     clerk.expect_message("Ingrese la Cantidad por persona", "Cantidad por persona", Icon::stop);
+    clerk.fill("txtCantidad", "3\n");
+    clerk.expect_message("Código inexistente", "Items");
+    EXPECT_EQ(std::tuple(clerk.text("txtCantidad"), clerk.text("txtCod_prod")), std::tuple("0", ""));
     clerk.fill("txtPor_persona", "2\n");
     clerk.expect_message("Código inexistente", "Items");
     clerk.double_click_cell(0, 0);
