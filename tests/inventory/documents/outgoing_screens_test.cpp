@@ -149,6 +149,35 @@ TEST_F(OutgoingScreens, EachScreenCorrectsTheOthersDocumentAsItsOwn) {
               std::tuple(502, 0, "", 502));
 }
 
+TEST_F(OutgoingScreens, TheItemSearchPutsTheItemAtItsCostAndTheQuantityValuesIt) {
+    ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
+    open(exit_screen());
+    clerk.click("cmd_new");
+    clerk.press(Qt::Key_F2);
+    clerk.double_click_cell(0, 0);
+    EXPECT_EQ(clerk.rows()[0],
+              (QStringList{"CEM", item("CEM").nom_prod, "BOLSA", "0.00", "12.428571", "0.000"}));
+    EXPECT_EQ(clerk.focus(), "Grid1");
+    clerk.type("2\n");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"2.00", "12.428571", "24.857"}));
+    EXPECT_EQ(clerk.text("txtTimporte_bs"), "24.857");
+}
+
+TEST_F(OutgoingScreens, AnUnlistedTypeIsCorrectedToTheOneShown) {
+    Document odd = document(Movement::exit, {iron(1)});
+    odd.header.no_tmov = 99;
+    ASSERT_EQ(store(Movement::exit, odd), "");
+    odd.header.no_tmov = 3;
+    ASSERT_EQ(store(Movement::exit, odd), "");
+    open(sale_screen());
+    EXPECT_EQ(clerk.text("cmbnom_tmov"), "BAJA");
+    clerk.click("cmd_skip_");
+    EXPECT_EQ(std::pair(clerk.text("txtNo_orden"), clerk.text("cmbnom_tmov")),
+              std::pair(QString("1"), QString("BAJA")));
+    correct_document_number("501");
+    EXPECT_EQ(stored<IN_GLOSA>().at(0).no_tmov, 3);
+}
+
 TEST_F(OutgoingScreens, ASaveWaitsForAnotherUsersWriteAndMeetsTheStockItLeft) {
     ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
     open(exit_screen());
