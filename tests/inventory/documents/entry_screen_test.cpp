@@ -165,4 +165,35 @@ TEST_F(EntryScreen, SavedEntriesAreBrowsed) {
     EXPECT_EQ(clerk.window(), "in_orden");
 }
 
+class EntryOfAnotherYear : public Warehouse {
+protected:
+    EntryOfAnotherYear() : Warehouse({{2015, 1, 1}, {2015, 12, 31}}) {}
+};
+
+TEST_F(EntryOfAnotherYear, TodayIsProposedButNotStoredOutsideTheYear) {
+    open(entry_screen());
+    clerk.click("cmd_new");
+    EXPECT_EQ(clerk.text("txtFecha"), "15/03/2016");
+    clerk.fill("txtNo_Fact", "4521");
+    clerk.fill("txtTc", "6.96");
+    clerk.fill("txtRef", "compra");
+    clerk.pick("cmbnom_tmov", "COMPRA");
+    clerk.click("Cmd_Prov");
+    clerk.double_click_cell(0, 0);
+    clerk.pick("cmbnom_empa", "MAMANI JUAN");
+    clerk.pick("cmbnom_empe", "PEÑA MARÍA");
+    clerk.click_cell(0, 0);
+    clerk.type("CEM\n1\n10\n");
+    save();
+    clerk.expect_message("La fecha no corresponde al periodo   01/01/2015  -  31/12/2015",
+                         "Fecha del la nota de Entrada", Icon::stop);
+    EXPECT_TRUE(stored<IN_GLOSA>().empty());
+    clerk.fill("txtFecha", "15032015");
+    clerk.press(Qt::Key_Tab);
+    EXPECT_EQ(clerk.text("txtTc"), "0.00");
+    clerk.fill("txtTc", "6.96");
+    save_new();
+    EXPECT_EQ(stored<IN_GLOSA>().at(0).fecha, Date(2015, 3, 15));
+}
+
 } // namespace

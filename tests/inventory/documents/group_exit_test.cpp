@@ -67,6 +67,9 @@ TEST_F(GroupExits, TheBuilderSharesOutExactlyTheQuantity) {
     open_builder();
     clerk.double_click_cell(0, 0);
     clerk.expect_message("Ingrese la Cantidad por persona", "Cantidad por persona", Icon::stop);
+    clerk.fill("txtCantidad", "3\n");
+    clerk.expect_message("Código inexistente", "Items");
+    EXPECT_EQ(std::tuple(clerk.text("txtCantidad"), clerk.text("txtCod_prod")), std::tuple("0", ""));
     clerk.fill("txtPor_persona", "2\n");
     clerk.expect_message("Código inexistente", "Items");
     clerk.double_click_cell(0, 0);
@@ -77,6 +80,7 @@ TEST_F(GroupExits, TheBuilderSharesOutExactlyTheQuantity) {
     EXPECT_EQ(std::tuple(clerk.text("txtCantidad"), clerk.text("txtImporte_bs")), std::tuple("7", "87.00"));
     clerk.type("9\n");
     clerk.expect_message("Saldo en Almacen  --> 8", "Cantidad Existente");
+    EXPECT_EQ(std::tuple(clerk.text("txtCantidad"), clerk.text("txtImporte_bs")), std::tuple("7", "87.00"));
     clerk.click("cmd_ok");
     clerk.expect_message("ERROR!!! En la cantidad total, o Seleccion de personal", "Error en Cantidad",
                          Icon::stop);
@@ -85,6 +89,7 @@ TEST_F(GroupExits, TheBuilderSharesOutExactlyTheQuantity) {
     for (const int row : {1, 0, 1}) clerk.double_click_cell(row, 0);
     clerk.expect_message("El empleado : PEÑA  ROJAS MARÍA ya fue seleccionado ", "Empleado ya Seleccionado",
                          Icon::information);
+    EXPECT_EQ(clerk.text("txtTCantidad"), "4");
     clerk.click("cmd_ok");
     clerk.expect_message("ERROR!!! la cantidad total NO es igual a la cantidad asignada al personal",
                          "Error en Cantidad", Icon::stop);
@@ -93,7 +98,7 @@ TEST_F(GroupExits, TheBuilderSharesOutExactlyTheQuantity) {
     clerk.fill("txtPor_persona", "3\neñ\n");
     clerk.press(Qt::Key_Left);
     clerk.type("\n");
-    EXPECT_EQ(clerk.text("txtTCantidad"), "5");
+    EXPECT_EQ(std::tuple(clerk.text("txtTCantidad"), clerk.text("txtImporte_bs")), std::tuple("5", "62.14"));
     clerk.photograph("in_bagrupo_built");
     clerk.click("cmd_ok");
 
@@ -103,6 +108,70 @@ TEST_F(GroupExits, TheBuilderSharesOutExactlyTheQuantity) {
     EXPECT_EQ(std::tie(shares[1].no_empe, shares[1].cod_prod, shares[1].importe_bs, shares[1].fecha),
               std::tuple(2, "CEM", 37.286_d, now.date()));
     EXPECT_EQ(stock("CEM"), Stock(2.6_d, 32.314_d, 12.428571_d));
+}
+
+TEST_F(GroupExits, ACorrectionToAPersonKeepsTheSharesStoredButNoLongerShown) {
+    clerk.click("cmd_edit");
+    clerk.click("Cmd_EmpE");
+    clerk.double_click_cell(1, 0);
+    save();
+    clerk.expect_message("DATOS MODIFICADO  ", "Inventario");
+    EXPECT_EQ(stored<IN_GLOSA>().at(0).no_empe, 2);
+    EXPECT_EQ(stored<IN_AGRUPO>().size(), 2);
+    EXPECT_EQ(clerk.text("TxtNom_EmpE"), "PEÑA ROJAS");
+
+    // Not a group any more: the builder begins one afresh.
+    open_builder();
+    EXPECT_TRUE(clerk.enabled("cmd_ok"));
+    EXPECT_TRUE(clerk.rows("Grid2").empty());
+    EXPECT_EQ(clerk.text("txtTCantidad"), "0");
+    clerk.click("cmd_cancel");
+}
+
+TEST_F(GroupExits, EachShownDocumentBringsItsOwnGroup) {
+    Document plain =
+        document(Movement::exit, {{.cod_prod = "FE", .cantidad = 1, .costo_bs = 2, .importe_bs = 2}});
+    ASSERT_EQ(store(Movement::exit, plain), "");
+    Document bare = plain;
+    bare.header.no_empe = group_mark;
+    ASSERT_EQ(store(Movement::exit, bare), "");
+    Document sold = document(
+        Movement::sale,
+        {{.cod_prod = "FE", .cantidad = 1, .costo_bs = 2, .importe_bs = 2, .pvta_bs = 5, .imp_vta_bs = 5}});
+    sold.header.no_empe = group_mark;
+    sold.shares = {{.no_emp = 2, .ap_pat = "PEÑA", .cantidad = 1}};
+    ASSERT_EQ(store(Movement::sale, sold), "");
+    clerk.click("cmd_exit");
+    open(sale_screen());
+
+    const auto viewed = [this] {
+        EXPECT_EQ(clerk.text("TxtNom_EmpE"), "SALIDA GRUPAL");
+        open_builder();
+        EXPECT_FALSE(clerk.enabled("cmd_ok"));
+        const QStringList names = clerk.column(1, "Grid2");
+        clerk.click("cmd_cancel");
+        return names;
+    };
+    EXPECT_EQ(viewed(), QStringList{"PEÑA"});
+    clerk.click("cmd_skip_");
+    EXPECT_EQ(viewed(), QStringList{}) << "a group whose shares are missing";
+    clerk.click("cmd_skip_");
+    EXPECT_EQ(clerk.text("TxtNom_EmpE"), "PEÑA ROJAS");
+    clerk.click("cmd_skip_");
+    EXPECT_EQ(viewed(), (QStringList{"MAMANI", "PEÑA"}));
+
+    // The sale's group goes with a new sale begun from it.
+    clerk.click("cmd_eof");
+    clerk.click("cmd_new");
+    clerk.fill("txtNo_Fact", "9");
+    clerk.fill("txtRef", "entrega");
+    clerk.click_cell(0, 0);
+    clerk.type("FE\n1\n5\n");
+    save_new();
+    EXPECT_EQ(stored<IN_GLOSA>().back().no_empe, group_mark);
+    const auto shares = shares_of(5);
+    ASSERT_EQ(shares.size(), 1);
+    EXPECT_EQ(std::tie(shares[0].no_emp, shares[0].e_s), std::tuple(2, e_s_exit));
 }
 
 } // namespace

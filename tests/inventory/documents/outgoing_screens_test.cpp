@@ -112,4 +112,91 @@ TEST_F(OutgoingScreens, ASaleIsTypedCorrectedAndPrinted) {
                 testing::AllOf(HasText("FIERRO CORRUGADO"), testing::Not(HasText("58,5"))));
 }
 
+TEST_F(OutgoingScreens, EachScreenCorrectsTheOthersDocumentAsItsOwn) {
+    add<IN_GLOSA_POC>({{.no_p = 5, .no_clie = 1}});
+    add<IN_TRANS_POC>({{.cod_prod = "FE", .no_p = 5}});
+    Document sold = document(Movement::sale, {iron(2)});
+    sold.lines[0].pvta_bs = 60;
+    sold.lines[0].imp_vta_bs = 120;
+    sold.header.no_p = 5;
+    ASSERT_EQ(store(Movement::sale, sold), "");
+    ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
+
+    open(exit_screen());
+    clerk.click("cmd_skip_");
+    EXPECT_EQ(
+        std::tuple(clerk.text("txtNo_orden"), clerk.text("Lbl_No_Doc"), clerk.text("txtNo_Fact"),
+                   clerk.text("TxtNom_Prov"), clerk.text("TxtNom_EmpA"), clerk.text("TxtNom_EmpE")),
+        std::tuple("1", "Nota Entrega:", "500", "CONSTRUCTORA ILLIMANI", "MAMANI QUISPE", "PEÑA ROJAS"));
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"2.00", "41.250000", "82.500"}));
+    correct_document_number("501");
+    clerk.click("cmd_exit");
+
+    open(sale_screen());
+    EXPECT_EQ(std::tuple(clerk.text("txtNo_orden"), clerk.text("Lbl_No_Doc"), clerk.text("txtTimporte_bs")),
+              std::tuple("2", "Recibo:", "41.250"));
+    EXPECT_EQ(clerk.rows()[0].mid(5), (QStringList{"0.000", "0.000"}));
+    correct_document_number("502");
+
+    const auto stored_sale = load_document(tables, e_s_exit, 1, {});
+    EXPECT_EQ(std::tie(stored_sale.header.no_fact, stored_sale.header.no_venta, stored_sale.header.f_r,
+                       stored_sale.header.no_p, stored_sale.lines[0].no_fact, stored_sale.lines[0].pvta_bs),
+              std::tuple(501, 1, "F", 5, 501, 60));
+    EXPECT_EQ(stored<IN_GLOSA_POC>().at(0).no_fact, 500) << "an exit's correction leaves the pro-forma alone";
+    const auto stored_exit = load_document(tables, e_s_exit, 2, {});
+    EXPECT_EQ(std::tie(stored_exit.header.no_fact, stored_exit.header.no_venta, stored_exit.header.f_r,
+                       stored_exit.lines[0].no_fact),
+              std::tuple(502, 0, "", 502));
+}
+
+TEST_F(OutgoingScreens, TheItemSearchPutsTheItemAtItsCostAndTheQuantityValuesIt) {
+    ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
+    open(exit_screen());
+    clerk.click("cmd_new");
+    clerk.press(Qt::Key_F2);
+    clerk.double_click_cell(0, 0);
+    EXPECT_EQ(clerk.rows()[0],
+              (QStringList{"CEM", item("CEM").nom_prod, "BOLSA", "0.00", "12.428571", "0.000"}));
+    EXPECT_EQ(clerk.focus(), "Grid1");
+    clerk.type("2\n");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"2.00", "12.428571", "24.857"}));
+    EXPECT_EQ(clerk.text("txtTimporte_bs"), "24.857");
+}
+
+TEST_F(OutgoingScreens, AnUnlistedTypeIsCorrectedToTheOneShown) {
+    Document odd = document(Movement::exit, {iron(1)});
+    odd.header.no_tmov = 99;
+    ASSERT_EQ(store(Movement::exit, odd), "");
+    odd.header.no_tmov = 3;
+    ASSERT_EQ(store(Movement::exit, odd), "");
+    open(sale_screen());
+    EXPECT_EQ(clerk.text("cmbnom_tmov"), "BAJA");
+    clerk.click("cmd_skip_");
+    EXPECT_EQ(std::pair(clerk.text("txtNo_orden"), clerk.text("cmbnom_tmov")),
+              std::pair(QString("1"), QString("BAJA")));
+    correct_document_number("501");
+    EXPECT_EQ(stored<IN_GLOSA>().at(0).no_tmov, 3);
+}
+
+TEST_F(OutgoingScreens, ASaveWaitsForAnotherUsersWriteAndMeetsTheStockItLeft) {
+    ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
+    open(exit_screen());
+    clerk.click("cmd_new");
+    clerk.fill("txtNo_Fact", "78");
+    clerk.click_cell(0, 0);
+    clerk.type("CEM\n5\n");
+    tables.write<IN_ITEMS>([&](Write& write) {
+        save();
+        EXPECT_EQ(clerk.notice(), "Registro ucupado por otro usuario... ");
+        auto cement = write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("CEM").value();
+        cement.cantidad = 4;
+        write.update(cement);
+    });
+    clerk.wait_until([&] { return clerk.notice() != "Registro ucupado por otro usuario... "; });
+    clerk.expect_message("El Código --->CEM No Tiene existencias suficientes", "Items", Icon::stop);
+    EXPECT_EQ(stored<IN_GLOSA>().size(), 1);
+    EXPECT_EQ(number_preview(tables, e_s_exit), 2);
+    EXPECT_EQ(item("CEM").cantidad, 4);
+}
+
 } // namespace

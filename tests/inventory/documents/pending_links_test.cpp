@@ -203,4 +203,76 @@ TEST_F(PendingLinks, AnotherItemOnAnExemptLineMeetsTheStockCheck) {
     EXPECT_FALSE(clerk.enabled("cmd_bof"));
 }
 
+TEST_F(PendingLinks, OrdenAbandonsACorrectionAndLinesTypedByHandBelongToNoOrder) {
+    add<IN_ITEMS>({{.cod_prod = "CLAVO", .nom_prod = "CLAVO DE 2 PULGADAS"}});
+    ASSERT_EQ(store(Movement::entry,
+                    document(Movement::entry,
+                             {{.cod_prod = "FE", .cantidad = 1, .imp_fac_bs = 10, .importe_bs = 8.7_d}})),
+              "");
+    open(entry_screen());
+    clerk.click("cmd_edit");
+    clerk.fill("txtNo_Fact", "999");
+    receive_order();
+    clerk.click_cell(1, 0, "Grid1", Qt::RightButton);
+    clerk.choose("Adiciona Registro");
+    clerk.type("CLAVO\n2\n4\n");
+    save_new();
+    EXPECT_EQ(stored<IN_GLOSA>().at(0).no_fact, 500);
+    EXPECT_EQ(stored<IN_TRANS>().at(0).no_fact, 500);
+    std::vector<std::pair<QString, Whole>> received;
+    for (const IN_TRANS& line : load_document(tables, e_s_entry, 2, {}).lines)
+        received.emplace_back(line.cod_prod, line.no_oc);
+    EXPECT_EQ(received, (std::vector<std::pair<QString, Whole>>{{"CEM", 12}, {"FE", 12}, {"CLAVO", 0}}));
+}
+
+TEST_F(PendingLinks, ProformasAbandonsACorrectionAndAdicionarDropsThePick) {
+    set_stock("FE", 10, 2);
+    ASSERT_EQ(
+        store(Movement::sale,
+              document(Movement::sale,
+                       {{.cod_prod = "FE", .cantidad = 1, .costo_bs = 2, .pvta_bs = 5, .imp_vta_bs = 5}})),
+        "");
+    open(sale_screen());
+    clerk.click("cmd_edit");
+    clerk.fill("txtNo_Fact", "999");
+    sell_proforma();
+    save_new();
+    EXPECT_EQ(std::tuple(stored<IN_GLOSA>().at(0).no_fact, stored<IN_GLOSA>().at(1).no_p),
+              std::tuple(500, 5));
+    const Marks sold = marks();
+    EXPECT_EQ(sold, Marks(2, {9001, 2, 2, 0, 2, 2}));
+
+    clerk.click("cmd_new");
+    clerk.fill("txtNo_Fact", "9002");
+    clerk.fill("txtRef", "mostrador");
+    clerk.click_cell(0, 0);
+    clerk.type("FE\n1\n5\n");
+    save_new();
+    EXPECT_EQ(stored<IN_GLOSA>().at(2).no_p, 0);
+    EXPECT_EQ(stored<IN_TRANS>().back().no_p, 0);
+    EXPECT_EQ(marks(), sold);
+}
+
+TEST_F(PendingLinks, AnOutdatedProformaArrivesForTheSaveToRefuse) {
+    add<IN_GLOSA_POC>({{.fecha = {2015, 12, 30}, .no_p = 6, .no_clie = 1, .nom_clie = "Illimani"}});
+    add<IN_TRANS_POC>(
+        {{.cod_prod = "CEM", .cantidad = 1, .costo_bs = 3, .pvta_bs = 10, .scontrol = 1, .no_p = 6},
+         {.cod_prod = "BAJA", .nom_prod = "YA NO EXISTE", .cantidad = 1, .pvta_bs = 1, .no_p = 6}});
+    open(sale_screen());
+    clerk.click("cmd_go");
+    search("PROFORMA", "Proforma", 1);
+    clerk.click("cmd_ok");
+    EXPECT_FALSE(clerk.visible("Spn1_go"));
+    EXPECT_EQ(std::tuple(clerk.text("txtFecha"), clerk.text("txtTc")), std::tuple("30/12/2015", "6.96"));
+    EXPECT_EQ(clerk.column(1), (QStringList{item("CEM").nom_prod, ""}));
+    clerk.fill("txtNo_Fact", "9001");
+    clerk.fill("txtRef", "venta");
+    save();
+    clerk.expect_message("El Código --->BAJA No existe", "Items");
+    clerk.click("txtFecha");
+    clerk.press(Qt::Key_Tab);
+    EXPECT_THAT(clerk.take_message(), HasText("no corresponde al periodo"));
+    EXPECT_TRUE(stored<IN_GLOSA>().empty());
+}
+
 } // namespace

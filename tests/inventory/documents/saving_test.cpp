@@ -63,6 +63,124 @@ TEST_F(Saving, AnExemptSaleGoesBelowZeroAndTheNextEntryKeepsTheAverage) {
     ASSERT_EQ(store(sale, document(sale, {exempt})), "");
     ASSERT_EQ(store(entry, document(entry, {bought("CEM", 2, 100)})), "");
     EXPECT_EQ(stock("CEM"), Stock(-1, 72, 5));
+    ASSERT_EQ(store(entry, document(entry, {bought("CEM", 1, 10)})), "");
+    EXPECT_EQ(stock("CEM"), Stock(0, 80.7_d, 5));
+}
+
+TEST_F(Saving, EachSeriesGoesOnFromItsLastNumber) {
+    struct Case {
+        std::array<Whole, 4> last; ///< sequence, entry, exit, sale
+        Movement kind;
+        std::tuple<Whole, Whole, Whole> taken; ///< sequence, number, sale number
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0}, entry, {1, 1, 0}},
+        {{0, 0, 0, 0}, issue, {1, 1, 0}},
+        {{0, 0, 0, 0}, sale, {1, 1, 1}},
+        {{41, 1, 0, 6}, entry, {42, 2, 0}}, // as the initial inventory leaves them
+        {{9, 4, 5, 0}, sale, {10, 6, 1}},
+        {{10, 4, 6, 1}, issue, {11, 7, 0}},
+    };
+    set_stock("CEM", 100, 1);
+    for (const auto& [last, kind, taken] : cases) {
+        tables.write<IN_NTRAN>([&](Write& write) {
+            auto counters = write.table<IN_NTRAN>().first().value();
+            std::tie(counters.no_corre, counters.no_entrada, counters.no_salida, counters.no_venta) =
+                std::tuple_cat(last);
+            write.update(counters);
+        });
+        ASSERT_EQ(
+            store(kind, document(kind, {kind == entry ? bought("CEM", 1, 10) : this->taken("CEM", 1, 5)})),
+            "");
+        const IN_GLOSA header = stored<IN_GLOSA>().back();
+        const IN_TRANS line = stored<IN_TRANS>().back();
+        EXPECT_EQ(std::tie(header.no_corre, header.no_orden, header.no_venta), taken);
+        EXPECT_EQ(std::tie(line.no_corre, line.no_orden, line.no_venta), taken);
+    }
+}
+
+TEST_F(Saving, ATypedCodeFillsOnlyWhatTheLineLacks) {
+    set_stock("CEM", 7.4_d, 12.428571_d, 20);
+    struct Case {
+        Movement kind;
+        Decimal<2> quantity;
+        Decimal<3> price;
+        std::tuple<Decimal<2>, Decimal<3>, Decimal<6>> filled; ///< quantity, price, unit cost
+    };
+    const Case cases[] = {
+        {issue, 0, 0, {7.4_d, 0, 12.428571_d}}, {issue, 2, 9, {2, 9, 12.428571_d}},
+        {sale, 0, 0, {7.4_d, 20, 12.428571_d}}, {sale, -1, 15, {7.4_d, 15, 12.428571_d}},
+        {sale, 3, 15, {3, 15, 12.428571_d}},    {entry, 0, 0, {0, 0, 0}},
+    };
+    for (const auto& [kind, quantity, price, filled] : cases) {
+        IN_TRANS line{.cod_prod = " CEM ", .cantidad = quantity, .pvta_bs = price};
+        ASSERT_FALSE(cod_seek(tables, kind, line));
+        EXPECT_EQ(std::tuple(line.cantidad, line.pvta_bs, line.costo_bs), filled);
+        EXPECT_EQ(std::tie(line.cod_prod, line.nom_unid), std::tuple("CEM", "BOLSA"));
+    }
+
+    // A code that is not there takes away what came from an item, and an exit leaves the price alone.
+    for (const Movement kind : {issue, sale}) {
+        IN_TRANS line{.cod_prod = "XX",
+                      .nom_prod = "OTRO",
+                      .cantidad = 3,
+                      .costo_bs = 2,
+                      .importe_bs = 6,
+                      .pvta_bs = 5,
+                      .imp_vta_bs = 15};
+        EXPECT_EQ(cod_seek(tables, kind, line).value().text, "Código --> XX        Inexistente ");
+        EXPECT_EQ(std::tuple(line.cod_prod, line.nom_prod, line.cantidad, line.costo_bs, line.importe_bs),
+                  std::tuple("", "", 0, 0, 0));
+        using Price = Decimal<3>;
+        EXPECT_EQ(std::pair(line.pvta_bs, line.imp_vta_bs),
+                  kind == sale ? std::pair(Price{}, Price{}) : std::pair(Price{5}, Price{15}));
+    }
+}
+
+TEST_F(Saving, AnExitTakesNoMoreThanThereIsAndNothingWithoutValue) {
+    set_stock("CEM", 7, 2);
+    set_stock("FE", 5, 0);
+    IN_TRANS exact{.cod_prod = "CEM", .cantidad = 7};
+    EXPECT_FALSE(ver_cant(tables, issue, exact));
+    IN_TRANS unvalued{.cod_prod = "CEM", .cantidad = 7, .costo_bs = 2};
+    EXPECT_EQ(store(issue, document(issue, {unvalued})), "Existe Importe  = 0 ");
+    EXPECT_EQ(store(issue, document(issue, {taken("FE", 2)})), "Existe Importe  = 0 ");
+
+    set_stock("CEM", 0, 2);
+    IN_TRANS line = taken("CEM", 4);
+    EXPECT_EQ(accept_figures(tables, issue, line, 0).value().text, "Saldo en Almacen  --> 0");
+    EXPECT_EQ(line.cantidad, 0);
+    EXPECT_EQ(store(issue, document(issue, {line})), "Existe Cantidad = 0 ");
+    EXPECT_TRUE(stored<IN_GLOSA>().empty());
+}
+
+TEST_F(Saving, ALineWhoseItemIsGoneIsClearedAndTheNextSaveDropsIt) {
+    set_stock("CEM", 10, 2);
+    for (const Movement kind : {entry, issue, sale}) {
+        Document typed = document(
+            kind, {kind == entry ? bought("CEM", 1, 10) : taken("CEM", 1, 5),
+                   {.cod_prod = "XX", .cantidad = 1, .imp_fac_bs = 1, .importe_bs = 1, .imp_vta_bs = 1}});
+        EXPECT_EQ(save_document(tables, year, kind, typed).refusal()->text, "El Código --->XX No existe");
+        EXPECT_FALSE(save_document(tables, year, kind, typed).refusal());
+        EXPECT_EQ(stored<IN_TRANS>().back().cod_prod, "CEM");
+    }
+    EXPECT_EQ(stored<IN_TRANS>().size(), 3);
+}
+
+TEST_F(Saving, ACorrectionWithoutOrderOrProformaLeavesThemAlone) {
+    add<IN_GLOSA_POC>({{.no_oc = 3}, {.no_p = 4}});
+    add<IN_TRANS_POC>({{.cod_prod = "CEM", .no_oc = 3}, {.cod_prod = "CEM", .no_p = 4}});
+    set_stock("CEM", 10, 2);
+    ASSERT_EQ(store(entry, document(entry, {bought("FE", 1, 10)})), "");
+    ASSERT_EQ(store(sale, document(sale, {taken("CEM", 1, 5)})), "");
+    for (const Movement kind : {entry, sale}) {
+        IN_GLOSA typed = load_document(tables, kind_of(kind), 1, {}).header;
+        typed.no_fact = 901;
+        ASSERT_FALSE(correct_header(tables, year, kind, typed));
+    }
+    EXPECT_EQ(stored<IN_TRANS>().at(1).no_fact, 901);
+    for (const auto& header : stored<IN_GLOSA_POC>()) EXPECT_EQ(header.no_fact, 0);
+    for (const auto& line : stored<IN_TRANS_POC>()) EXPECT_EQ(line.no_fact, 0);
 }
 
 TEST_F(Saving, ValuesLeftFromAnEarlierQuantityAreWorkedOutAgain) {

@@ -7,7 +7,7 @@
 /// the staff, and today's rate.
 class Warehouse : public InventoryTest {
 protected:
-    Warehouse() {
+    explicit Warehouse(Period period = {{2016, 1, 1}, {2016, 12, 31}}) : InventoryTest(period) {
         add<IN_ITEMS>(
             {{.cod_prod = "CEM", .nom_prod = "CEMENTO PORTLAND IP-30 BOLSA DE 50 KG", .nom_unid = "BOLSA"},
              {.cod_prod = "FE", .nom_prod = "FIERRO CORRUGADO DE 3/8", .nom_unid = "BARRA"}});
