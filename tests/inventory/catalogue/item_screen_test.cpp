@@ -175,3 +175,57 @@ TEST_F(ItemScreen, ThePrintedListGoesByNumberUnderCurrentNamesAndAddsUp) {
 }
 
 } // namespace
+
+class ItemCoding : public ItemScreen {
+protected:
+    /// Opens the item screen, asks to add and tells whether the code is to be typed.
+    bool asks_for_a_code() {
+        open(item_screen());
+        clerk.click("cmd_add");
+        const bool typed = clerk.window() == "in_item3" && clerk.enabled("txtcod_prod");
+        if (typed) clerk.type("\n"); // leaving the code opens the category look-up
+        clerk.click("Cmd_salir");
+        clerk.click("CMD_NOK");
+        clerk.click("cmd_salir");
+        return typed;
+    }
+};
+
+TEST_F(ItemCoding, IsReadAtStartAndChangedOnlyByASave) {
+    tables.write<IN_CODIG>([](Write& write) {
+        for (const auto& setting : write.table<IN_CODIG>().all()) write.remove(setting);
+        write.append(IN_CODIG{true});
+    });
+    EXPECT_TRUE(asks_for_a_code());
+
+    const auto leave_choosing_automatic = [&](const std::function<void()>& leave) {
+        open(item_code_screen());
+        EXPECT_EQ(clerk.find<OptionGroup>("OpG")->chosen(), 1);
+        clerk.click("OpG.Option2");
+        leave();
+        EXPECT_EQ(clerk.window(), "main");
+    };
+    leave_choosing_automatic([&] { clerk.click("CMD_NOK"); });
+    leave_choosing_automatic([&] { clerk.act([&] { clerk.front_window()->close(); }); });
+    EXPECT_TRUE(stored<IN_CODIG>().at(0).cod_prod_m);
+    EXPECT_TRUE(asks_for_a_code());
+
+    leave_choosing_automatic([&] { clerk.click("CMD_OK"); });
+    EXPECT_FALSE(stored<IN_CODIG>().at(0).cod_prod_m);
+    EXPECT_FALSE(asks_for_a_code());
+}
+
+TEST_F(ItemCoding, AnEmptySettingMeansAutomaticAndGainsItsRecordOnOpening) {
+    tables.write<IN_CODIG>([](Write& write) {
+        for (const auto& setting : write.table<IN_CODIG>().all()) write.remove(setting);
+    });
+    EXPECT_FALSE(asks_for_a_code());
+    EXPECT_TRUE(stored<IN_CODIG>().empty());
+    open(item_code_screen());
+    EXPECT_EQ(clerk.find<OptionGroup>("OpG")->chosen(), 2);
+    clerk.click("OpG.Option1");
+    clerk.click("CMD_NOK");
+    ASSERT_EQ(stored<IN_CODIG>().size(), 1);
+    EXPECT_FALSE(stored<IN_CODIG>().at(0).cod_prod_m);
+    EXPECT_FALSE(asks_for_a_code());
+}
