@@ -81,6 +81,38 @@ TEST_F(ItemScreen, TheSequenceSkipsGapsReusesADeletedTopAndEndsAt9999) {
     EXPECT_EQ(proposed_code(), "");
 }
 
+TEST_F(ItemScreen, AManualCodeInThePairBlocksItsAutomaticCodesAndADeleteLeavesTheMarkFree) {
+    add<IN_ITEMS>({item("1-2-0001", "A MANO"), item("12-3-0001", "CEMENTO", 12, 3, 1)});
+    open(item_screen());
+    clerk.click("cmd_add");
+    clerk.click("Cmd_salir");
+    clerk.click("CMD_OK");
+    clerk.expect_message("Ingrese Código ", "Nuevo Item", Icon::information);
+    clerk.click("cmd_Cate");
+    choose_elbows();
+    EXPECT_EQ(clerk.text("txtcod_prod"), "1-2-0001");
+    describe_and_save("codo");
+    clerk.expect_notice("ERROR!!! Código ya existe ");
+    clerk.click("CMD_NOK");
+
+    clerk.click_cell(1, 0);
+    clerk.click("cmd_del");
+    EXPECT_FALSE(clerk.enabled("Chk_Controlada"));
+    clerk.click("CMD_OK");
+    confirm_deleting("12-3-0001");
+    clerk.take_message();
+    clerk.click("cmd_add");
+    clerk.click_cell(1, 0);
+    clerk.type("\n\n\n"); // Construcción, the sub-category button, Cementos
+    EXPECT_EQ(clerk.text("txtcod_prod"), "12-3-0001");
+    clerk.click("Chk_Controlada");
+    describe_and_save(QString(100, u'Ñ'));
+    expect_added();
+    const IN_ITEMS added = stored_item("12-3-0001");
+    EXPECT_EQ(std::tuple(added.nom_prod, added.controlada, added.no_corre),
+              std::tuple(QString(100, u'Ñ'), 1, 1));
+}
+
 TEST_F(ItemScreen, AManualCodeIsTypedAndEveryGapIsRefusedInTurn) {
     add<IN_ITEMS>({item("AB", "YA EXISTE")});
     open(item_code_screen());
