@@ -1,6 +1,8 @@
 #include "inventory/parties/screens/party_lookups.h"
 #include "tests/driver/inventory_test.h"
 
+#include <QMenu>
+
 namespace {
 
 class PartyLookups : public InventoryTest {
@@ -68,6 +70,8 @@ TEST_F(PartyLookups, TheNameIsSearchedInAnyCaseAndPlaceAndOnlyTheCodeChooses) {
         lookup.open();
         clerk.click("cmd_salir");
         EXPECT_EQ(answer, "cancelled");
+        EXPECT_FALSE(main_window()->findChild<QMenu*>("inventarios")->isEnabled());
+        EXPECT_EQ(clerk.window(), "caller");
     }
 }
 

@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(, EveryMaster, testing::ValuesIn(cases),
 
 TEST_P(EveryMaster, AddsRefusesModifiesCancelsAndPrints) {
     open(master.screen());
+    clerk.click("cmd_ver");
+    EXPECT_THAT(clerk.take_report(master.layout), testing::Not(HasText("Cañerías")));
     clerk.click("cmd_mod");
     clerk.expect_notice("Codigo no encontrado");
     EXPECT_EQ(clerk.enabled("cmd_ver"), !master.failed_edit_disables_print);
