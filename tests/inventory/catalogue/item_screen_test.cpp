@@ -81,8 +81,24 @@ TEST_F(ItemScreen, TheSequenceSkipsGapsReusesADeletedTopAndEndsAt9999) {
     EXPECT_EQ(proposed_code(), "");
 }
 
+TEST_F(ItemScreen, AnAddThatWaitsForTheLockTakesTheSequenceThatIsFreeWhenItGetsIt) {
+    open(item_screen());
+    clerk.click("cmd_add");
+    choose_elbows();
+    tables.write<IN_ITEMS>([&](Write& write) {
+        describe_and_save("codo");
+        EXPECT_EQ(clerk.notice(), "Registro ucupado por otro usuario... ");
+        write.append(item("1-2-0001", "DE OTRO USUARIO", 1, 2, 1));
+    });
+    clerk.wait_until([&] { return clerk.notice() != "Registro ucupado por otro usuario... "; });
+    expect_added();
+    EXPECT_EQ(clerk.column(0), (QStringList{"1-2-0001", "1-2-0002"}));
+    EXPECT_EQ(stored_item("1-2-0002").nom_prod, "CODO");
+}
+
 TEST_F(ItemScreen, AManualCodeInThePairBlocksItsAutomaticCodesAndADeleteLeavesTheMarkFree) {
     add<IN_ITEMS>({item("1-2-0001", "A MANO"), item("12-3-0001", "CEMENTO", 12, 3, 1)});
+    add<IN_TRANS_POC>({{.cod_prod = "12-3-0001", .cantidad = 1, .e_s = 1, .no_oc = 1}}); // ordered, not moved
     open(item_screen());
     clerk.click("cmd_add");
     clerk.click("Cmd_salir");
