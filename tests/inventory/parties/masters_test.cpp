@@ -174,6 +174,16 @@ TEST_F(Masters, ASaveWaitsForTheLockAndThenFindsTheCodeTakenMeanwhile) {
     EXPECT_EQ(stored<IN_CATE>().size(), 1);
 }
 
+TEST_F(Masters, AClientsNameAndNumbersKeepTheirLeadingBlanks) {
+    open(client_screen());
+    clerk.click("cmd_add");
+    clerk.type("  Ana Ruiz\n lic. ana\n calle 2\n el alto\n 2-2\n x");
+    save_added();
+    const IN_CLIE added = stored<IN_CLIE>().at(0);
+    EXPECT_EQ((QStringList{added.nom_clie, added.contacto, added.dir, added.ciudad, added.telf, added.fax}),
+              (QStringList{"  Ana Ruiz", " LIC. ANA", " CALLE 2", " EL ALTO", " 2-2", " x"}));
+}
+
 TEST_F(Masters, ModifyingAClientKeepsWhatAProFormaStored) {
     const QString long_name(70, 'N');
     add<IN_CLIE>({{.no_clie = 1, .nom_clie = long_name, .nit = 1020304050}});
