@@ -145,6 +145,10 @@ TEST_F(PartyLookups, ProjectsAreSearchedByNameOrByDigitsAndAnyCanBeChosen) {
     EXPECT_EQ(clerk.text("Text1"), "");
     EXPECT_EQ(found("Text1", "presa"), QStringList{"9999"});
     EXPECT_EQ(clerk.text("Text2"), "");
+    clerk.click_cell(0, 1);
+    clerk.type("\n");
+    clerk.double_click_cell(0, 1);
+    EXPECT_EQ(clerk.window(), "in_bproyecto");
     clerk.fill("Text2", "99\n\n");
     EXPECT_EQ(answer, "9999");
 }
