@@ -76,3 +76,31 @@ TEST_F(FigureScreens, LimitsAreStoredCellByCellAsTyped) {
 }
 
 } // namespace
+
+namespace {
+
+using FigureScreensOnNoItems = CatalogueTest;
+
+TEST_F(FigureScreensOnNoItems, ShowAnEmptyGridAndCloseOnASave) {
+    for (const auto& screen : {price_screen(), limit_screen()}) {
+        open(screen);
+        EXPECT_EQ(clerk.rows(), Rows{});
+        clerk.fill("Text1", "x");
+        clerk.fill("Text2", "x");
+        clerk.type("\n");
+        clerk.click("Command1");
+        EXPECT_EQ(clerk.window(), "main");
+    }
+    EXPECT_EQ(stored<IN_ITEMS>().size(), 0);
+
+    add<IN_ITEMS>({item("a1", "MINÚSCULA"), item("B1", "MAYÚSCULA")});
+    open(price_screen());
+    clerk.click("CMDORDER");
+    ASSERT_EQ(clerk.column(0), (QStringList{"B1", "a1"}));
+    clerk.fill("Text2", "a1");
+    EXPECT_EQ(clerk.find<GridView>("Grid1")->current_row(), -1);
+    clerk.fill("Text2", "");
+    EXPECT_EQ(clerk.find<GridView>("Grid1")->current_row(), 0);
+}
+
+} // namespace

@@ -3,6 +3,8 @@
 #include "inventory/catalogue/screens/code_masters.h"
 #include "tests/inventory/catalogue/catalogue_test.h"
 
+#include <QMenu>
+
 namespace {
 
 using Chooser = std::optional<QString> (*)(const Context&);
@@ -76,6 +78,7 @@ TEST_F(ItemLookups, EachSearchesByItsOwnRules) {
         EXPECT_EQ(clerk.text(independent ? "Txt_busca_cod" : "Text1"), independent ? "B" : "");
         clerk.click("cmd_salir");
         EXPECT_EQ(answer, std::nullopt);
+        EXPECT_FALSE(main_window()->findChild<QMenu*>("inventarios")->isEnabled());
     }
 }
 
@@ -86,10 +89,12 @@ TEST_F(ItemLookups, OnlyTheCodeColumnChoosesAndAStarIsACodeLikeAnyOther) {
     clerk.type("*\n\n");
     EXPECT_EQ(answer, "*");
 
-    look_up(choose_item_by_stock);
-    clerk.type("NINGUNO\n\n");
-    clerk.fill("Text2", "NINGUNO\n\n");
-    EXPECT_EQ(answer, "");
+    for (const Chooser choose : {choose_item_by_stock, choose_item_for_modification}) {
+        look_up(choose);
+        clerk.type("NINGUNO\n\n");
+        clerk.fill("Text2", "NINGUNO\n\n");
+        EXPECT_EQ(answer, "");
+    }
 
     look_up(choose_item_for_movement);
     clerk.fill("Text2", "NINGUNO\n\n");
@@ -126,7 +131,9 @@ TEST_F(ItemLookups, WorkInNestedLookupsLeavesThePanelAdding) {
     describe_and_save("tina");
     expect_added();
     EXPECT_EQ(stored<IN_SCATE>().back().nom_cate, "Sanitarios");
-    EXPECT_EQ(clerk.rows().size(), 7);
+    EXPECT_EQ(clerk.column(0).join(' '), "* 1 1-10-0001 1-11-0001 1-2-0001 12-1-0004 ab");
+    EXPECT_EQ(clerk.rows().at(4).mid(5), (QStringList{"4.000", "4800.00"}));
+    EXPECT_EQ(stored_item("1-11-0001").controlada, 0);
     clerk.type("\n");
     EXPECT_EQ(answer, "1-11-0001");
 }

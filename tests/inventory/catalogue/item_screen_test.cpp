@@ -81,6 +81,54 @@ TEST_F(ItemScreen, TheSequenceSkipsGapsReusesADeletedTopAndEndsAt9999) {
     EXPECT_EQ(proposed_code(), "");
 }
 
+TEST_F(ItemScreen, AnAddThatWaitsForTheLockTakesTheSequenceThatIsFreeWhenItGetsIt) {
+    open(item_screen());
+    clerk.click("cmd_add");
+    choose_elbows();
+    tables.write<IN_ITEMS>([&](Write& write) {
+        describe_and_save("codo");
+        EXPECT_EQ(clerk.notice(), "Registro ucupado por otro usuario... ");
+        write.append(item("1-2-0001", "DE OTRO USUARIO", 1, 2, 1));
+    });
+    clerk.wait_until([&] { return clerk.notice() != "Registro ucupado por otro usuario... "; });
+    expect_added();
+    EXPECT_EQ(clerk.column(0), (QStringList{"1-2-0001", "1-2-0002"}));
+    EXPECT_EQ(stored_item("1-2-0002").nom_prod, "CODO");
+}
+
+TEST_F(ItemScreen, AManualCodeInThePairBlocksItsAutomaticCodesAndADeleteLeavesTheMarkFree) {
+    add<IN_ITEMS>({item("1-2-0001", "A MANO"), item("12-3-0001", "CEMENTO", 12, 3, 1)});
+    add<IN_TRANS_POC>({{.cod_prod = "12-3-0001", .cantidad = 1, .e_s = 1, .no_oc = 1}}); // ordered, not moved
+    open(item_screen());
+    clerk.click("cmd_add");
+    clerk.click("Cmd_salir");
+    clerk.click("CMD_OK");
+    clerk.expect_message("Ingrese Código ", "Nuevo Item", Icon::information);
+    clerk.click("cmd_Cate");
+    choose_elbows();
+    EXPECT_EQ(clerk.text("txtcod_prod"), "1-2-0001");
+    describe_and_save("codo");
+    clerk.expect_notice("ERROR!!! Código ya existe ");
+    clerk.click("CMD_NOK");
+
+    clerk.click_cell(1, 0);
+    clerk.click("cmd_del");
+    EXPECT_FALSE(clerk.enabled("Chk_Controlada"));
+    clerk.click("CMD_OK");
+    confirm_deleting("12-3-0001");
+    clerk.take_message();
+    clerk.click("cmd_add");
+    clerk.click_cell(1, 0);
+    clerk.type("\n\n\n"); // Construcción, the sub-category button, Cementos
+    EXPECT_EQ(clerk.text("txtcod_prod"), "12-3-0001");
+    clerk.click("Chk_Controlada");
+    describe_and_save(QString(100, u'Ñ'));
+    expect_added();
+    const IN_ITEMS added = stored_item("12-3-0001");
+    EXPECT_EQ(std::tuple(added.nom_prod, added.controlada, added.no_corre),
+              std::tuple(QString(100, u'Ñ'), 1, 1));
+}
+
 TEST_F(ItemScreen, AManualCodeIsTypedAndEveryGapIsRefusedInTurn) {
     add<IN_ITEMS>({item("AB", "YA EXISTE")});
     open(item_code_screen());
@@ -175,3 +223,57 @@ TEST_F(ItemScreen, ThePrintedListGoesByNumberUnderCurrentNamesAndAddsUp) {
 }
 
 } // namespace
+
+class ItemCoding : public ItemScreen {
+protected:
+    /// Opens the item screen, asks to add and tells whether the code is to be typed.
+    bool asks_for_a_code() {
+        open(item_screen());
+        clerk.click("cmd_add");
+        const bool typed = clerk.window() == "in_item3" && clerk.enabled("txtcod_prod");
+        if (typed) clerk.type("\n"); // leaving the code opens the category look-up
+        clerk.click("Cmd_salir");
+        clerk.click("CMD_NOK");
+        clerk.click("cmd_salir");
+        return typed;
+    }
+};
+
+TEST_F(ItemCoding, IsReadAtStartAndChangedOnlyByASave) {
+    tables.write<IN_CODIG>([](Write& write) {
+        for (const auto& setting : write.table<IN_CODIG>().all()) write.remove(setting);
+        write.append(IN_CODIG{true});
+    });
+    EXPECT_TRUE(asks_for_a_code());
+
+    const auto leave_choosing_automatic = [&](const std::function<void()>& leave) {
+        open(item_code_screen());
+        EXPECT_EQ(clerk.find<OptionGroup>("OpG")->chosen(), 1);
+        clerk.click("OpG.Option2");
+        leave();
+        EXPECT_EQ(clerk.window(), "main");
+    };
+    leave_choosing_automatic([&] { clerk.click("CMD_NOK"); });
+    leave_choosing_automatic([&] { clerk.act([&] { clerk.front_window()->close(); }); });
+    EXPECT_TRUE(stored<IN_CODIG>().at(0).cod_prod_m);
+    EXPECT_TRUE(asks_for_a_code());
+
+    leave_choosing_automatic([&] { clerk.click("CMD_OK"); });
+    EXPECT_FALSE(stored<IN_CODIG>().at(0).cod_prod_m);
+    EXPECT_FALSE(asks_for_a_code());
+}
+
+TEST_F(ItemCoding, AnEmptySettingMeansAutomaticAndGainsItsRecordOnOpening) {
+    tables.write<IN_CODIG>([](Write& write) {
+        for (const auto& setting : write.table<IN_CODIG>().all()) write.remove(setting);
+    });
+    EXPECT_FALSE(asks_for_a_code());
+    EXPECT_TRUE(stored<IN_CODIG>().empty());
+    open(item_code_screen());
+    EXPECT_EQ(clerk.find<OptionGroup>("OpG")->chosen(), 2);
+    clerk.click("OpG.Option1");
+    clerk.click("CMD_NOK");
+    ASSERT_EQ(stored<IN_CODIG>().size(), 1);
+    EXPECT_FALSE(stored<IN_CODIG>().at(0).cod_prod_m);
+    EXPECT_FALSE(asks_for_a_code());
+}

@@ -1,5 +1,7 @@
 #include "inventory/catalogue/screens/sub_categories.h"
 
+#include "inventory/catalogue/screens/item_screen.h"
+
 #include "tests/inventory/catalogue/catalogue_test.h"
 
 namespace {
@@ -47,6 +49,124 @@ TEST_F(SubCategories, ARenameShowsTheCurrentCategoryChangesOnlyItsOwnNameAndNeed
     clerk.click("CMD_OK");
     clerk.expect_message("Seleccione Categoria ", "Entra de datos");
     EXPECT_EQ(clerk.window(), "in_scate");
+}
+
+TEST_F(SubCategories, ACategoryMadeInTheLookupStartsItsOwnNumbering) {
+    tables.write<IN_SCATE>([](Write& write) { write.empty<IN_SCATE>(); });
+    open(sub_category_screen());
+    clerk.click("cmd_mod");
+    clerk.expect_notice("Codigo no encontrado");
+    EXPECT_TRUE(clerk.enabled("cmd_VER"));
+
+    clerk.click("cmd_add");
+    clerk.click("cmd_Cate");
+    clerk.click("cmd_add");
+    clerk.type("Pinturas\n\n");
+    clerk.expect_message("     Datos ingresados  ", "Entra de datos");
+    clerk.click_cell(2, 0);
+    clerk.click("cmd_mod");
+    clerk.fill("txtnom_CCAMPO", "Pinturas y barnices\n\n");
+    clerk.take_message();
+    clerk.click_cell(2, 0);
+    clerk.type("\n");
+    const auto category_row = [&] {
+        return QStringList{clerk.text("TxtNo_Cate"), clerk.text("TxtNom_Cate"), clerk.text("txtno_NCAMPO")};
+    };
+    EXPECT_EQ(category_row(), (QStringList{"13", "Pinturas y barnices", "1"}));
+    clerk.click("cmd_Cate");
+    clerk.click("Cmd_salir");
+    EXPECT_EQ(category_row(), (QStringList{"13", "Pinturas y barnices", "1"}));
+    clerk.fill("txtnom_CCAMPO", "Látex\n\n");
+    clerk.expect_message("     Datos ingresados  ", "Entra de datos");
+    EXPECT_EQ(clerk.rows(), (Rows{{"13", "Pinturas y barnices", "1", "Látex"}}));
+}
+
+} // namespace
+
+namespace {
+
+class CategoryLookups : public CatalogueTest {
+protected:
+    void add_item() {
+        open(item_screen());
+        clerk.click("cmd_add");
+        ASSERT_EQ(clerk.window(), "in_bcatei");
+    }
+};
+
+TEST_F(CategoryLookups, TheCategoryLookupOnlyAnswersFromTheCodeColumn) {
+    add_item();
+    clerk.press(Qt::Key_Escape);
+    clerk.click_cell(1, 1);
+    clerk.type("\n");
+    clerk.double_click_cell(1, 1);
+    ASSERT_EQ(clerk.window(), "in_bcatei");
+    clerk.double_click_cell(1, 0);
+    EXPECT_EQ(clerk.text("TxtNom_Cate"), "Construcción");
+
+    clerk.click("cmd_Cate");
+    clerk.click("Cmd_salir");
+    EXPECT_EQ(clerk.text("TxtNom_Cate"), "Construcción");
+    clerk.click("Cmd_SCate");
+    clerk.type("\n");
+    EXPECT_EQ(clerk.text("txtcod_prod"), "12-3-0001");
+}
+
+TEST_F(CategoryLookups, OnAnEmptyTableTheCategoryLookupStartsAtOne) {
+    tables.write<IN_CATE>([](Write& write) { write.empty<IN_CATE>(); });
+    add_item();
+    clerk.click("cmd_mod");
+    clerk.expect_notice("Codigo no encontrado");
+    EXPECT_TRUE(clerk.enabled("cmd_VER"));
+    clerk.click("cmd_add");
+    EXPECT_EQ(clerk.text("txtno_NCAMPO"), "1");
+    clerk.type("Sanitarios\n\n");
+    clerk.expect_message("     Datos ingresados  ", "Entra de datos");
+    EXPECT_EQ(clerk.window(), "in_bcatei");
+    clerk.type("\n");
+    EXPECT_EQ(clerk.text("TxtNom_Cate"), "Sanitarios");
+}
+
+TEST_F(CategoryLookups, TheSubCategoryLookupKeepsToItsCategoryButPrintsThemAll) {
+    add<IN_CATE>({{5, "Vacía"}});
+    add_item();
+    clerk.double_click_cell(1, 0);
+    ASSERT_EQ(clerk.text("TxtNom_Cate"), "Vacía");
+    clerk.click("Cmd_SCate");
+    EXPECT_EQ(clerk.rows(), Rows{});
+    clerk.click("cmd_mod");
+    clerk.expect_notice("Codigo no encontrado");
+    EXPECT_TRUE(clerk.enabled("cmd_VER"));
+    clerk.click("cmd_add");
+    EXPECT_EQ(clerk.text("txtno_NCAMPO"), "1");
+    clerk.type("Tinas\n\n");
+    clerk.expect_message("     Datos ingresados  ", "Entra de datos");
+    EXPECT_EQ(clerk.rows(), (Rows{{"1", "Tinas"}}));
+    clerk.click("Cmd_salir");
+    EXPECT_EQ(std::pair(clerk.text("TxtNom_SCate"), clerk.text("txtcod_prod")),
+              std::pair(QString(), QString()));
+    const IN_SCATE added = stored<IN_SCATE>().back();
+    EXPECT_EQ((std::tuple(added.no_cate, added.nom_cate, added.no_scate, added.nom_scate)),
+              (std::tuple(5, QString("Vacía"), 1, QString("Tinas"))));
+
+    add<IN_SCATE>({{5, "Vacía", 5, "Duchas"}, {5, "Vacía", 2, "Lavabos"}});
+    clerk.click("Cmd_SCate");
+    EXPECT_EQ(clerk.column(0), (QStringList{"1", "2", "5"}));
+    clerk.click("cmd_add");
+    EXPECT_EQ(clerk.text("txtno_NCAMPO"), "6");
+    clerk.click("CMD_NOK");
+    clerk.click("cmd_VER");
+    EXPECT_THAT(clerk.take_report("IN_SCATE").simplified().toStdString(),
+                testing::ContainsRegex("Codos.*Grifos.*Tinas.*Lavabos.*Duchas.*Cementos"));
+    clerk.click_cell(2, 1);
+    clerk.type("\n");
+    ASSERT_EQ(clerk.window(), "in_bscatei");
+    clerk.click_cell(2, 0);
+    clerk.type("\n");
+    EXPECT_EQ(clerk.text("TxtNom_SCate"), "Duchas");
+    describe_and_save("ducha eléctrica");
+    expect_added();
+    EXPECT_EQ(stored_item("5-5-0001").nom_prod, "DUCHA ELÉCTRICA");
 }
 
 } // namespace

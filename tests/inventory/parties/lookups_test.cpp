@@ -1,6 +1,8 @@
 #include "inventory/parties/screens/party_lookups.h"
 #include "tests/driver/inventory_test.h"
 
+#include <QMenu>
+
 namespace {
 
 class PartyLookups : public InventoryTest {
@@ -68,6 +70,8 @@ TEST_F(PartyLookups, TheNameIsSearchedInAnyCaseAndPlaceAndOnlyTheCodeChooses) {
         lookup.open();
         clerk.click("cmd_salir");
         EXPECT_EQ(answer, "cancelled");
+        EXPECT_FALSE(main_window()->findChild<QMenu*>("inventarios")->isEnabled());
+        EXPECT_EQ(clerk.window(), "caller");
     }
 }
 
@@ -87,6 +91,48 @@ TEST_F(PartyLookups, APartyAddedInThePanelCanBeChosenAtOnce) {
     EXPECT_EQ(answer, "13");
 }
 
+TEST_F(PartyLookups, AnEmptyTableOffersCodeOneAndNothingToChoose) {
+    tables.write<IN_PROV, IN_PERSO>([](Write& write) {
+        write.empty<IN_PROV>();
+        write.empty<IN_PERSO>();
+    });
+    for (const bool staff : {false, true}) {
+        if (staff) {
+            look_up(choose_staff, &IN_PERSO::no_emp);
+        } else {
+            look_up(choose_supplier, &IN_PROV::no_prov);
+        }
+        EXPECT_EQ(clerk.rows(), Rows{});
+        clerk.type("\n\n");
+        clerk.click("cmd_mod");
+        clerk.expect_notice("Codigo no encontrado");
+        EXPECT_FALSE(clerk.enabled("cmd_ver"));
+        clerk.click("cmd_add");
+        EXPECT_EQ(clerk.text("TXTno_NCAMPO"), "1");
+        clerk.click("CMD_NOK");
+        EXPECT_TRUE(clerk.enabled("cmd_ver"));
+        clerk.click("cmd_salir");
+        EXPECT_EQ(answer, "cancelled");
+    }
+}
+
+TEST_F(PartyLookups, StaffAddedWithoutADateOfEntryKeepItEmptyAndArePrintedInCodeOrder) {
+    look_up(choose_staff, &IN_PERSO::no_emp);
+    clerk.click("cmd_add");
+    EXPECT_EQ(clerk.text("TXTnom_CCAMPO5"), "15/03/2016");
+    clerk.type("Mamani");
+    clerk.fill("TXTnom_CCAMPO5", "");
+    clerk.click("CMD_OK");
+    clerk.expect_message("     Datos ingresados  ", "Entra de datos");
+    EXPECT_EQ(stored<IN_PERSO>().back().fe_ing, Date{});
+    EXPECT_EQ(clerk.column(0), (QStringList{"3", "7", "12", "13"}));
+    clerk.click("cmd_ver");
+    EXPECT_THAT(clerk.take_report("IN_PERSO").simplified().toStdString(),
+                testing::ContainsRegex("Cañedo.*Quispe.*Ibáñez.*Mamani"));
+    clerk.click("cmd_salir");
+    EXPECT_EQ(answer, "cancelled");
+}
+
 TEST_F(PartyLookups, ProjectsAreSearchedByNameOrByDigitsAndAnyCanBeChosen) {
     add<IN_PROYECTO>({{120, "Puente Yapacaní"},
                       {9999, "Represa"},
@@ -99,6 +145,10 @@ TEST_F(PartyLookups, ProjectsAreSearchedByNameOrByDigitsAndAnyCanBeChosen) {
     EXPECT_EQ(clerk.text("Text1"), "");
     EXPECT_EQ(found("Text1", "presa"), QStringList{"9999"});
     EXPECT_EQ(clerk.text("Text2"), "");
+    clerk.click_cell(0, 1);
+    clerk.type("\n");
+    clerk.double_click_cell(0, 1);
+    EXPECT_EQ(clerk.window(), "in_bproyecto");
     clerk.fill("Text2", "99\n\n");
     EXPECT_EQ(answer, "9999");
 }

@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(, EveryMaster, testing::ValuesIn(cases),
 
 TEST_P(EveryMaster, AddsRefusesModifiesCancelsAndPrints) {
     open(master.screen());
+    clerk.click("cmd_ver");
+    EXPECT_THAT(clerk.take_report(master.layout), testing::Not(HasText("Cañerías")));
     clerk.click("cmd_mod");
     clerk.expect_notice("Codigo no encontrado");
     EXPECT_EQ(clerk.enabled("cmd_ver"), !master.failed_edit_disables_print);
@@ -122,6 +124,64 @@ TEST_P(EveryMaster, OfTwoUsersOfferedOneCodeOnlyTheFirstStoresIt) {
     save_added();
     EXPECT_EQ(clerk.column(0), (QStringList{"7", "41", "42", "43"}));
     EXPECT_EQ(clerk.column(1), (QStringList{"Bajo", "Alto", "Veloz", "Lento"}));
+}
+
+TEST_P(EveryMaster, AnEditFindsTheFirstRecordOfItsCodeAndRewritesEveryOne) {
+    master.store(tables, 0, "Sin código");
+    master.store(tables, 123456, "Grande");
+    master.store(tables, 5, "Primero");
+    master.store(tables, 5, "Segundo");
+    open(master.screen());
+    EXPECT_EQ(clerk.column(1), (QStringList{"Sin código", "Primero", "Segundo", "Grande"}));
+    clerk.double_click_cell(2, 1);
+    clerk.type("\n");
+    EXPECT_FALSE(clerk.visible("CMD_OK")) << "only the code cell opens the panel";
+    clerk.click_cell(3, 0);
+    clerk.click("cmd_mod");
+    EXPECT_EQ(clerk.text("TXTno_NCAMPO"), "123456");
+    clerk.click("CMD_NOK");
+    clerk.click("cmd_add");
+    EXPECT_EQ(clerk.text("TXTno_NCAMPO"), "123457");
+    clerk.click("CMD_NOK");
+
+    clerk.double_click_cell(2, 0);
+    EXPECT_EQ(clerk.text("TXTnom_CCAMPO"), "Primero");
+    for (const char* control : {"Grid1", "cmd_add", "cmd_mod", "cmd_del", "cmd_ver", "cmd_salir"})
+        EXPECT_FALSE(clerk.enabled(control)) << control;
+    clerk.fill("TXTnom_CCAMPO", "Ambos");
+    save_modified();
+    EXPECT_EQ(clerk.column(1), (QStringList{"Sin código", "Ambos", "Ambos", "Grande"}));
+
+    clerk.double_click_cell(0, 0);
+    clerk.fill("TXTnom_CCAMPO", "Con nombre");
+    clerk.click("CMD_OK");
+    clerk.expect_message("Ingrese el Código ", "Entra de datos");
+    clerk.click("CMD_NOK");
+    EXPECT_EQ(clerk.column(1).front(), "Sin código");
+}
+
+TEST_F(Masters, ASaveWaitsForTheLockAndThenFindsTheCodeTakenMeanwhile) {
+    open(category_screen());
+    clerk.click("cmd_add");
+    clerk.type("Lenta");
+    tables.write<IN_CATE>([&](Write& write) {
+        clerk.click("CMD_OK");
+        EXPECT_EQ(clerk.notice(), "Registro ucupado por otro usuario... ");
+        write.append(IN_CATE{1, "Veloz"});
+    });
+    clerk.wait_until([&] { return clerk.notice() != "Registro ucupado por otro usuario... "; });
+    clerk.expect_message("Código  ya existente ", "Entra de datos");
+    EXPECT_EQ(stored<IN_CATE>().size(), 1);
+}
+
+TEST_F(Masters, AClientsNameAndNumbersKeepTheirLeadingBlanks) {
+    open(client_screen());
+    clerk.click("cmd_add");
+    clerk.type("  Ana Ruiz\n lic. ana\n calle 2\n el alto\n 2-2\n x");
+    save_added();
+    const IN_CLIE added = stored<IN_CLIE>().at(0);
+    EXPECT_EQ((QStringList{added.nom_clie, added.contacto, added.dir, added.ciudad, added.telf, added.fax}),
+              (QStringList{"  Ana Ruiz", " LIC. ANA", " CALLE 2", " EL ALTO", " 2-2", " x"}));
 }
 
 TEST_F(Masters, ModifyingAClientKeepsWhatAProFormaStored) {

@@ -174,6 +174,10 @@ TEST_F(Orders, AreNotSavedUntilComplete) {
     clerk.type("ACEROS ORURO");
     clerk.click("cmd_ok");
     clerk.expect_message("     Datos ingresados  ", "Entra de datos");
+    const auto* suppliers = clerk.find<ChoiceBox>("cmbnom_prov");
+    EXPECT_EQ(std::pair(suppliers->itemText(0), suppliers->count()),
+              std::pair(QString("<Adicionar nuevo>"), 4));
+    EXPECT_EQ(clerk.text("cmbnom_prov"), "ACEROS ORURO");
     save();
     clerk.expect_message("Datos Grabados  ", "Inventario");
     EXPECT_EQ(stored<IN_GLOSA_POC>().at(0).no_prov, 3);
