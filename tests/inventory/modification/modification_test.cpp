@@ -435,6 +435,7 @@ TEST_F(Modification, EditedExitLinesTakeTheStockAndCostOfTheirItem) {
 }
 
 TEST_F(Modification, TheDocumentNumberDecidesTheCreditOfTheEditedLines) {
+    add<IN_ITEMS>({{.cod_prod = "CEMENTO", .nom_prod = "CEMENTO"}});
     post(Movement::entry, {{"A", 7, 100}}, "COMPRA", f_r_invoice);
     tables.write<CN_CODIG>([](Write& write) { write.set<&CN_CODIG::p_cf_iva>(1, 15); });
     const auto iva_total = [this] {
@@ -471,12 +472,16 @@ TEST_F(Modification, TheDocumentNumberDecidesTheCreditOfTheEditedLines) {
               std::tuple(8, 15, 12.142857_d, 85));
     EXPECT_EQ(std::tuple(item("A").cantidad, item("A").importe_bs), std::tuple(7, 85));
 
-    // Leaving right after "Editar" stores nothing of what was typed.
+    // A code is typed in capitals and must be whole; leaving stores nothing of what was typed.
     const QByteArray before = bytes();
     clerk.click("cmd_edit");
-    clerk.click_cell(0, 3);
-    clerk.type("3\n");
-    clerk.click("cmd_exit");
+    clerk.click_cell(0, 0);
+    clerk.type("cem\n");
+    clerk.expect_message("Código --> CEM        Inexistente ", "Items");
+    clerk.type("b\n3\n");
+    EXPECT_EQ(clerk.rows()[0].mid(0, 4), (QStringList{"B", "ITEM B", "PIEZA", "3.00"}));
+    clerk.press(Qt::Key_Escape);
+    clerk.answer_yes("Desea Salir ", "Entrada de Items (Producto)");
     EXPECT_EQ(clerk.window(), "main");
     EXPECT_TRUE(bytes() == before);
 }
