@@ -545,4 +545,36 @@ TEST_F(Modification, TheReplayJudgesEachExitAtItsOwnPlace) {
     EXPECT_EQ(modify_document(tables, no_date, 13).value().text, "Ingrese la Fecha ");
 }
 
+TEST_F(Modification, ASaveWaitsForAnotherUsersExitAndJudgesItToo) {
+    post(Movement::entry, {{"A", 10, 100}});
+    post(Movement::exit, {{"A", 4}});
+    open(entry_modification_screen());
+    clerk.click("cmd_edit");
+    clerk.click_cell(0, 3);
+    clerk.type("6\n");
+    clerk.click("cmd_save");
+    tables.write<IN_GLOSA, IN_TRANS, IN_ITEMS>([&](Write& write) {
+        clerk.answer_yes("Está seguro de Grabar ?", "Inventarios");
+        EXPECT_EQ(clerk.notice(), "Registro ucupado por otro usuario... ");
+        const IN_GLOSA header{.e_s = 2, .no_orden = 2, .no_corre = 3, .fecha = now.date(), .tc = 6.96_d};
+        write.append(header);
+        IN_TRANS line{.cod_prod = "A", .nom_prod = "ITEM A", .cantidad = 3, .costo_bs = 10, .importe_bs = 30};
+        stamp(line, header);
+        write.append(line);
+        auto item = *write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("A");
+        item.cantidad = 3;
+        item.importe_bs = 30;
+        write.update(item);
+    });
+    clerk.wait_until([&] { return clerk.notice() != "Registro ucupado por otro usuario... "; });
+    clerk.expect_message(
+        "NO DEBE Borrar  el Ingreso Nro. --->1\n\nPorque el item  --->A  ITEM A\n"
+        "en la Salida  Nro. 2   La Cantidad --->3\nNO ES SUFICIENTE , La cantidad existente es --->2",
+        "Editar  Entradas ", Icon::information);
+    EXPECT_EQ(stored<IN_TRANS>().size(), 3);
+    EXPECT_EQ(document(1, 1).lines.at(0).cantidad, 10);
+    EXPECT_EQ(std::tuple(item("A").cantidad, item("A").importe_bs), std::tuple(3, 30));
+    EXPECT_TRUE(clerk.enabled("cmd_save"));
+}
+
 } // namespace

@@ -39,6 +39,10 @@ protected:
 };
 
 TEST_F(Proformas, AreSavedBroughtBackAndPrinted) {
+    open(proforma_screen());
+    clerk.click("Cmd_Print");
+    clerk.answer_yes("DESEA IMPRIMIR LA PROFORMA 1 ?", "PROFORMAS");
+    EXPECT_EQ(clerk.window(), "fc_p") << "there is nothing to print yet";
     begin("Empresa Minera Huanuni", "99001");
     EXPECT_EQ(clerk.text("txttasa"), "6.96");
     type_line("CEM", "2.5");
