@@ -240,7 +240,9 @@ TEST_F(Modification, AChangedEntryRecostsLaterExitsUnlessTheyRunShort) {
 
 TEST_F(Modification, WithoutEntriesThereIsNothingToSave) {
     open(entry_modification_screen());
-    EXPECT_EQ(clerk.text("txtNo_orden"), "0");
+    EXPECT_EQ((QStringList{clerk.text("txtNo_orden"), clerk.text("txtFecha"), clerk.text("txtTc")}),
+              (QStringList{"0", "15/03/2016", "0.00"}));
+    EXPECT_EQ(clerk.rows(), Rows{});
     clerk.click("cmd_edit");
     clerk.click_cell(0, 0);
     clerk.type("A\n5\n50\n");

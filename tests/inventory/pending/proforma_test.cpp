@@ -112,6 +112,7 @@ TEST_F(Proformas, KeepTheClientRegisterInStep) {
 TEST_F(Proformas, AnAbandonedSearchForgetsTheClient) {
     add<IN_CLIE>({{.no_clie = 1, .nom_clie = "A SIN NIT"}});
     begin("", "");
+    type_line("CEM", "1");
     clerk.click("Cmd_bclie");
     clerk.double_click_cell(0, 0);
     ASSERT_EQ(clerk.text("TxtNO_CLIE"), "1");
@@ -119,6 +120,9 @@ TEST_F(Proformas, AnAbandonedSearchForgetsTheClient) {
     clerk.answer_yes("BUSCAR PROFORMA, LOS DATOS ACTUALES NO SE GUARDARAN...    DESEA CONTINUAR ?",
                      "Proforma");
     clerk.click("cmd_salir");
+    EXPECT_EQ(std::tuple(clerk.rows(), clerk.text("txtrazon_s"), clerk.text("Txtno_p")),
+              std::tuple(Rows{}, "", "1"));
+    EXPECT_TRUE(clerk.enabled("Cmd_Save"));
     clerk.fill("txtrazon_s", "DE PASO");
     save_one_line(true);
     EXPECT_EQ(stored<IN_GLOSA_POC>().at(0).no_clie, 0);
