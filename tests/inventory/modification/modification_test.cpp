@@ -579,4 +579,24 @@ TEST_F(Modification, ASaveWaitsForAnotherUsersExitAndJudgesItToo) {
     EXPECT_TRUE(clerk.enabled("cmd_save"));
 }
 
+TEST_F(Modification, AnItemRemovedWhileItWasLookedUpEmptiesTheLine) {
+    post(Movement::entry, {{"A", 10, 100}, {"B", 4, 40}});
+    post(Movement::exit, {{"A", 2}});
+    open(exit_modification_screen());
+    clerk.click("cmd_edit");
+    clerk.click_cell(0, 0);
+    clerk.press(Qt::Key_F2);
+    EXPECT_EQ(clerk.window(), "in_bcta");
+    tables.write<IN_ITEMS>(
+        [](Write& write) { write.remove(*write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("B")); });
+    clerk.double_click_cell(1, 0, "Grid2");
+    clerk.expect_message("Código inexistente", "Items");
+    EXPECT_EQ(clerk.rows()[0].mid(0, 6), (QStringList{"", "", "", "0.00", "0.000000", "0.000"}));
+    EXPECT_EQ(clerk.focus(), "Grid1");
+    clerk.type("A\n2\n");
+    save();
+    clerk.expect_message("Fue Modificado la SALIDA No. ----> 1", "Inventario", Icon::information);
+    EXPECT_EQ(item("A").cantidad, 8);
+}
+
 } // namespace
