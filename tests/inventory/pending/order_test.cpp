@@ -151,7 +151,11 @@ TEST_F(Orders, AreNotSavedUntilComplete) {
     clerk.fill("txtFecha", "16032016");
     save();
     clerk.expect_message("Ingrese el tipo de cambio ", title, Icon::exclamation);
-    clerk.type("7\n");
+    clerk.fill("txtTc", "-7");
+    save();
+    clerk.expect_message("Ingrese el tipo de cambio mayor a cero", title, Icon::exclamation);
+    EXPECT_EQ(clerk.focus(), "txtTc");
+    clerk.fill("txtTc", "7\n");
 
     clerk.fill("txtFecha", "1603201");
     clerk.type("7");

@@ -157,6 +157,16 @@ TEST_F(Proformas, RefuseBadLines) {
     save();
     clerk.expect_message("No existe el tipo de cambio ", "PROFORMAS", Icon::stop);
     EXPECT_EQ(clerk.focus(), "txttasa");
+
+    clerk.fill("txttasa", "7");
+    clerk.fill("txtrazon_s", "");
+    clerk.fill("txtfe_fact", "");
+    save();
+    clerk.expect_message("No existe la fecha de la PROFORMA ", "PROFORMAS", Icon::stop);
+    clerk.fill("txtfe_fact", "15032016");
+    save();
+    clerk.expect_message("No existe el nombre del cliente ", "PROFORMAS", Icon::stop);
+    EXPECT_TRUE(stored<IN_GLOSA_POC>().empty());
 }
 
 TEST_F(Proformas, AreCheckedAgainAtTheSave) {
