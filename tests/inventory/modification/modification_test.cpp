@@ -599,4 +599,40 @@ TEST_F(Modification, AnItemRemovedWhileItWasLookedUpEmptiesTheLine) {
     EXPECT_EQ(item("A").cantidad, 8);
 }
 
+TEST_F(Modification, TheHeaderIsCheckedInTheOrderOfItsBoxes) {
+    post(Movement::entry, {{"A", 10, 100}});
+    post(Movement::exit, {{"A", 2}});
+    using Change = std::function<void(IN_GLOSA&)>;
+    const struct {
+        Whole e_s;
+        Change change;
+        QString text, field;
+    } cases[] = {
+        {1, [](IN_GLOSA& h) { h.no_fact = 0, h.no_fuente = 0; }, "Ingrese el número de Documento ",
+         "txtNo_Fact"},
+        {1, [](IN_GLOSA& h) { h.no_fuente = 0, h.no_tmov = 0; }, "Seleccione fuente de financiamiento ",
+         "cmbfuente"},
+        {1, [](IN_GLOSA& h) { h.no_tmov = 0, h.no_prov = 0; }, "Seleccione Tipo de Ingreso ", "cmbnom_tmov"},
+        {1, [](IN_GLOSA& h) { h.no_prov = 0, h.ref = {}; }, "Seleccione Proveedor ", "cmbnom_prov"},
+        {1, [](IN_GLOSA& h) { h.ref = {}, h.no_empa = 0; }, "Ingrese la referencia ", "txtRef"},
+        {1, [](IN_GLOSA& h) { h.no_empa = 0, h.no_empe = 0; }, "Seleccione nombre del que autorizó ",
+         "cmbnom_empa"},
+        {1, [](IN_GLOSA& h) { h.no_empe = 0; }, "Seleccione nombre del que recepcionó ", "cmbnom_empe"},
+        {2, [](IN_GLOSA& h) { h.no_fuente = 0, h.no_tmov = 0; }, "Seleccione Tipo de Salida ", "cmbnom_tmov"},
+        {2, [](IN_GLOSA& h) { h.no_clie = 0; }, "Seleccione Cliente ", "cmbnom_prov"},
+        {2, [](IN_GLOSA& h) { h.no_empa = 0; }, "Seleccione nombre del que autorizó ", "cmbnom_empa"},
+        {2, [](IN_GLOSA& h) { h.no_empe = 0; }, "Seleccione nombre del que recepcionó ", "cmbnom_empe"},
+    };
+    const QByteArray before = bytes();
+    for (const auto& one : cases) {
+        Document edited = document(one.e_s, 1);
+        one.change(edited.header);
+        const Refusal refusal = modify_document(tables, edited, 13).value_or(Refusal{});
+        EXPECT_EQ(std::tuple(refusal.text, refusal.field, refusal.icon),
+                  std::tuple(one.text, one.field, Icon::exclamation));
+        EXPECT_EQ(refusal.title, one.e_s == 1 ? "Entrada de datos a almacen" : "Salida de datos de almacen");
+    }
+    EXPECT_TRUE(bytes() == before);
+}
+
 } // namespace
