@@ -214,7 +214,8 @@ TEST_F(Modification, AChangedEntryRecostsLaterExitsUnlessTheyRunShort) {
     post(Movement::exit, {{"A", 2.75_d}});
     open(entry_modification_screen());
     clerk.click("cmd_new");
-    EXPECT_THAT(clerk.take_message(), HasText("PUEDE EDITAR LA ENTRADA"));
+    clerk.expect_message("En lugar de la opción, Borrado de movimiento, PUEDE EDITAR LA ENTRADA DE DATOS ",
+                         "Entrada de datos a almacen", Icon::exclamation);
 
     clerk.click("cmd_edit");
     clerk.click_cell(0, 3);
@@ -388,6 +389,10 @@ TEST_F(Modification, AGroupExitIsShownButNotEdited) {
     EXPECT_EQ(clerk.find<QComboBox>("cmbnom_empe")->placeholderText(), "SALIDA GRUPAL");
     clerk.click("cmd_print");
     EXPECT_THAT(clerk.take_report("IN_PEDID"), HasText("SALIDA GRUPAL"));
+    clerk.click("cmd_new");
+    clerk.expect_message("En lugar de la opción, Borrado de movimiento, PUEDE EDITAR LA SALIDA DE DATOS ",
+                         "Salida de datos del almacen", Icon::exclamation);
+    EXPECT_EQ(stored<IN_TRANS>().size(), 2);
     clerk.click("cmd_edit");
     clerk.expect_message("No puede editar, por que es salida grupal", "Salida grupal", Icon::stop);
     EXPECT_FALSE(clerk.enabled("cmd_save"));
