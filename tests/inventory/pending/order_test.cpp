@@ -257,4 +257,28 @@ TEST_F(Orders, AreStoredOnlyWhenTheSaveIsConfirmed) {
               std::tuple("1", false, false, true));
 }
 
+TEST_F(Orders, OfTwoClerksSavingAtOnceTheSecondGetsTheNextNumber) {
+    begin();
+    EXPECT_EQ(clerk.text("txtNo_OC"), "1");
+    clerk.click("Cmd_Prov");
+    clerk.double_click_cell(0, 0);
+    add_line("CEM", "1", "10");
+    clerk.click("cmd_save");
+    tables.write<FC_CODIG, IN_GLOSA_POC, IN_TRANS_POC>([&](Write& write) {
+        clerk.answer_yes("Está seguro de Grabar ?", "Inventarios");
+        EXPECT_EQ(clerk.notice(), "Registro ucupado por otro usuario... ");
+        write.set<&FC_CODIG::no_oc>(1, 2);
+        write.append(IN_GLOSA_POC{.e_s = 1, .no_oc = 1, .no_tentsal = 1, .no_prov = 2});
+        write.append(IN_TRANS_POC{.cod_prod = "CLAVO", .cantidad = 1, .e_s = 1, .no_oc = 1, .no_tentsal = 1});
+    });
+    clerk.wait_until([&] { return clerk.notice() != "Registro ucupado por otro usuario... "; });
+    clerk.expect_message("Datos Grabados  ", "Inventario");
+    EXPECT_EQ(std::pair(clerk.text("txtNo_OC"), clerk.column(0)),
+              std::pair(QString("2"), QStringList{"CEM"}));
+    EXPECT_EQ(stored<FC_CODIG>().front().no_oc, 3);
+    ASSERT_EQ(stored<IN_TRANS_POC>().size(), 2);
+    EXPECT_EQ(std::pair(stored<IN_TRANS_POC>()[1].cod_prod, stored<IN_TRANS_POC>()[1].no_oc),
+              std::pair(QString("CEM"), Whole{2}));
+}
+
 } // namespace
