@@ -23,6 +23,11 @@ TEST(Costing, AnEntryCostsItsInvoiceAmountLessTheCredit) {
     line.cantidad = 0;
     cost_entry_line(line, 13);
     EXPECT_THAT(purchase_values(line), FieldsAre(33.333_d, 0, 33.333333_d, 100));
+
+    // A cost rounded to six decimals, times a large quantity, no longer adds up to the invoice.
+    IN_TRANS bulk{.cantidad = 7000, .imp_fac_bs = 10};
+    cost_entry_line(bulk, 13);
+    EXPECT_THAT(purchase_values(bulk), FieldsAre(0.001_d, 1.3_d, 0.001243_d, 8.701_d));
 }
 
 TEST(Costing, AnOrderRoundsItsCreditTwice) {

@@ -275,4 +275,16 @@ TEST_F(PendingLinks, AnOutdatedProformaArrivesForTheSaveToRefuse) {
     EXPECT_TRUE(stored<IN_GLOSA>().empty());
 }
 
+TEST_F(PendingLinks, AProformaSearchLeftEmptiesTheSale) {
+    open(sale_screen());
+    search_proforma();
+    clerk.click("cmd_ok");
+    EXPECT_EQ(clerk.column(0), QStringList{"CEM"});
+    clerk.click("Cmd_Buscar");
+    clerk.answer_yes("BUSCAR PROFORMA, LOS DATOS ACTUALES NO SE GUARDARAN...    DESEA CONTINUAR ?",
+                     "Proforma");
+    clerk.click("cmd_salir");
+    EXPECT_EQ(std::pair(clerk.window(), clerk.column(0)), std::pair(QString("in_ventas"), QStringList{""}));
+}
+
 } // namespace

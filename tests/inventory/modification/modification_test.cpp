@@ -214,7 +214,8 @@ TEST_F(Modification, AChangedEntryRecostsLaterExitsUnlessTheyRunShort) {
     post(Movement::exit, {{"A", 2.75_d}});
     open(entry_modification_screen());
     clerk.click("cmd_new");
-    EXPECT_THAT(clerk.take_message(), HasText("PUEDE EDITAR LA ENTRADA"));
+    clerk.expect_message("En lugar de la opción, Borrado de movimiento, PUEDE EDITAR LA ENTRADA DE DATOS ",
+                         "Entrada de datos a almacen", Icon::exclamation);
 
     clerk.click("cmd_edit");
     clerk.click_cell(0, 3);
@@ -240,7 +241,9 @@ TEST_F(Modification, AChangedEntryRecostsLaterExitsUnlessTheyRunShort) {
 
 TEST_F(Modification, WithoutEntriesThereIsNothingToSave) {
     open(entry_modification_screen());
-    EXPECT_EQ(clerk.text("txtNo_orden"), "0");
+    EXPECT_EQ((QStringList{clerk.text("txtNo_orden"), clerk.text("txtFecha"), clerk.text("txtTc")}),
+              (QStringList{"0", "15/03/2016", "0.00"}));
+    EXPECT_EQ(clerk.rows(), Rows{});
     clerk.click("cmd_edit");
     clerk.click_cell(0, 0);
     clerk.type("A\n5\n50\n");
@@ -386,9 +389,255 @@ TEST_F(Modification, AGroupExitIsShownButNotEdited) {
     EXPECT_EQ(clerk.find<QComboBox>("cmbnom_empe")->placeholderText(), "SALIDA GRUPAL");
     clerk.click("cmd_print");
     EXPECT_THAT(clerk.take_report("IN_PEDID"), HasText("SALIDA GRUPAL"));
+    clerk.click("cmd_new");
+    clerk.expect_message("En lugar de la opción, Borrado de movimiento, PUEDE EDITAR LA SALIDA DE DATOS ",
+                         "Salida de datos del almacen", Icon::exclamation);
+    EXPECT_EQ(stored<IN_TRANS>().size(), 2);
     clerk.click("cmd_edit");
     clerk.expect_message("No puede editar, por que es salida grupal", "Salida grupal", Icon::stop);
     EXPECT_FALSE(clerk.enabled("cmd_save"));
+}
+
+TEST_F(Modification, EditedExitLinesTakeTheStockAndCostOfTheirItem) {
+    post(Movement::entry, {{"A", 10, 100}, {"B", 2.5_d, 10}});
+    post(Movement::exit, {{"A", 8}});
+    open(exit_modification_screen());
+    clerk.click("cmd_edit");
+
+    // Another item on the line keeps the quantity and takes that item's average; its value waits.
+    clerk.click_cell(0, 0);
+    clerk.type("B\n");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"8.00", "4.000000", "80.000"}));
+    clerk.type("\n");
+    clerk.expect_message("Saldo en Almacen  --> 3", "Cantidad Existente");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"2.50", "4.000000", "10.000"}));
+
+    // A new line proposes the whole stock at the present average; an item without stock proposes nothing.
+    clerk.click_cell(1, 0);
+    clerk.type("A\n");
+    EXPECT_EQ(clerk.rows()[1].mid(3), (QStringList{"2.00", "10.000000", "0.000"}));
+    clerk.type("\n");
+    EXPECT_EQ(clerk.rows()[1].mid(3), (QStringList{"2.00", "10.000000", "20.000"}));
+    clerk.click_cell(2, 0);
+    clerk.type("C\n\n");
+    EXPECT_EQ(clerk.rows()[2].mid(3), (QStringList{"0.00", "0.000000", "0.000"}));
+    EXPECT_EQ(clerk.text("txtTimporte_bs"), "30.000");
+    save();
+    clerk.expect_message("Existe Cantidad = 0 ", "Inventarios");
+    EXPECT_EQ(document(2, 1).lines.at(0).cantidad, 8);
+
+    clerk.click_cell(2, 0, "Grid1", Qt::RightButton);
+    clerk.choose("Borra Registro");
+    clerk.answer_yes("Desea Borrar el Registro ?", "Inventarios");
+    save();
+    clerk.expect_message("Fue Modificado la SALIDA No. ----> 1", "Inventario", Icon::information);
+    const auto lines = document(2, 1).lines;
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(std::tie(lines[0].cod_prod, lines[0].cantidad, lines[0].importe_bs),
+              std::tuple("B", 2.5_d, 10));
+    EXPECT_EQ(std::tie(lines[1].cod_prod, lines[1].cantidad, lines[1].importe_bs), std::tuple("A", 2, 20));
+    EXPECT_EQ(std::tuple(item("A").cantidad, item("A").importe_bs, item("A").costo_bs),
+              std::tuple(8, 80, 10));
+    EXPECT_EQ(std::tuple(item("B").cantidad, item("B").importe_bs, item("B").costo_bs), std::tuple(0, 0, 0));
+}
+
+TEST_F(Modification, TheDocumentNumberDecidesTheCreditOfTheEditedLines) {
+    add<IN_ITEMS>({{.cod_prod = "CEMENTO", .nom_prod = "CEMENTO"}});
+    post(Movement::entry, {{"A", 7, 100}}, "COMPRA", f_r_invoice);
+    tables.write<CN_CODIG>([](Write& write) { write.set<&CN_CODIG::p_cf_iva>(1, 15); });
+    const auto iva_total = [this] {
+        const bool grey = clerk.find("txtTimp_iva_bs")->styleSheet().contains("192,192,192");
+        return std::pair(clerk.text("txtTimp_iva_bs"), grey);
+    };
+    open(entry_modification_screen());
+    EXPECT_EQ(clerk.rows()[0].mid(5), (QStringList{"14.286", "12.428571", "87.000"}));
+    EXPECT_EQ(iva_total(), std::pair(QString("13.000"), true));
+    clerk.click("cmd_edit");
+    EXPECT_EQ(clerk.focus(), "txtNo_Fact");
+
+    // Without a document number an edited line has no credit, until the box is left with one.
+    clerk.fill("txtNo_Fact", "0\t");
+    clerk.click_cell(0, 4);
+    clerk.type("100\n");
+    EXPECT_EQ(clerk.rows()[0].mid(5), (QStringList{"14.286", "14.285714", "100.000"}));
+    save();
+    clerk.expect_message("Ingrese el número de Documento ", "Entrada de datos a almacen", Icon::exclamation);
+    EXPECT_EQ(clerk.focus(), "txtNo_Fact");
+    clerk.fill("txtNo_Fact", "8\t");
+    EXPECT_EQ(clerk.rows()[0].mid(5), (QStringList{"14.286", "12.142857", "85.000"}));
+    EXPECT_EQ(iva_total(), std::pair(QString("15.000"), true));
+
+    clerk.click("cmd_save");
+    clerk.answer_no("Está seguro de Grabar ?", "Inventarios");
+    clerk.expect_notice("NO FUE GRABADO EN MOVIMIENTO ...Presione un Tecla");
+    EXPECT_TRUE(clerk.enabled("cmd_save"));
+    EXPECT_EQ(document(1, 1).header.no_fact, 7);
+    save();
+    clerk.expect_message("Fue Modificado la ENTRADA No. ----> 1", "Inventario", Icon::information);
+    const IN_TRANS line = document(1, 1).lines.at(0);
+    EXPECT_EQ(std::tie(line.no_fact, line.imp_iva_bs, line.costo_bs, line.importe_bs),
+              std::tuple(8, 15, 12.142857_d, 85));
+    EXPECT_EQ(std::tuple(item("A").cantidad, item("A").importe_bs), std::tuple(7, 85));
+
+    // A code is typed in capitals and must be whole; leaving stores nothing of what was typed.
+    const QByteArray before = bytes();
+    clerk.click("cmd_edit");
+    clerk.click_cell(0, 0);
+    clerk.type("cem\n");
+    clerk.expect_message("Código --> CEM        Inexistente ", "Items");
+    clerk.type("b\n3\n");
+    EXPECT_EQ(clerk.rows()[0].mid(0, 4), (QStringList{"B", "ITEM B", "PIEZA", "3.00"}));
+    clerk.press(Qt::Key_Escape);
+    clerk.answer_yes("Desea Salir ", "Entrada de Items (Producto)");
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_TRUE(bytes() == before);
+}
+
+TEST_F(Modification, TheReplayJudgesEachExitAtItsOwnPlace) {
+    post(Movement::entry, {{"A", 10, 100}, {"B", 5, 50}});
+    post(Movement::exit, {{"A", 4}, {"B", 5}});
+    post(Movement::entry, {{"A", 5, 60}});
+    post(Movement::exit, {{"A", 3}});
+    const auto shortage = [](const QString& item, Whole exit, Whole wanted, Whole in_stock) {
+        return QString("NO DEBE Borrar  el Ingreso Nro. --->1\n\nPorque el item  --->%1  ITEM %1\n"
+                       "en la Salida  Nro. %2   La Cantidad --->%3\n"
+                       "NO ES SUFICIENTE , La cantidad existente es --->%4")
+            .arg(item)
+            .arg(exit)
+            .arg(wanted)
+            .arg(in_stock);
+    };
+
+    // Fifteen came in over the year, but only ten were there when the first exit was made.
+    const QByteArray before = bytes();
+    Document exit = document(2, 1);
+    exit.lines[0].cantidad = 12;
+    EXPECT_EQ(modify_document(tables, exit, 13).value().text, shortage("A", 1, 12, 10));
+
+    // Of two items short, those the document still holds come before those it lost.
+    Document entry = document(1, 1);
+    entry.lines = {line_of(Movement::entry, {"B", 1, 10})};
+    const Refusal refusal = modify_document(tables, entry, 13).value();
+    EXPECT_EQ(std::tie(refusal.text, refusal.title), std::tuple(shortage("B", 1, 5, 1), "Editar  Entradas "));
+
+    // A line whose item is gone is blanked, and the next save drops it.
+    entry = document(1, 1);
+    entry.lines.push_back({.cod_prod = "Z", .cantidad = 1, .imp_fac_bs = 10});
+    EXPECT_EQ(modify_document(tables, entry, 13).value().text, "El Código --->Z No existe");
+    EXPECT_TRUE(bytes() == before);
+    EXPECT_EQ(std::tie(entry.lines[2].cod_prod, entry.lines[2].cantidad), std::tuple("", 0));
+
+    // Taking the whole stock empties the item, and the next entry alone sets the average.
+    exit.lines[0].cantidad = 10;
+    ASSERT_FALSE(modify_document(tables, exit, 13));
+    EXPECT_EQ(std::tie(document(2, 1).lines[0].costo_bs, document(2, 1).lines[0].importe_bs),
+              std::tuple(10, 100));
+    EXPECT_EQ(std::tuple(item("A").cantidad, item("A").importe_bs, item("A").costo_bs),
+              std::tuple(2, 24, 12));
+
+    // The modified document now comes after the others.
+    ASSERT_FALSE(modify_document(tables, entry, 13));
+    EXPECT_EQ(stored<IN_GLOSA>().back().no_corre, 1);
+    EXPECT_EQ(stored<IN_TRANS>().back().cod_prod, "B");
+    EXPECT_EQ(stored<IN_TRANS>().back().no_corre, 1);
+
+    // A stored rate or date that these screens cannot correct stops the save.
+    amend(
+        1, 2, [](IN_GLOSA& header) { header.tc = 0; }, [](IN_TRANS&) {});
+    amend(
+        2, 2, [](IN_GLOSA& header) { header.fecha = {}; }, [](IN_TRANS&) {});
+    Document no_rate = document(1, 2);
+    EXPECT_EQ(modify_document(tables, no_rate, 13).value().text, "Ingrese el tipo de cambio ");
+    Document no_date = document(2, 2);
+    EXPECT_EQ(modify_document(tables, no_date, 13).value().text, "Ingrese la Fecha ");
+}
+
+TEST_F(Modification, ASaveWaitsForAnotherUsersExitAndJudgesItToo) {
+    post(Movement::entry, {{"A", 10, 100}});
+    post(Movement::exit, {{"A", 4}});
+    open(entry_modification_screen());
+    clerk.click("cmd_edit");
+    clerk.click_cell(0, 3);
+    clerk.type("6\n");
+    clerk.click("cmd_save");
+    tables.write<IN_GLOSA, IN_TRANS, IN_ITEMS>([&](Write& write) {
+        clerk.answer_yes("Está seguro de Grabar ?", "Inventarios");
+        EXPECT_EQ(clerk.notice(), "Registro ucupado por otro usuario... ");
+        const IN_GLOSA header{.e_s = 2, .no_orden = 2, .no_corre = 3, .fecha = now.date(), .tc = 6.96_d};
+        write.append(header);
+        IN_TRANS line{.cod_prod = "A", .nom_prod = "ITEM A", .cantidad = 3, .costo_bs = 10, .importe_bs = 30};
+        stamp(line, header);
+        write.append(line);
+        auto item = *write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("A");
+        item.cantidad = 3;
+        item.importe_bs = 30;
+        write.update(item);
+    });
+    clerk.wait_until([&] { return clerk.notice() != "Registro ucupado por otro usuario... "; });
+    clerk.expect_message(
+        "NO DEBE Borrar  el Ingreso Nro. --->1\n\nPorque el item  --->A  ITEM A\n"
+        "en la Salida  Nro. 2   La Cantidad --->3\nNO ES SUFICIENTE , La cantidad existente es --->2",
+        "Editar  Entradas ", Icon::information);
+    EXPECT_EQ(stored<IN_TRANS>().size(), 3);
+    EXPECT_EQ(document(1, 1).lines.at(0).cantidad, 10);
+    EXPECT_EQ(std::tuple(item("A").cantidad, item("A").importe_bs), std::tuple(3, 30));
+    EXPECT_TRUE(clerk.enabled("cmd_save"));
+}
+
+TEST_F(Modification, AnItemRemovedWhileItWasLookedUpEmptiesTheLine) {
+    post(Movement::entry, {{"A", 10, 100}, {"B", 4, 40}});
+    post(Movement::exit, {{"A", 2}});
+    open(exit_modification_screen());
+    clerk.click("cmd_edit");
+    clerk.click_cell(0, 0);
+    clerk.press(Qt::Key_F2);
+    EXPECT_EQ(clerk.window(), "in_bcta");
+    tables.write<IN_ITEMS>(
+        [](Write& write) { write.remove(*write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("B")); });
+    clerk.double_click_cell(1, 0, "Grid2");
+    clerk.expect_message("Código inexistente", "Items");
+    EXPECT_EQ(clerk.rows()[0].mid(0, 6), (QStringList{"", "", "", "0.00", "0.000000", "0.000"}));
+    EXPECT_EQ(clerk.focus(), "Grid1");
+    clerk.type("A\n2\n");
+    save();
+    clerk.expect_message("Fue Modificado la SALIDA No. ----> 1", "Inventario", Icon::information);
+    EXPECT_EQ(item("A").cantidad, 8);
+}
+
+TEST_F(Modification, TheHeaderIsCheckedInTheOrderOfItsBoxes) {
+    post(Movement::entry, {{"A", 10, 100}});
+    post(Movement::exit, {{"A", 2}});
+    using Change = std::function<void(IN_GLOSA&)>;
+    const struct {
+        Whole e_s;
+        Change change;
+        QString text, field;
+    } cases[] = {
+        {1, [](IN_GLOSA& h) { h.no_fact = 0, h.no_fuente = 0; }, "Ingrese el número de Documento ",
+         "txtNo_Fact"},
+        {1, [](IN_GLOSA& h) { h.no_fuente = 0, h.no_tmov = 0; }, "Seleccione fuente de financiamiento ",
+         "cmbfuente"},
+        {1, [](IN_GLOSA& h) { h.no_tmov = 0, h.no_prov = 0; }, "Seleccione Tipo de Ingreso ", "cmbnom_tmov"},
+        {1, [](IN_GLOSA& h) { h.no_prov = 0, h.ref = {}; }, "Seleccione Proveedor ", "cmbnom_prov"},
+        {1, [](IN_GLOSA& h) { h.ref = {}, h.no_empa = 0; }, "Ingrese la referencia ", "txtRef"},
+        {1, [](IN_GLOSA& h) { h.no_empa = 0, h.no_empe = 0; }, "Seleccione nombre del que autorizó ",
+         "cmbnom_empa"},
+        {1, [](IN_GLOSA& h) { h.no_empe = 0; }, "Seleccione nombre del que recepcionó ", "cmbnom_empe"},
+        {2, [](IN_GLOSA& h) { h.no_fuente = 0, h.no_tmov = 0; }, "Seleccione Tipo de Salida ", "cmbnom_tmov"},
+        {2, [](IN_GLOSA& h) { h.no_clie = 0; }, "Seleccione Cliente ", "cmbnom_prov"},
+        {2, [](IN_GLOSA& h) { h.no_empa = 0; }, "Seleccione nombre del que autorizó ", "cmbnom_empa"},
+        {2, [](IN_GLOSA& h) { h.no_empe = 0; }, "Seleccione nombre del que recepcionó ", "cmbnom_empe"},
+    };
+    const QByteArray before = bytes();
+    for (const auto& one : cases) {
+        Document edited = document(one.e_s, 1);
+        one.change(edited.header);
+        const Refusal refusal = modify_document(tables, edited, 13).value_or(Refusal{});
+        EXPECT_EQ(std::tuple(refusal.text, refusal.field, refusal.icon),
+                  std::tuple(one.text, one.field, Icon::exclamation));
+        EXPECT_EQ(refusal.title, one.e_s == 1 ? "Entrada de datos a almacen" : "Salida de datos de almacen");
+    }
+    EXPECT_TRUE(bytes() == before);
 }
 
 } // namespace

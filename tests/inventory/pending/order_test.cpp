@@ -151,7 +151,11 @@ TEST_F(Orders, AreNotSavedUntilComplete) {
     clerk.fill("txtFecha", "16032016");
     save();
     clerk.expect_message("Ingrese el tipo de cambio ", title, Icon::exclamation);
-    clerk.type("7\n");
+    clerk.fill("txtTc", "-7");
+    save();
+    clerk.expect_message("Ingrese el tipo de cambio mayor a cero", title, Icon::exclamation);
+    EXPECT_EQ(clerk.focus(), "txtTc");
+    clerk.fill("txtTc", "7\n");
 
     clerk.fill("txtFecha", "1603201");
     clerk.type("7");
@@ -201,6 +205,84 @@ TEST_F(Orders, AreBrowsedFromTheLastNumberGiven) {
     EXPECT_EQ(shown(), (QStringList{"1", "ACEROS ORURO", "5.00", "0.000"}));
     clerk.click("cmd_skip");
     EXPECT_EQ(shown(), (QStringList{"2", "", "0.00", "0.000"}));
+}
+
+TEST_F(Orders, AreStoredOnlyWhenTheSaveIsConfirmed) {
+    const auto header = [this] {
+        return QStringList{clerk.text("txtNo_OC"), clerk.text("txtFecha"), clerk.text("txtTc"),
+                           clerk.text("cmbnom_prov")};
+    };
+    open(order_screen());
+    EXPECT_EQ(header(), (QStringList{"0", "15/03/2016", "0.00", ""}));
+    EXPECT_EQ(clerk.rows(), Rows{});
+    clerk.click("cmd_new");
+    clerk.type("\n");
+    EXPECT_EQ(clerk.text("txtNo_OC"), "1");
+    clerk.click("Cmd_Prov");
+    clerk.double_click_cell(0, 0);
+    add_line("CLAVO", "7", "10");
+    EXPECT_EQ(clerk.rows()[0].mid(5), (QStringList{"1.429", "1.242857", "8.700"}));
+    EXPECT_EQ(totals(), (QStringList{"10.00", "1.300", "8.700", "grey"}));
+    clerk.click("cmd_save");
+    clerk.answer_no("Está seguro de Grabar ?", "Inventarios");
+    clerk.expect_notice("NO FUE GRABADO EN MOVIMIENTO ...Presione un Tecla");
+    EXPECT_TRUE(clerk.enabled("cmd_save"));
+    clerk.click("cmd_exit");
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_TRUE(stored<IN_GLOSA_POC>().empty());
+    EXPECT_TRUE(stored<IN_TRANS_POC>().empty());
+    EXPECT_EQ(stored<FC_CODIG>().front().no_oc, 1);
+
+    // Without IVA the credit is nothing and the cost is the amount over the quantity.
+    tables.write<CN_CODIG>([](Write& write) { write.set<&CN_CODIG::p_cf_iva>(1, 0); });
+    begin();
+    clerk.click("Cmd_Prov");
+    clerk.double_click_cell(0, 0);
+    add_line("CEM", "3", "100");
+    EXPECT_EQ(clerk.rows()[0].mid(5), (QStringList{"33.333", "33.333333", "100.000"}));
+    EXPECT_EQ(totals(), (QStringList{"100.00", "0.000", "100.000", "grey"}));
+    save();
+    clerk.expect_message("Datos Grabados  ", "Inventario");
+    clerk.click("cmd_exit");
+
+    // Reopened, it shows and prints the order last numbered, alone in its list.
+    open(order_screen());
+    EXPECT_EQ(header(), (QStringList{"1", "15/03/2016", "6.96", "ACEROS ORURO"}));
+    clerk.click("cmd_print");
+    EXPECT_THAT(clerk.take_report("IN_OC"), testing::AllOf(HasText("CEMENTO PORTLAND"), HasText("33.333")));
+    EXPECT_EQ(std::pair(clerk.enabled("cmd_skip"), clerk.enabled("cmd_skip_")), std::pair(false, true));
+    clerk.click("cmd_skip_");
+    EXPECT_EQ(std::tuple(clerk.text("txtNo_OC"), clerk.enabled("cmd_skip_"), clerk.enabled("cmd_bof"),
+                         clerk.enabled("cmd_skip")),
+              std::tuple("1", false, false, true));
+    clerk.click("cmd_skip");
+    EXPECT_EQ(std::tuple(clerk.text("txtNo_OC"), clerk.enabled("cmd_skip"), clerk.enabled("cmd_eof"),
+                         clerk.enabled("cmd_skip_")),
+              std::tuple("1", false, false, true));
+}
+
+TEST_F(Orders, OfTwoClerksSavingAtOnceTheSecondGetsTheNextNumber) {
+    begin();
+    EXPECT_EQ(clerk.text("txtNo_OC"), "1");
+    clerk.click("Cmd_Prov");
+    clerk.double_click_cell(0, 0);
+    add_line("CEM", "1", "10");
+    clerk.click("cmd_save");
+    tables.write<FC_CODIG, IN_GLOSA_POC, IN_TRANS_POC>([&](Write& write) {
+        clerk.answer_yes("Está seguro de Grabar ?", "Inventarios");
+        EXPECT_EQ(clerk.notice(), "Registro ucupado por otro usuario... ");
+        write.set<&FC_CODIG::no_oc>(1, 2);
+        write.append(IN_GLOSA_POC{.e_s = 1, .no_oc = 1, .no_tentsal = 1, .no_prov = 2});
+        write.append(IN_TRANS_POC{.cod_prod = "CLAVO", .cantidad = 1, .e_s = 1, .no_oc = 1, .no_tentsal = 1});
+    });
+    clerk.wait_until([&] { return clerk.notice() != "Registro ucupado por otro usuario... "; });
+    clerk.expect_message("Datos Grabados  ", "Inventario");
+    EXPECT_EQ(std::pair(clerk.text("txtNo_OC"), clerk.column(0)),
+              std::pair(QString("2"), QStringList{"CEM"}));
+    EXPECT_EQ(stored<FC_CODIG>().front().no_oc, 3);
+    ASSERT_EQ(stored<IN_TRANS_POC>().size(), 2);
+    EXPECT_EQ(std::pair(stored<IN_TRANS_POC>()[1].cod_prod, stored<IN_TRANS_POC>()[1].no_oc),
+              std::pair(QString("CEM"), Whole{2}));
 }
 
 } // namespace

@@ -129,4 +129,47 @@ TEST_F(PendingDocuments, AreConsumedOnceAndFollowACorrectedDocumentNumber) {
     EXPECT_EQ(marks<IN_TRANS_POC>(), (Marks{received, received, sold}));
 }
 
+TEST_F(PendingDocuments, TheOrderListIsFilteredByOneBoxAtATime) {
+    add<IN_GLOSA_POC>(
+        {{.no_oc = 21, .nom_prov = "Cementos", .no_fact = 8, .no_orden = 2, .no_corre = 2, .no_entrada = 2}});
+    add<IN_TRANS_POC>({{.cod_prod = "E", .no_oc = 21}});
+    open_picker(pick_order);
+    search(0);
+    EXPECT_TRUE(clerk.enabled("cmd_ok"));
+
+    clerk.click("Cmd_bp");
+    EXPECT_EQ(clerk.column(3), (QStringList{"", "", "", "x", ""})) << "only a fully marked order is received";
+    clerk.fill("TxtNo_OCE", "1");
+    EXPECT_EQ(clerk.column(0), (QStringList{"1", "21", "12,345"}));
+    clerk.fill("TxtNom_Prov", "sin");
+    EXPECT_EQ(clerk.column(0), QStringList{"2"});
+    clerk.fill("TxtNom_Prov", "ninguno\n\n");
+    EXPECT_EQ(clerk.window(), "in_oc_buscar");
+    clerk.click("Cmd_salir");
+
+    // Neither the empty choice nor leaving the list disturbed the order loaded before.
+    EXPECT_EQ(std::pair(clerk.text("TxtNo_OCe"), clerk.text("TxtNo_OC")),
+              std::pair(QString("1"), QString("1")));
+    EXPECT_TRUE(clerk.enabled("cmd_ok"));
+    clerk.click("cmd_ok");
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->header.no_oc, 1);
+    EXPECT_EQ(picked->lines.size(), 2);
+}
+
+TEST_F(PendingDocuments, AProformaWhoseClientIsGoneShowsItsStoredName) {
+    add<IN_GLOSA_POC>(
+        {{.fecha = {2016, 2, 3}, .no_p = 5, .no_clie = 7, .nom_clie = "Ferretería Sucre", .nit = 123}});
+    add<IN_TRANS_POC>({{.cod_prod = "R", .no_p = 5}});
+    open_picker(pick_proforma);
+    clerk.click("Cmd_bp");
+    clerk.fill("TxtNo_PE", "5\n\n");
+    EXPECT_EQ(std::pair(clerk.text("txtrazon_s"), clerk.text("txtno_ruc")),
+              std::pair(QString("FERRETERÍA SUCRE"), QString("0")));
+    EXPECT_EQ(clerk.text("txtfe_fact"), "03/02/2016");
+    clerk.click("cmd_ok");
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(picked->lines.at(0).cod_prod, "R");
+}
+
 } // namespace

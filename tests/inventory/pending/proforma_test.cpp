@@ -1,5 +1,7 @@
 #include "base/file_names.h"
+#include "common/data/amount_words.h"
 #include "inventory/pending/rules/availability.h"
+#include "inventory/pending/rules/proforma_lines.h"
 #include "tests/inventory/pending/pending_test.h"
 
 namespace {
@@ -37,6 +39,10 @@ protected:
 };
 
 TEST_F(Proformas, AreSavedBroughtBackAndPrinted) {
+    open(proforma_screen());
+    clerk.click("Cmd_Print");
+    clerk.answer_yes("DESEA IMPRIMIR LA PROFORMA 1 ?", "PROFORMAS");
+    EXPECT_EQ(clerk.window(), "fc_p") << "there is nothing to print yet";
     begin("Empresa Minera Huanuni", "99001");
     EXPECT_EQ(clerk.text("txttasa"), "6.96");
     type_line("CEM", "2.5");
@@ -106,6 +112,7 @@ TEST_F(Proformas, KeepTheClientRegisterInStep) {
 TEST_F(Proformas, AnAbandonedSearchForgetsTheClient) {
     add<IN_CLIE>({{.no_clie = 1, .nom_clie = "A SIN NIT"}});
     begin("", "");
+    type_line("CEM", "1");
     clerk.click("Cmd_bclie");
     clerk.double_click_cell(0, 0);
     ASSERT_EQ(clerk.text("TxtNO_CLIE"), "1");
@@ -113,6 +120,9 @@ TEST_F(Proformas, AnAbandonedSearchForgetsTheClient) {
     clerk.answer_yes("BUSCAR PROFORMA, LOS DATOS ACTUALES NO SE GUARDARAN...    DESEA CONTINUAR ?",
                      "Proforma");
     clerk.click("cmd_salir");
+    EXPECT_EQ(std::tuple(clerk.rows(), clerk.text("txtrazon_s"), clerk.text("Txtno_p")),
+              std::tuple(Rows{}, "", "1"));
+    EXPECT_TRUE(clerk.enabled("Cmd_Save"));
     clerk.fill("txtrazon_s", "DE PASO");
     save_one_line(true);
     EXPECT_EQ(stored<IN_GLOSA_POC>().at(0).no_clie, 0);
@@ -147,6 +157,16 @@ TEST_F(Proformas, RefuseBadLines) {
     save();
     clerk.expect_message("No existe el tipo de cambio ", "PROFORMAS", Icon::stop);
     EXPECT_EQ(clerk.focus(), "txttasa");
+
+    clerk.fill("txttasa", "7");
+    clerk.fill("txtrazon_s", "");
+    clerk.fill("txtfe_fact", "");
+    save();
+    clerk.expect_message("No existe la fecha de la PROFORMA ", "PROFORMAS", Icon::stop);
+    clerk.fill("txtfe_fact", "15032016");
+    save();
+    clerk.expect_message("No existe el nombre del cliente ", "PROFORMAS", Icon::stop);
+    EXPECT_TRUE(stored<IN_GLOSA_POC>().empty());
 }
 
 TEST_F(Proformas, AreCheckedAgainAtTheSave) {
@@ -216,6 +236,59 @@ with dbf.Table(sys.argv[1], 'pedido N(6,0); facturado N(1,0); cantidad N(9,3); n
         const auto messages = cant_cola_reser(tables, lines);
         EXPECT_EQ(messages.empty() ? "" : messages.front().text, one.at_save);
         EXPECT_EQ(lines.front().cantidad, messages.empty() ? one.quantity : 0);
+    }
+}
+
+TEST_F(Proformas, FollowTheClientOfTheNitAndOfTheRegister) {
+    add<IN_CLIE>({{.no_clie = 9, .nom_clie = "SEGUNDO DEL NIT", .nit = 4455}});
+    begin("X", "4455");
+    clerk.answer_yes("Señores Constructora Illimani?...", "Cliente");
+    EXPECT_EQ(clerk.text("TxtNO_CLIE"), "7");
+    clerk.fill("txtno_ruc", "777\t");
+    EXPECT_EQ(std::pair(clerk.text("TxtNO_CLIE"), clerk.text("txtrazon_s")),
+              std::pair(QString("7"), QString("CONSTRUCTORA ILLIMANI")));
+    save_one_line();
+    ASSERT_EQ(stored<IN_CLIE>().size(), 4);
+    EXPECT_EQ(std::tie(stored<IN_CLIE>()[3].no_clie, stored<IN_CLIE>()[3].nit), std::tuple(10, 777));
+    EXPECT_EQ(std::tie(stored<IN_GLOSA_POC>()[0].no_clie, stored<IN_GLOSA_POC>()[0].nit),
+              std::tuple(10, 777));
+    EXPECT_EQ(stored<IN_CLIE>()[0].nit, 4455);
+
+    // Brought back, it shows the client as the register has it now, and lends its date to the next one.
+    tables.write<IN_CLIE>(
+        [](Write& write) { write.set<&IN_CLIE::nom_clie, &IN_CLIE::nit>(4, "ILLIMANI SUR", 778); });
+    add<IN_TRANS_POC>({{.cod_prod = "X", .no_p = 50, .fecha = now.date().addDays(5)}});
+    clerk.click("Cmd_Buscar");
+    clerk.answer_yes("BUSCAR PROFORMA, LOS DATOS ACTUALES NO SE GUARDARAN...    DESEA CONTINUAR ?",
+                     "Proforma");
+    clerk.click("Cmd_bp");
+    clerk.double_click_cell(0, 0);
+    clerk.click("cmd_ok");
+    EXPECT_EQ(std::pair(clerk.text("txtrazon_s"), clerk.text("txtno_ruc")),
+              std::pair(QString("ILLIMANI SUR"), QString("778")));
+    begin("DE PASO", "1");
+    EXPECT_EQ(clerk.text("txtfe_fact"), "15/03/2016");
+    type_line("FLETE", "1");
+    save();
+    clerk.expect_message("FECHA DE PROFORMA NO PERMITIDA", "ERROR", Icon::stop);
+    clerk.type("20032016"
+               "7\n");
+    save();
+    clerk.expect_message("Datos Grabados", "PROFORMA", Icon::information);
+    EXPECT_EQ(stored<IN_GLOSA_POC>().at(1).fecha, now.date().addDays(5));
+}
+
+TEST(ProformaTotals, AreWrittenInWords) {
+    const struct {
+        Decimal<2> total;
+        QString screen, print;
+    } cases[] = {
+        {100, "Cien  00/100 Bs.", "Son: Cien  00/100 Bolivianos"},
+        {0.50_d, "0. 50/100 Bs.", "Son: 0. 50/100  Bolivianos"},
+    };
+    for (const auto& one : cases) {
+        EXPECT_EQ(total_in_words(one.total), one.screen);
+        EXPECT_EQ(literal_bse(one.total), one.print);
     }
 }
 
