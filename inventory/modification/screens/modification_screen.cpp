@@ -42,6 +42,10 @@ public:
         frame_.states.enable(
             {header_.document_number, header_.concept_box, header_.type, party_, authoriser_, receiver_},
             {DocumentState::edit});
+        // The receiver shows the surnames of whoever the list lacks, and the longest would widen the window
+        // past the screen.
+        receiver_->setMinimumWidth(receiver_->minimumSizeHint().width());
+        receiver_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         frame_.browse();
     }
 

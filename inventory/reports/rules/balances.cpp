@@ -130,7 +130,10 @@ Verdict check_category_chosen(std::optional<Whole> no_cate) {
 
 Outcome<Balances> period_balance(Tables& tables, Period period, std::optional<Whole> no_cate,
                                  Grouping grouping) {
-    if (auto refusal = check_category_chosen(no_cate)) return *refusal;
+    if (auto refusal = check_category_chosen(no_cate)) {
+        refusal->field = "cmbnom_cate"; // leaving the list itself only warns, but a report waits for it
+        return *refusal;
+    }
     ItemTotals totals;
     totals.add_items(tables);
     totals.add_lines(tables, period);

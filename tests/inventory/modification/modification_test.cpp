@@ -380,6 +380,19 @@ TEST_F(Modification, AnAmountStoredWithFewerDecimalsIsKeptButNotTyped) {
     EXPECT_EQ(document(1, 1).lines.at(0).imp_fac_bs, 12'345'678.9_d);
 }
 
+TEST_F(Modification, TheLongestSurnamesOfTheReceiverKeepTheScreenOnTheScreen) {
+    const QString paternal(60, u'Ñ');
+    const QString maternal(60, u'W');
+    add<IN_PERSO>({{2, paternal, maternal, "ANA"}});
+    post(Movement::entry, {{"A", 10, 100}});
+    amend(
+        1, 1, [](IN_GLOSA& header) { header.no_empe = 2; }, [](IN_TRANS&) {});
+    open(entry_modification_screen());
+    EXPECT_THAT(clerk.find<QComboBox>("cmbnom_empe")->placeholderText().toStdString(),
+                testing::StartsWith(paternal.toStdString()));
+    EXPECT_LE(clerk.front_window()->width(), 1350);
+}
+
 TEST_F(Modification, AGroupExitIsShownButNotEdited) {
     post(Movement::entry, {{"A", 10, 100}});
     post(Movement::exit, {{"A", 3}});

@@ -171,11 +171,12 @@ TEST_F(KardexScreensTest, ThePeriodBalanceNeedsACategoryAndHasALayoutForEachGrou
     open(period_balance_screen());
     clerk.click("CMD_OK");
     clerk.expect_message("Seleccione Categoria ", "Inventarios");
-    ask_for_march();
     EXPECT_EQ(clerk.focus(), "cmbnom_cate");
     clerk.type("\t");
     clerk.expect_message("Seleccione Categoria ", "Inventarios");
     EXPECT_NE(clerk.focus(), "cmbnom_cate");
+    ask_for_march();
+    EXPECT_EQ(clerk.focus(), "cmbnom_cate");
 
     clerk.pick("cmbnom_cate", "<<TODO>>");
     EXPECT_THAT(run("in_catsC"), Prints("TOTALES 906.667 1,658.005 1,379.266 1,185.41"));
