@@ -147,4 +147,20 @@ TEST_F(ItemLookups, ThePanelLeavesTheControlledMarkAloneAndIsDroppedByAChoice) {
     EXPECT_EQ(stored_item("*").nom_prod, "LUCERO");
 }
 
+TEST_F(ItemLookups, EscapeLeavesALookupOpenAndTheRightButtonChoosesAsEnterDoes) {
+    for (const Chooser choose : {choose_item_for_movement, choose_item_by_price}) {
+        look_up(choose);
+        const QString window = clerk.window();
+        SCOPED_TRACE(window.toStdString());
+        clerk.click_cell(2, 1);
+        clerk.press(Qt::Key_Escape);
+        clerk.click_cell(2, 1, "Grid1", Qt::RightButton);
+        EXPECT_EQ(clerk.window(), window) << "only the code column chooses";
+        clerk.click_cell(2, 0);
+        clerk.click_cell(2, 0, "Grid1", Qt::RightButton);
+        EXPECT_EQ(clerk.window(), "in_cate");
+        EXPECT_EQ(answer, choose == choose_item_by_price ? "12-1-0004" : "1-10-0001");
+    }
+}
+
 } // namespace
