@@ -1,5 +1,6 @@
 #include "inventory/catalogue/screens/item_screen.h"
 
+#include "inventory/catalogue/screens/code_masters.h"
 #include "inventory/catalogue/screens/item_code_screen.h"
 #include "tests/inventory/catalogue/catalogue_test.h"
 
@@ -204,6 +205,23 @@ TEST_F(ItemScreen, OnlyTheScreenItselfGivesTheMenuBackAndItsCloseBoxDoesSoToo) {
     EXPECT_EQ(clerk.window(), "main");
     EXPECT_TRUE(menu_usable());
     EXPECT_FALSE(stored<IN_CODIG>().at(0).cod_prod_m) << "the close box saves nothing";
+}
+
+TEST_F(ItemScreen, TheFrameOrTheStoredThemeGivesEachScreenItsBackground) {
+    tables.write<CN_CODIG>([](Write& write) {
+        auto settings = *write.table<CN_CODIG>().first();
+        settings.nom_color = "rgb(200,10,10)";
+        write.update(settings);
+    });
+    const auto background = [this] {
+        const QImage shown = clerk.front_window()->grab().toImage();
+        return shown.pixelColor(7, shown.height() / 2);
+    };
+    open(category_screen());
+    EXPECT_EQ(background(), QColor(223, 231, 241)) << "the frame paints over the theme";
+    clerk.click("Cmd_salir");
+    open(item_code_screen());
+    EXPECT_EQ(background(), QColor(200, 10, 10));
 }
 
 } // namespace
