@@ -238,6 +238,30 @@ TEST_F(Shell, ASaveWaitsUnderItsNoticeWhileAnotherUserWrites) {
     EXPECT_EQ(rate_of(tables, now.date()), 7);
 }
 
+TEST_F(Shell, StartUpAndTheRightsWaitForAnotherUsersWrite) {
+    const QString busy = "Registro ucupado por otro usuario... ";
+    tables.write<CN_CODIG>([&](Write& write) {
+        auto settings = *write.table<CN_CODIG>().first();
+        settings.nulo_cfijo = 1;
+        write.update(settings);
+        start();
+        EXPECT_EQ(clerk.notice(), busy);
+    });
+    clerk.wait_until([&] { return clerk.front_window() && clerk.window() == "cn_pwytc2"; });
+    EXPECT_EQ(stored<CN_CODIG>()[0].sw_cfijo, 0) << "the flag follows what the other user stored";
+
+    log_in();
+    choose_option("cn_usuar");
+    clerk.pick("List1", "ADMIN");
+    clerk.click("cmd_conta");
+    tables.write<USUARIO>([&](Write&) {
+        clerk.click("cmd_acepta");
+        EXPECT_EQ(clerk.notice(), busy);
+    });
+    clerk.wait_until([&] { return clerk.window() == "main"; });
+    EXPECT_EQ(stored<USUARIO>()[0].clave1, QString(37, '0'));
+}
+
 TEST_F(Shell, AScrambledPasswordIsAcceptedAndThenStoredHashed) {
     add<USUARIO>({{"Viejo", "BEH", "1", 2}}); // ABC
     start();
