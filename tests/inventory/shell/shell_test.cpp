@@ -285,6 +285,7 @@ TEST_F(Shell, TheRightsStringDecidesOptionsAndButtonsByMenuPosition) {
         {"1" + QString(36, '0'), {"in_oc"}},
         {QString(7, '0') + "1", {"in_item3", "CMD_ITEMS"}}, // the first of "Items" follows seven movements
         {"0000001", {"in_ventas", "CMD_VTAS"}},
+        {"02", {"CMD_ORD"}}, // the menu takes only a 1, the toolbar any digit but 0
         {QString(27, '1'),
          first_options(27) + QStringList{"CMD_ORD", "CMD_PED", "CMD_ORDM", "CMD_PEDM", "CMD_VTAS",
                                          "CMD_ITEMS", "CMD_PVTA", "CMD_KARDEX", "CMD_CATYS", "CMD_VARIOS"}},
