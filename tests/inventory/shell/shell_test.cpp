@@ -120,6 +120,11 @@ TEST_F(Shell, LoginRefusals) {
     clerk.fill("txtFecha", "01012017");
     clerk.expect_message(outside_year, "Fecha del Comprobante", Icon::stop);
     EXPECT_EQ(clerk.focus(), "txtFecha");
+    clerk.fill("txtFecha", "");
+    clerk.press(Qt::Key_Tab);
+    clerk.expect_message(outside_year, "Fecha del Comprobante", Icon::stop);
+    clerk.press(Qt::Key_Escape);
+    EXPECT_EQ(std::pair(clerk.window(), clerk.focus()), std::pair(QString("cn_pwytc2"), QString("txtFecha")));
     clerk.fill("txtFecha", "02012016");
 
     clerk.click("CMD_ACEPTAR");
