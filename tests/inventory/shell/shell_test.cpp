@@ -443,8 +443,16 @@ TEST_F(Shell, ChangedRightsAndADeletedAccountTakeEffectAtTheNextLogin) {
     EXPECT_EQ(usable().size(), 37 + 12) << "the rights of the login hold until the program ends";
 
     choose_option("cn_usuar");
+    clerk.click("Command1");
+    clerk.expect_message("Seleccione Usuario", "Selección de Usuario", Icon::information);
+    EXPECT_EQ(clerk.focus(), "List1");
     clerk.pick("List1", "ADMIN");
     EXPECT_EQ(clerk.column(2).count("x"), 0);
+    clerk.click("Command1");
+    clerk.answer_no("El Usuario ADMIN Será Borrado \n\n   Desea Realmente Eliminar ? ",
+                    "Borrado de Usuario ");
+    EXPECT_EQ(clerk.focus(), "List1");
+    EXPECT_EQ(stored<USUARIO>().size(), 2);
     clerk.click("Command1");
     clerk.answer_yes("El Usuario ADMIN Será Borrado \n\n   Desea Realmente Eliminar ? ",
                      "Borrado de Usuario ");
