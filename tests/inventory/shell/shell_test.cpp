@@ -211,6 +211,15 @@ TEST_F(Shell, TheLoginProposesOnlyWhatThePastOrTheDayItselfHolds) {
     EXPECT_EQ(clerk.window(), "main");
     EXPECT_EQ(stored<CN_TC>().size(), 2);
     EXPECT_EQ(stored<CN_UFV>().size(), 1);
+    leave();
+
+    start();
+    clerk.fill("txttasa", "6.9");
+    clerk.fill("TxtUFV", "2.1");
+    clerk.click("CMD_CANCELAR");
+    EXPECT_EQ(clerk.exit_status(), back_to_chooser);
+    EXPECT_EQ(stored<CN_TC>().size(), 2);
+    EXPECT_EQ(stored<CN_UFV>().size(), 1);
 }
 
 TEST_F(Shell, TheAboutWindowLeavesTheLoginItsTables) {
