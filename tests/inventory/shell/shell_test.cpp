@@ -132,6 +132,8 @@ TEST_F(Shell, LoginRefusals) {
     clerk.type("nadie");
     clerk.click("CMD_ACEPTAR");
     EXPECT_EQ(clerk.focus(), "txtusuario");
+    clerk.press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(clerk.focus(), "txtusuario");
     clerk.type("\n\n\n");
     clerk.expect_message("Ingrese la Clave ", "Clave");
     clerk.type("x\n\n");
@@ -479,6 +481,19 @@ TEST_F(Shell, ChangedRightsAndADeletedAccountTakeEffectAtTheNextLogin) {
                          Icon::information);
     log_in("viejo", "abc");
     EXPECT_EQ(usable().size(), 37 + 12);
+}
+
+TEST_F(Shell, RightsForAnAccountThatAnotherUserDeletedChangeNothing) {
+    add<USUARIO>({{"Viejo", "BEH", "1", 2}});
+    open(rights_screen());
+    clerk.pick("List1", "Viejo");
+    clerk.click("Chk_conta");
+    clerk.click("cmd_conta");
+    tables.write<USUARIO>([](Write& write) { write.remove(write.table<USUARIO>().all().at(1)); });
+    clerk.click("cmd_acepta");
+    EXPECT_EQ(clerk.window(), "main");
+    ASSERT_EQ(stored<USUARIO>().size(), 1);
+    EXPECT_EQ(stored<USUARIO>()[0].clave1, QString(37, '1'));
 }
 
 TEST_F(Shell, ANewAccountMayReuseWhatADeletedOneHadAndStartsWithoutRights) {
