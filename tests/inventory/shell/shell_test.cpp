@@ -408,14 +408,16 @@ TEST_F(Shell, AnAccountIsAddedGivenRightsAndUsed) {
 TEST_F(Shell, TheCalculatorAndTheAboutWindowServeWhileAnotherScreenIsOpen) {
     BareDesktop desktop;
     desktop.install("calcula");
-    const auto calculate = [this] {
-        auto* button = main_window()->findChild<QAbstractButton*>("CMD_PRINT");
+    const auto click_tool = [this](const char* name) {
+        auto* button = main_window()->findChild<QAbstractButton*>(name);
         clerk.act([button] { QTest::mouseClick(button, Qt::LeftButton); });
     };
+    const auto calculate = [&] { click_tool("CMD_PRINT"); };
     start();
     calculate();
     EXPECT_EQ(desktop.command_line(), "calcula|");
-    EXPECT_EQ(clerk.window(), "cn_pwytc2");
+    click_tool("CMD_ORD");
+    EXPECT_EQ(clerk.window(), "cn_pwytc2") << "a disabled button does nothing";
     log_in();
     choose_option("cn_llave");
     for (int twice = 0; twice < 2; ++twice) {
@@ -463,6 +465,9 @@ TEST_F(Shell, ChangedRightsAndADeletedAccountTakeEffectAtTheNextLogin) {
     clerk.answer_no("El Usuario ADMIN Será Borrado \n\n   Desea Realmente Eliminar ? ",
                     "Borrado de Usuario ");
     EXPECT_EQ(clerk.focus(), "List1");
+    clerk.click("Command1");
+    EXPECT_THAT(clerk.take_message(), HasText("Será Borrado")); // by Enter
+    EXPECT_EQ(clerk.focus(), "List1") << "Enter answers No";
     EXPECT_EQ(stored<USUARIO>().size(), 2);
     clerk.click("Command1");
     clerk.answer_yes("El Usuario ADMIN Será Borrado \n\n   Desea Realmente Eliminar ? ",
