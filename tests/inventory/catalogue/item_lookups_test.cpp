@@ -148,6 +148,16 @@ TEST_F(ItemLookups, ThePanelLeavesTheControlledMarkAloneAndIsDroppedByAChoice) {
 }
 
 TEST_F(ItemLookups, EscapeLeavesALookupOpenAndTheRightButtonChoosesAsEnterDoes) {
+    look_up(choose_item_for_movement);
+    clerk.click("cmd_add");
+    choose_elbows();
+    EXPECT_FALSE(clerk.enabled("cmd_salir")) << "while the panel is open";
+    clerk.press(Qt::Key_Escape);
+    EXPECT_EQ(clerk.window(), "in_bitem3");
+    clerk.click("CMD_NOK");
+    clerk.click("cmd_salir");
+    EXPECT_EQ(answer, std::nullopt);
+
     for (const Chooser choose : {choose_item_for_movement, choose_item_by_price}) {
         look_up(choose);
         const QString window = clerk.window();
