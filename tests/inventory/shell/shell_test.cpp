@@ -240,6 +240,16 @@ TEST_F(Shell, TheAboutWindowLeavesTheLoginItsTables) {
     EXPECT_EQ(clerk.window(), "main");
     EXPECT_EQ(rate_of(tables, {2016, 3, 15}), 6.96_d);
     EXPECT_EQ(ufv_of(tables, {2016, 3, 15}), 2.2_d);
+    leave();
+
+    start();
+    clerk.fill("txttasa", "7");
+    clerk.fill("TxtUFV", "2.3");
+    log_in();
+    EXPECT_EQ(rate_of(tables, {2016, 3, 15}), 7);
+    EXPECT_EQ(ufv_of(tables, {2016, 3, 15}), 2.3_d);
+    EXPECT_EQ(std::pair(stored<CN_TC>().size(), stored<CN_UFV>().size()), std::pair(size_t{2}, size_t{1}))
+        << "a second login of the day changes the day's records";
 }
 
 TEST_F(Shell, ASaveWaitsUnderItsNoticeWhileAnotherUserWrites) {
