@@ -3,6 +3,8 @@
 #include "inventory/catalogue/screens/code_masters.h"
 #include "tests/inventory/catalogue/catalogue_test.h"
 
+#include <QDir>
+
 namespace {
 
 using Chooser = std::optional<QString> (*)(const Context&);
@@ -170,6 +172,7 @@ TEST_F(ItemLookups, EscapeLeavesALookupOpenAndTheRightButtonChoosesAsEnterDoes) 
         clerk.click_cell(2, 0, "Grid1", Qt::RightButton);
         EXPECT_EQ(clerk.window(), "in_cate");
         EXPECT_EQ(answer, choose == choose_item_by_price ? "12-1-0004" : "1-10-0001");
+        EXPECT_EQ(QDir(folder).entryList({"_*"}, QDir::Files), QStringList{});
     }
 }
 
