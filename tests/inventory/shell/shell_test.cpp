@@ -80,14 +80,14 @@ TEST_F(Shell, StartUpTakesTheStoredThemeAndFlagAndRewritesDiario) {
     struct Case {
         QString nom_color;
         Whole nulo_cfijo;
-        QString theme;
+        QString theme_nom, theme_tima;
         Whole sw_cfijo;
     };
     const Case cases[] = {
-        {"rgb(10,20,30)", 0, "rgb(10,20,30)", 1},
-        {"   RGB(1,2,3)", 2, "RGB(1,2,3)", 1},
-        {"", 1, "RGB(236,233,216)", 0},
-        {"verde", 0, "RGB(236,233,216)", 1},
+        {"rgb(10,20,30)", 0, "rgb(10,20,30)", "RGB(9,9,9)", 1},
+        {"   RGB(1,2,3)", 2, "RGB(1,2,3)", "RGB(9,9,9)", 1},
+        {"", 1, "RGB(236,233,216)", "RGB(0,0,128)", 0},
+        {"verde", 0, "RGB(236,233,216)", "RGB(0,0,128)", 1},
     };
     tables.write<IN_CODIG>([](Write& write) { write.empty<IN_CODIG>(); });
     for (const Case& each : cases) {
@@ -102,9 +102,8 @@ TEST_F(Shell, StartUpTakesTheStoredThemeAndFlagAndRewritesDiario) {
         });
         write_file(folder + "/DIARIO.MEM", R"({"diario1": "OTRA", "ajeno": 1})");
         const Globals globals = start_up(tables);
-        EXPECT_EQ(globals.theme.nom_color_, each.theme);
-        EXPECT_EQ(globals.theme.tima_color_,
-                  each.nom_color.isEmpty() || each.nom_color == "verde" ? "RGB(0,0,128)" : "RGB(9,9,9)");
+        EXPECT_EQ(std::pair(globals.theme.nom_color_, globals.theme.tima_color_),
+                  std::pair(each.theme_nom, each.theme_tima));
         EXPECT_EQ(stored<CN_CODIG>()[0].sw_cfijo, each.sw_cfijo);
         EXPECT_FALSE(globals.cod_prod_m_) << "a coding table without a record gives automatic codes";
 
