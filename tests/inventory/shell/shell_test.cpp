@@ -497,6 +497,15 @@ TEST_F(Shell, ChangedRightsAndADeletedAccountTakeEffectAtTheNextLogin) {
     EXPECT_EQ(usable().size(), 37 + 12);
 }
 
+TEST_F(Shell, AnAccountWithoutRightsIsStoredWithAZeroForEveryOption) {
+    add<USUARIO>({{"Nuevo", "BEH", "", 2}});
+    open(rights_screen());
+    clerk.pick("List1", "Nuevo");
+    EXPECT_EQ(clerk.column(2), QStringList(37, ""));
+    clerk.click("cmd_acepta");
+    EXPECT_EQ(stored<USUARIO>()[1].clave1, QString(37, '0'));
+}
+
 TEST_F(Shell, RightsForAnAccountThatAnotherUserDeletedChangeNothing) {
     add<USUARIO>({{"Viejo", "BEH", "1", 2}});
     open(rights_screen());
