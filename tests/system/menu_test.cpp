@@ -3,6 +3,7 @@
 #include "tests/system/firm.h"
 
 #include <QAction>
+#include <QDir>
 #include <QToolButton>
 
 namespace {
@@ -40,6 +41,7 @@ protected:
         EXPECT_EQ(enabled_ways(), toolbar_screens.size() + 2);
         // The year-end screens could not open after one that kept a table.
         EXPECT_EQ(dbf::table_in_use(folder), std::nullopt);
+        EXPECT_EQ(QDir(folder).entryList({"_*"}, QDir::Files), QStringList{}) << "a working copy stayed";
     }
 
     void visit_every_screen() {

@@ -3,6 +3,7 @@
 #include "inventory/catalogue/screens/code_masters.h"
 #include "tests/inventory/catalogue/catalogue_test.h"
 
+#include <QDir>
 #include <QMenu>
 
 namespace {
@@ -152,6 +153,33 @@ TEST_F(ItemLookups, ThePanelLeavesTheControlledMarkAloneAndIsDroppedByAChoice) {
     clerk.double_click_cell(1, 0);
     EXPECT_EQ(answer, "1");
     EXPECT_EQ(stored_item("*").nom_prod, "LUCERO");
+}
+
+TEST_F(ItemLookups, EscapeLeavesALookupOpenAndTheRightButtonChoosesAsEnterDoes) {
+    look_up(choose_item_for_movement);
+    clerk.click("cmd_add");
+    choose_elbows();
+    EXPECT_FALSE(clerk.enabled("cmd_salir")) << "while the panel is open";
+    clerk.press(Qt::Key_Escape);
+    EXPECT_EQ(clerk.window(), "in_bitem3");
+    clerk.click("CMD_NOK");
+    clerk.click("cmd_salir");
+    EXPECT_EQ(answer, std::nullopt);
+
+    for (const Chooser choose : {choose_item_for_movement, choose_item_by_price}) {
+        look_up(choose);
+        const QString window = clerk.window();
+        SCOPED_TRACE(window.toStdString());
+        clerk.click_cell(2, 1);
+        clerk.press(Qt::Key_Escape);
+        clerk.click_cell(2, 1, "Grid1", Qt::RightButton);
+        EXPECT_EQ(clerk.window(), window) << "only the code column chooses";
+        clerk.click_cell(2, 0);
+        clerk.click_cell(2, 0, "Grid1", Qt::RightButton);
+        EXPECT_EQ(clerk.window(), "in_cate");
+        EXPECT_EQ(answer, choose == choose_item_by_price ? "12-1-0004" : "1-10-0001");
+        EXPECT_EQ(QDir(folder).entryList({"_*"}, QDir::Files), QStringList{});
+    }
 }
 
 } // namespace

@@ -1,7 +1,12 @@
 #include "inventory/catalogue/screens/item_screen.h"
 
+#include "inventory/catalogue/screens/code_masters.h"
 #include "inventory/catalogue/screens/item_code_screen.h"
 #include "tests/inventory/catalogue/catalogue_test.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QWindow>
 
 namespace {
 
@@ -220,6 +225,51 @@ TEST_F(ItemScreen, ThePrintedListGoesByNumberUnderCurrentNamesAndAddsUp) {
     EXPECT_THAT(clerk.take_report("in_items").simplified().toStdString(),
                 testing::ContainsRegex("Plomería.*Codos.*CODO.*Grifos.*GRIFO.*Construcción.*Cementos.*"
                                        "1,250,000.00 52.123456.*TOTALES 65,154,320.125"));
+}
+
+TEST_F(ItemScreen, OnlyTheScreenItselfGivesTheMenuBackAndItsCloseBoxDoesSoToo) {
+    const auto menu_usable = [this] {
+        return main_window()->findChild<QAction*>("padsalir")->isEnabled() &&
+               main_window()->findChild<QAbstractButton*>("CMD_ITEMS")->isEnabled();
+    };
+    open(item_screen());
+    clerk.click("cmd_add");
+    ASSERT_EQ(clerk.window(), "in_bcatei");
+    clerk.click("Cmd_salir");
+    EXPECT_EQ(clerk.window(), "in_item3");
+    EXPECT_FALSE(menu_usable()) << "a look-up that is left";
+    clerk.click("CMD_NOK");
+    clerk.click("cmd_add");
+    choose_elbows();
+    EXPECT_FALSE(menu_usable()) << "a look-up that chose";
+    clerk.click("CMD_NOK");
+    clerk.click("Cmd_salir");
+    EXPECT_TRUE(menu_usable());
+
+    open(item_code_screen());
+    EXPECT_FALSE(menu_usable());
+    clerk.click("OpG.Option1");
+    clerk.act([this] { clerk.front_window()->windowHandle()->close(); });
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_TRUE(menu_usable());
+    EXPECT_FALSE(stored<IN_CODIG>().at(0).cod_prod_m) << "the close box saves nothing";
+}
+
+TEST_F(ItemScreen, TheFrameOrTheStoredThemeGivesEachScreenItsBackground) {
+    tables.write<CN_CODIG>([](Write& write) {
+        auto settings = *write.table<CN_CODIG>().first();
+        settings.nom_color = "rgb(200,10,10)";
+        write.update(settings);
+    });
+    const auto background = [this] {
+        const QImage shown = clerk.front_window()->grab().toImage();
+        return shown.pixelColor(7, shown.height() / 2);
+    };
+    open(category_screen());
+    EXPECT_EQ(background(), QColor(223, 231, 241)) << "the frame paints over the theme";
+    clerk.click("Cmd_salir");
+    open(item_code_screen());
+    EXPECT_EQ(background(), QColor(200, 10, 10));
 }
 
 } // namespace

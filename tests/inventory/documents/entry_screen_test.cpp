@@ -165,6 +165,29 @@ TEST_F(EntryScreen, SavedEntriesAreBrowsed) {
     EXPECT_EQ(clerk.window(), "in_orden");
 }
 
+TEST_F(EntryScreen, AnItemSearchGivenUpAndTheAboutWindowLeaveTheEntryAsItWas) {
+    type_invoiced_header();
+    clerk.type("CEM\n3\n100\n");
+    const Rows typed = clerk.rows();
+    clerk.click_cell(0, 0);
+    clerk.press(Qt::Key_F2);
+    ASSERT_EQ(clerk.window(), "in_bitem3");
+    clerk.press(Qt::Key_Escape);
+    clerk.click("cmd_salir");
+    EXPECT_EQ(clerk.window(), "in_orden");
+    EXPECT_EQ(clerk.rows(), typed);
+    clerk.click("txtRef");
+    EXPECT_EQ(clerk.focus(), "txtRef");
+    clerk.press(Qt::Key_J, Qt::AltModifier);
+    ASSERT_EQ(clerk.window(), "cn_acerc");
+    clerk.click("CMD_ACEPTAR");
+    EXPECT_EQ(clerk.window(), "in_orden");
+    EXPECT_EQ(clerk.rows(), typed);
+    save_new();
+    EXPECT_EQ(stored<IN_TRANS>().size(), 1);
+    EXPECT_EQ(item("CEM").cantidad, 3);
+}
+
 class EntryOfAnotherYear : public Warehouse {
 protected:
     EntryOfAnotherYear() : Warehouse({{2015, 1, 1}, {2015, 12, 31}}) {}

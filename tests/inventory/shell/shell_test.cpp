@@ -3,9 +3,13 @@
 #include "inventory/shell/rules/start_up.h"
 #include "inventory/shell/screens/account_screens.h"
 #include "tests/driver/inventory_test.h"
+#include "tests/support/bare_desktop.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QMessageBox>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -72,17 +76,62 @@ TEST_F(Shell, StartUpReadsTheYearAndItsSettings) {
     EXPECT_EQ(clerk.exit_status(), back_to_chooser);
 }
 
+TEST_F(Shell, StartUpTakesTheStoredThemeAndFlagAndRewritesDiario) {
+    struct Case {
+        QString nom_color;
+        Whole nulo_cfijo;
+        QString theme_nom, theme_tima;
+        Whole sw_cfijo;
+    };
+    const Case cases[] = {
+        {"rgb(10,20,30)", 0, "rgb(10,20,30)", "RGB(9,9,9)", 1},
+        {"   RGB(1,2,3)", 2, "RGB(1,2,3)", "RGB(9,9,9)", 1},
+        {"", 1, "RGB(236,233,216)", "RGB(0,0,128)", 0},
+        {"verde", 0, "RGB(236,233,216)", "RGB(0,0,128)", 1},
+    };
+    tables.write<IN_CODIG>([](Write& write) { write.empty<IN_CODIG>(); });
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.nom_color.toStdString());
+        tables.write<CN_CODIG>([&](Write& write) {
+            auto settings = *write.table<CN_CODIG>().first();
+            settings.nom_color = each.nom_color;
+            settings.tima_color = "RGB(9,9,9)";
+            settings.nulo_cfijo = each.nulo_cfijo;
+            settings.sw_cfijo = 1 - each.sw_cfijo;
+            write.update(settings);
+        });
+        write_file(folder + "/DIARIO.MEM", R"({"diario1": "OTRA", "ajeno": 1})");
+        const Globals globals = start_up(tables);
+        EXPECT_EQ(std::pair(globals.theme.nom_color_, globals.theme.tima_color_),
+                  std::pair(each.theme_nom, each.theme_tima));
+        EXPECT_EQ(stored<CN_CODIG>()[0].sw_cfijo, each.sw_cfijo);
+        EXPECT_FALSE(globals.cod_prod_m_) << "a coding table without a record gives automatic codes";
+
+        const QJsonObject diario = QJsonDocument::fromJson(read_file(folder + "/DIARIO.MEM")).object();
+        EXPECT_EQ(diario.keys(), (QStringList{"ciudade", "diario1", "diario2", "diario3", "fecha_fine",
+                                              "fecha_inie", "gestione"}));
+        EXPECT_EQ(diario["diario1"].toString(), "FERRETERÍA EL CÓNDOR S.R.L.");
+    }
+}
+
 TEST_F(Shell, LoginRefusals) {
     start();
     clerk.fill("txtFecha", "01012017");
     clerk.expect_message(outside_year, "Fecha del Comprobante", Icon::stop);
     EXPECT_EQ(clerk.focus(), "txtFecha");
+    clerk.fill("txtFecha", "");
+    clerk.press(Qt::Key_Tab);
+    clerk.expect_message(outside_year, "Fecha del Comprobante", Icon::stop);
+    clerk.press(Qt::Key_Escape);
+    EXPECT_EQ(std::pair(clerk.window(), clerk.focus()), std::pair(QString("cn_pwytc2"), QString("txtFecha")));
     clerk.fill("txtFecha", "02012016");
 
     clerk.click("CMD_ACEPTAR");
     clerk.expect_message("Ingrese el Nombre del Usuario ", "Usuario");
     clerk.type("nadie");
     clerk.click("CMD_ACEPTAR");
+    EXPECT_EQ(clerk.focus(), "txtusuario");
+    clerk.press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(clerk.focus(), "txtusuario");
     clerk.type("\n\n\n");
     clerk.expect_message("Ingrese la Clave ", "Clave");
@@ -118,6 +167,90 @@ TEST_F(Shell, LoginStoresRateAndUfvWithoutRoundingAStoredRate) {
     EXPECT_EQ(stored<CN_TC>().size(), 2);
 }
 
+TEST_F(Shell, TheLoginProposesTheDayByTheTypeOfFiscalYear) {
+    struct Case {
+        Date first, last;
+        QString proposed; ///< empty: the run ends
+    };
+    const Case cases[] = {
+        {{2015, 4, 1}, {2016, 3, 31}, "15/03/2016"},  {{2015, 7, 1}, {2016, 6, 30}, "15/03/2016"},
+        {{2015, 10, 1}, {2016, 9, 30}, "15/03/2016"}, {{2015, 11, 1}, {2016, 10, 31}, ""},
+        {{2014, 5, 1}, {2015, 4, 30}, "01/05/2014"},  {{}, {2016, 12, 31}, ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(date_text(each.first).toStdString());
+        tables.write<EMPRESAS>([&](Write& write) {
+            auto year = *write.table<EMPRESAS>().first();
+            year.fecha_ini = each.first;
+            year.fecha_fin = each.last;
+            write.update(year);
+        });
+        start();
+        if (each.proposed.isEmpty()) {
+            clerk.expect_message("ERROR!!! En Gestion  ", "Gestion");
+            EXPECT_EQ(clerk.exit_status(), end_whole_run);
+            continue;
+        }
+        EXPECT_EQ(clerk.text("txtFecha"), each.proposed);
+        clerk.click("CMD_CANCELAR");
+        EXPECT_EQ(clerk.exit_status(), back_to_chooser);
+    }
+}
+
+TEST_F(Shell, TheLoginProposesOnlyWhatThePastOrTheDayItselfHolds) {
+    add<CN_TC>({{{2016, 3, 16}, 7}, {{2016, 3, 20}, 7.1_d}});
+    add<CN_UFV>({{.fecha = {2016, 3, 14}, .ufv = 2.05_d}});
+    start();
+    EXPECT_EQ(std::pair(clerk.text("txttasa"), clerk.text("TxtUFV")),
+              std::pair(QString("0.00"), QString("0.000000")));
+    clerk.fill("txttasa", "6.9");
+    clerk.fill("txtFecha", "20032016\t");
+    EXPECT_EQ(clerk.text("txttasa"), "7.10") << "a typed rate gives way to the new day's";
+    clerk.fill("txtFecha", "15032016\t");
+    EXPECT_EQ(clerk.text("txttasa"), "0.00");
+    log_in();
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_EQ(stored<CN_TC>().size(), 2);
+    EXPECT_EQ(stored<CN_UFV>().size(), 1);
+    leave();
+
+    start();
+    clerk.fill("txttasa", "6.9");
+    clerk.fill("TxtUFV", "2.1");
+    clerk.click("CMD_CANCELAR");
+    EXPECT_EQ(clerk.exit_status(), back_to_chooser);
+    EXPECT_EQ(stored<CN_TC>().size(), 2);
+    EXPECT_EQ(stored<CN_UFV>().size(), 1);
+}
+
+TEST_F(Shell, TheAboutWindowLeavesTheLoginItsTables) {
+    add<CN_TC>({{{2016, 3, 12}, 6.96_d}});
+    add<CN_UFV>({{.fecha = {2016, 3, 15}, .ufv = 2.1_d}});
+    start();
+    clerk.press(Qt::Key_J, Qt::AltModifier);
+    EXPECT_EQ(clerk.window(), "cn_acerc");
+    clerk.click("CMD_ACEPTAR");
+    EXPECT_EQ(clerk.window(), "cn_pwytc2");
+    clerk.fill("txtFecha", "15032016\t");
+    EXPECT_EQ(std::pair(clerk.text("txttasa"), clerk.text("TxtUFV")),
+              std::pair(QString("6.96"), QString("2.100000")));
+    clerk.fill("TxtUFV", "2.2");
+    log_in();
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_EQ(rate_of(tables, {2016, 3, 15}), 6.96_d);
+    EXPECT_EQ(ufv_of(tables, {2016, 3, 15}), 2.2_d);
+    leave();
+
+    start();
+    clerk.fill("txttasa", "7");
+    clerk.fill("TxtUFV", "2.3");
+    log_in();
+    EXPECT_EQ(rate_of(tables, {2016, 3, 15}), 7);
+    EXPECT_EQ(ufv_of(tables, {2016, 3, 15}), 2.3_d);
+    EXPECT_EQ(std::pair(stored<CN_TC>().size(), stored<CN_UFV>().size()), std::pair(size_t{2}, size_t{1}))
+        << "a second login of the day changes the day's records";
+}
+
 TEST_F(Shell, ASaveWaitsUnderItsNoticeWhileAnotherUserWrites) {
     start();
     clerk.fill("txttasa", "7");
@@ -128,6 +261,30 @@ TEST_F(Shell, ASaveWaitsUnderItsNoticeWhileAnotherUserWrites) {
     });
     clerk.wait_until([&] { return clerk.window() == "main"; });
     EXPECT_EQ(rate_of(tables, now.date()), 7);
+}
+
+TEST_F(Shell, StartUpAndTheRightsWaitForAnotherUsersWrite) {
+    const QString busy = "Registro ucupado por otro usuario... ";
+    tables.write<CN_CODIG>([&](Write& write) {
+        auto settings = *write.table<CN_CODIG>().first();
+        settings.nulo_cfijo = 1;
+        write.update(settings);
+        start();
+        EXPECT_EQ(clerk.notice(), busy);
+    });
+    clerk.wait_until([&] { return clerk.front_window() && clerk.window() == "cn_pwytc2"; });
+    EXPECT_EQ(stored<CN_CODIG>()[0].sw_cfijo, 0) << "the flag follows what the other user stored";
+
+    log_in();
+    choose_option("cn_usuar");
+    clerk.pick("List1", "ADMIN");
+    clerk.click("cmd_conta");
+    tables.write<USUARIO>([&](Write&) {
+        clerk.click("cmd_acepta");
+        EXPECT_EQ(clerk.notice(), busy);
+    });
+    clerk.wait_until([&] { return clerk.window() == "main"; });
+    EXPECT_EQ(stored<USUARIO>()[0].clave1, QString(37, '0'));
 }
 
 TEST_F(Shell, AScrambledPasswordIsAcceptedAndThenStoredHashed) {
@@ -141,6 +298,39 @@ TEST_F(Shell, AScrambledPasswordIsAcceptedAndThenStoredHashed) {
     start();
     log_in("VIEJO", " ABC ");
     EXPECT_EQ(clerk.window(), "main");
+}
+
+TEST_F(Shell, TheRightsStringDecidesOptionsAndButtonsByMenuPosition) {
+    const auto first_options = [](size_t count) {
+        QStringList screens;
+        for (size_t position = 0; position < count; ++position) screens << menu_options.at(position).screen;
+        return screens;
+    };
+    const std::pair<QString, QStringList> cases[] = {
+        {"1" + QString(36, '0'), {"in_oc"}},
+        {QString(7, '0') + "1", {"in_item3", "CMD_ITEMS"}}, // the first of "Items" follows seven movements
+        {"0000001", {"in_ventas", "CMD_VTAS"}},
+        {"02", {"CMD_ORD"}}, // the menu takes only a 1, the toolbar any digit but 0
+        {QString(27, '1'),
+         first_options(27) + QStringList{"CMD_ORD", "CMD_PED", "CMD_ORDM", "CMD_PEDM", "CMD_VTAS",
+                                         "CMD_ITEMS", "CMD_PVTA", "CMD_KARDEX", "CMD_CATYS", "CMD_VARIOS"}},
+        {"", {}},
+    };
+    for (const auto& [rights, screens] : cases) {
+        SCOPED_TRACE(rights.toStdString());
+        tables.write<USUARIO>([&](Write& write) {
+            auto account = write.table<USUARIO>().all().at(0);
+            account.clave1 = rights;
+            write.update(account);
+        });
+        start();
+        log_in();
+        EXPECT_EQ(usable(), screens + QStringList{"CMD_PRINT"});
+        clerk.press(Qt::Key_J, Qt::AltModifier);
+        EXPECT_EQ(clerk.window(), "cn_acerc");
+        clerk.type("\n");
+        leave();
+    }
 }
 
 TEST_F(Shell, AnOptionRowThatNamesNoOptionStillTakesItsPlaceInTheRights) {
@@ -222,6 +412,149 @@ TEST_F(Shell, AnAccountIsAddedGivenRightsAndUsed) {
     start();
     log_in("ana", "SOL");
     EXPECT_EQ(usable(), (QStringList{"in_ventas", "in_cate", "CMD_VTAS", "CMD_PRINT"}));
+}
+
+TEST_F(Shell, TheCalculatorAndTheAboutWindowServeWhileAnotherScreenIsOpen) {
+    BareDesktop desktop;
+    desktop.install("calcula");
+    const auto click_tool = [this](const char* name) {
+        auto* button = main_window()->findChild<QAbstractButton*>(name);
+        clerk.act([button] { QTest::mouseClick(button, Qt::LeftButton); });
+    };
+    const auto calculate = [&] { click_tool("CMD_PRINT"); };
+    start();
+    calculate();
+    EXPECT_EQ(desktop.command_line(), "calcula|");
+    click_tool("CMD_ORD");
+    EXPECT_EQ(clerk.window(), "cn_pwytc2") << "a disabled button does nothing";
+    log_in();
+    choose_option("cn_llave");
+    for (int twice = 0; twice < 2; ++twice) {
+        calculate();
+        EXPECT_EQ(desktop.command_line(), "calcula|");
+    }
+    clerk.press(Qt::Key_J, Qt::AltModifier);
+    EXPECT_EQ(clerk.window(), "cn_acerc");
+    EXPECT_EQ(usable(), QStringList{"CMD_PRINT"});
+    EXPECT_FALSE(main_window()->findChild<QAction*>("padsalir")->isEnabled());
+    clerk.click("Command3");
+    EXPECT_EQ(clerk.window(), "cn_llave");
+    clerk.fill("txtusuario", "Ana");
+    clerk.type("\nsol\nsol\n\n");
+    clerk.expect_notice("USUARIO  Ana    REGISTRADO");
+    EXPECT_EQ(stored<USUARIO>().size(), 2);
+}
+
+TEST_F(Shell, ChangedRightsAndADeletedAccountTakeEffectAtTheNextLogin) {
+    add<USUARIO>({{"Viejo", "BEH", QString(40, '1'), 2}});
+    start();
+    log_in();
+    choose_option("cn_usuar");
+    clerk.pick("List1", "Viejo");
+    EXPECT_EQ(clerk.column(2).count("x"), 37) << "the characters past the last option are not shown";
+    clerk.pick("List1", "ADMIN");
+    clerk.click("cmd_conta");
+    EXPECT_EQ(clerk.column(2).count("x"), 0);
+    clerk.click("Chk_conta");
+    clerk.click("cmd_conta");
+    EXPECT_EQ(clerk.column(2).count("x"), 37);
+    clerk.click("Chk_conta");
+    clerk.click("cmd_conta");
+    clerk.click("cmd_acepta");
+    EXPECT_EQ(stored<USUARIO>()[0].clave1, QString(37, '0'));
+    EXPECT_EQ(usable().size(), 37 + 12) << "the rights of the login hold until the program ends";
+
+    choose_option("cn_usuar");
+    clerk.click("Command1");
+    clerk.expect_message("Seleccione Usuario", "Selección de Usuario", Icon::information);
+    EXPECT_EQ(clerk.focus(), "List1");
+    clerk.pick("List1", "ADMIN");
+    EXPECT_EQ(clerk.column(2).count("x"), 0);
+    clerk.click("Command1");
+    clerk.answer_no("El Usuario ADMIN Será Borrado \n\n   Desea Realmente Eliminar ? ",
+                    "Borrado de Usuario ");
+    EXPECT_EQ(clerk.focus(), "List1");
+    clerk.click("Command1");
+    EXPECT_THAT(clerk.take_message(), HasText("Será Borrado")); // by Enter
+    EXPECT_EQ(clerk.focus(), "List1") << "Enter answers No";
+    EXPECT_EQ(stored<USUARIO>().size(), 2);
+    clerk.click("Command1");
+    clerk.answer_yes("El Usuario ADMIN Será Borrado \n\n   Desea Realmente Eliminar ? ",
+                     "Borrado de Usuario ");
+    clerk.expect_message("El Usuario ADMIN Fue Borrado ", "Borrado de Usuario", Icon::information);
+    EXPECT_EQ(usable().size(), 37 + 12);
+    choose_option("cn_usuar");
+    clerk.pick("List1", "Viejo");
+    clerk.click("cmd_acepta");
+    EXPECT_EQ(stored<USUARIO>()[0].clave1, QString(37, '1')) << "the extra characters are dropped";
+    leave();
+
+    start();
+    log_in();
+    clerk.expect_message("        El usuario no esta registrado                 ", "Error",
+                         Icon::information);
+    log_in("viejo", "abc");
+    EXPECT_EQ(usable().size(), 37 + 12);
+}
+
+TEST_F(Shell, AnAccountWithoutRightsIsStoredWithAZeroForEveryOption) {
+    add<USUARIO>({{"Nuevo", "BEH", "", 2}});
+    open(rights_screen());
+    clerk.pick("List1", "Nuevo");
+    EXPECT_EQ(clerk.column(2), QStringList(37, ""));
+    clerk.click("cmd_acepta");
+    EXPECT_EQ(stored<USUARIO>()[1].clave1, QString(37, '0'));
+}
+
+TEST_F(Shell, RightsForAnAccountThatAnotherUserDeletedChangeNothing) {
+    add<USUARIO>({{"Viejo", "BEH", "1", 2}});
+    open(rights_screen());
+    clerk.pick("List1", "Viejo");
+    clerk.click("Chk_conta");
+    clerk.click("cmd_conta");
+    tables.write<USUARIO>([](Write& write) { write.remove(write.table<USUARIO>().all().at(1)); });
+    clerk.click("cmd_acepta");
+    EXPECT_EQ(clerk.window(), "main");
+    ASSERT_EQ(stored<USUARIO>().size(), 1);
+    EXPECT_EQ(stored<USUARIO>()[0].clave1, QString(37, '1'));
+}
+
+TEST_F(Shell, ANewAccountMayReuseWhatADeletedOneHadAndStartsWithoutRights) {
+    add<USUARIO>({{"Viejo", "BEH", "1", 2}});
+    start();
+    log_in();
+    choose_option("cn_llave");
+    const auto add_account = [this](const QString& name, const QString& password) {
+        clerk.fill("txtusuario", name);
+        clerk.fill("txtclave", password);
+        clerk.fill("txtrclave", password);
+        clerk.click("Cmd_Ok");
+    };
+    add_account("Ana", "ABC");
+    clerk.expect_message("        Contraseña ya existente                 ", "Error", Icon::information);
+    EXPECT_EQ(std::pair(clerk.text("txtclave"), clerk.text("txtrclave")), std::pair(QString(), QString()));
+    EXPECT_EQ(clerk.focus(), "txtclave");
+
+    tables.write<USUARIO>([](Write& write) { write.remove(write.table<USUARIO>().all().at(1)); });
+    add_account(" viejo ", "abc");
+    clerk.expect_notice("USUARIO  viejo    REGISTRADO");
+    choose_option("cn_llave");
+    ASSERT_EQ(stored<USUARIO>().size(), 2);
+    EXPECT_EQ(std::pair(stored<USUARIO>()[1].usuario, stored<USUARIO>()[1].no_usuario),
+              std::pair(QString("viejo"), Whole{2}));
+
+    tables.write<USUARIO>([](Write& write) {
+        for (const auto& account : write.table<USUARIO>().all()) write.remove(account);
+    });
+    add_account("Ana", "sol");
+    ASSERT_EQ(stored<USUARIO>().size(), 1);
+    EXPECT_EQ(stored<USUARIO>()[0].no_usuario, 1);
+    leave();
+
+    start();
+    log_in("ANA", "sol");
+    EXPECT_EQ(usable(), QStringList{"CMD_PRINT"});
+    EXPECT_TRUE(main_window()->findChild<QAction*>("padsalir")->isEnabled());
 }
 
 TEST_F(Shell, OfTwoClerksAddingOneNameOnlyTheFirstStoresIt) {
