@@ -830,7 +830,7 @@ std::vector<std::pair<QString, std::function<Look()>>> looks(Tables& tables, con
 TEST(PrintedLayouts, ABusyYearPrintsWholeOnEveryPage) {
     const ScratchFolder scratch;
     const QString pictures = qEnvironmentVariable("PICTURES_FOLDER");
-    const QString folder = pictures.isEmpty() ? scratch.path() : pictures;
+    const QString folder = pictures.isEmpty() || !QDir().mkpath(pictures) ? scratch.path() : pictures;
     const ScratchFolder year_folder;
     lay_down_year(year_folder.path());
     Tables tables{year_folder.path()};
