@@ -81,9 +81,8 @@ void DocumentNavigator::step_towards(End end) {
 
 void DocumentNavigator::open_panel() {
     if (numbers_.empty()) {
-        // Nothing to go to: the number stays 0, which "Aceptar" asks to be typed.
         spinner_->set_bounds(0, 0);
-        spinner_->set_value(0);
+        if (source_.number_when_empty) spinner_->set_value(*source_.number_when_empty);
     } else {
         spinner_->set_bounds(numbers_.front(), numbers_.back());
     }

@@ -13,6 +13,9 @@ public:
         std::function<void(Whole number)> show;
         /// Whether the document on the screen has lines; taken to be so when not given.
         std::function<bool()> has_lines;
+        /// With no document saved, what the go-to panel opens on: by default the number it last had, which
+        /// then names no document; 0 asks for a number instead.
+        std::optional<Whole> number_when_empty;
     };
 
     /// `on_panel` is told when the go-to panel opens and closes.

@@ -66,7 +66,8 @@ private:
                                   [this](Whole number) {
                                       show_order(load_order(tables, number, globals.today()));
                                   },
-                              .has_lines = has_lines},
+                              .has_lines = has_lines,
+                              .number_when_empty = 0},
                 .add = [this] { begin_new(); },
                 .save = [this] { save(); },
                 .printouts = {{"cmd_print", "&Visualizar", report, has_lines}},

@@ -66,6 +66,8 @@ TEST_P(Browsing, AYearWithoutDocumentsShowsTheEmptyOne) {
     EXPECT_EQ(clerk.text("lbl_go"),
               movement() == Movement::entry ? "Nro. a Mostrar" : "Nro. de salida  a     mostrar :");
     EXPECT_TRUE(clerk.enabled("cmd_cal"));
+    clerk.click("Cmd_Acept_go"); // the number it opens on names no document either
+    clerk.expect_message("Número Inexistente   ", " ");
     clerk.click("Cmd_Cancel_go");
     expect_missing("3");
 
