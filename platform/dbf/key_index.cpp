@@ -77,29 +77,51 @@ std::uint32_t Key::hash() const {
 }
 
 void KeyIndex::extend(TableFile& file) {
-    const std::size_t first = entries_.size();
+    extend_all(file, {this});
+}
+
+void KeyIndex::extend_all(TableFile& file, const std::vector<KeyIndex*>& indexes) {
     const RecordNumber count = file.record_count();
-    if (count < first) return;
-    entries_.resize(count + std::size_t{1});
+    // Where each index ends now, and what it needs to read the keys of the records after that.
+    struct Growing {
+        KeyIndex* index;
+        std::size_t first;
+        LastKey last;
+        std::uint32_t hash = no_hash;
+    };
+    std::vector<Growing> growing;
+    RecordNumber first_to_read = count + 1;
+    for (KeyIndex* index : indexes) {
+        const std::size_t first = index->entries_.size();
+        if (count < first) continue;
+        growing.push_back({index, first, LastKey(index->columns_)});
+        first_to_read = std::min<RecordNumber>(first_to_read, first);
+    }
+    if (growing.empty()) return;
+    for (const Growing& each : growing) each.index->entries_.resize(count + std::size_t{1});
     try {
         Key key;
-        LastKey last(columns_);
-        std::uint32_t hash = no_hash;
-        Cursor cursor(file, first);
+        Cursor cursor(file, first_to_read);
         for (const char* record = nullptr; (record = cursor.next()) && cursor.number() <= count;) {
-            if (last.differs_from(record)) {
-                key.read(columns_, record);
-                hash = key.hash();
+            for (Growing& each : growing) {
+                if (cursor.number() < each.first) continue;
+                if (each.last.differs_from(record)) {
+                    key.read(each.index->columns_, record);
+                    each.hash = key.hash();
+                }
+                each.index->entries_[cursor.number()].hash = each.hash;
             }
-            entries_[cursor.number()].hash = hash;
         }
     } catch (...) {
-        entries_.resize(first);
+        for (const Growing& each : growing) each.index->entries_.resize(each.first);
         throw;
     }
-    const bool crowded = count > 4 * latest_.size();
-    if (crowded) latest_.assign(std::bit_ceil(count / 2), 0);
-    link_from(crowded ? 1 : first);
+    for (const Growing& each : growing) {
+        KeyIndex& index = *each.index;
+        const bool crowded = count > 4 * index.latest_.size();
+        if (crowded) index.latest_.assign(std::bit_ceil(count / 2), 0);
+        index.link_from(crowded ? 1 : each.first);
+    }
 }
 
 void KeyIndex::link_from(std::size_t first) {

@@ -36,6 +36,8 @@ public:
     const KeyColumns& columns() const { return columns_; }
     /// Takes in the records appended since the last call.
     void extend(TableFile& file);
+    /// The same for several indexes of one table, reading it once.
+    static void extend_all(TableFile& file, const std::vector<KeyIndex*>& indexes);
     /// In stored order.
     std::vector<RecordNumber> candidates(const Key& key) const;
 

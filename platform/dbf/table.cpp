@@ -61,6 +61,15 @@ Cursor BoundTable::matches(Positions fields, Key key, Direction direction) const
         }};
 }
 
+void BoundTable::prepare_searches(const std::vector<std::vector<int>>& keys) const {
+    std::vector<KeyColumns> columns;
+    for (const std::vector<int>& key : keys) {
+        columns.emplace_back();
+        for (const int position : key) columns.back().push_back(&binding_.column(position));
+    }
+    file_.prepare_indexes(columns);
+}
+
 void BoundTable::visit_last(const Sink& sink) const {
     constexpr RecordNumber batch = 64;
     for (RecordNumber last = record_count(); last > 0; last -= std::min(last, batch)) {

@@ -31,6 +31,10 @@ public:
     TableFile& file() const { return file_; }
     const Binding& binding() const { return binding_; }
 
+    /// Readies, in one reading of the table, the indexes that searches by these keys will want; a key holds
+    /// the positions of its fields (`Table::key_of`).
+    void prepare_searches(const std::vector<std::vector<int>>& keys) const;
+
 protected:
     using Positions = std::initializer_list<int>;
     using Sink = std::function<void(const char* record, RecordNumber number)>;
@@ -124,6 +128,13 @@ public:
     void scan_records(std::vector<RecordNumber> records, Visit visit) const {
         walk(Cursor(file(), std::move(records)), visit);
     }
+    /// A key for `prepare_searches`.
+    template <auto... Members>
+    static std::vector<int> key_of() {
+        static_assert((FieldOf<Members, Row> && ...), "the field belongs to another table");
+        return {position_of<Members>...};
+    }
+
     /// What find_all would return, without decoding whole rows.
     template <auto... Members, class Visit>
     void scan_matches(Visit visit, const TypeOf<Members>&... values) const {

@@ -90,6 +90,25 @@ std::vector<RecordNumber> TableFile::candidates(const KeyColumns& columns, const
     return records;
 }
 
+void TableFile::prepare_indexes(const std::vector<KeyColumns>& keys) {
+    record_count();
+    std::list<KeyIndex> held;
+    for (const KeyColumns& columns : keys) {
+        if (!std::ranges::all_of(columns, is_watched)) continue; // it would not be kept
+        const auto known = std::ranges::find(indexes_, columns, &KeyIndex::columns);
+        if (known != indexes_.end())
+            held.splice(held.end(), indexes_, known);
+        else
+            held.emplace_back(columns);
+    }
+    std::vector<KeyIndex*> growing;
+    for (KeyIndex& index : held) growing.push_back(&index);
+    const std::uint32_t revision = stamp_.revision;
+    KeyIndex::extend_all(*this, growing);
+    // Should the table have been rewritten meanwhile, whoever asks next builds afresh.
+    if (revision == stamp_.revision) indexes_.splice(indexes_.end(), held);
+}
+
 bool TableFile::try_lock() {
     if (!file_.writable()) {
         // The right to write may have been given since, and the user should not have to type it all again.

@@ -31,6 +31,9 @@ public:
     /// Deleted records included; the range lies within a count that was just asked for.
     void read(RecordNumber first, RecordNumber count, char* into) const;
     std::vector<RecordNumber> candidates(const KeyColumns& columns, const Key& key);
+    /// Builds, or brings up to date, the indexes of these keys in one reading of the table, for a caller who
+    /// will want them all.
+    void prepare_indexes(const std::vector<KeyColumns>& keys);
 
     // A write: try_lock, begin, changes, prepare, end. Transaction is what calls them.
     enum class Ending { dropped, committed, unfinished };

@@ -106,6 +106,10 @@ Verdict replay_items(Write& write, Whole modified, Lines affected) {
 Verdict modify_document(Tables& tables, Document& edited, Decimal<2> p_cf_ivae) {
     tidy(edited.lines);
     return tables.write<IN_GLOSA, IN_TRANS, IN_ITEMS>([&](Write& write) -> Verdict {
+        // The document's lines are found by document and their items' histories by item.
+        const auto& lines = write.table<IN_TRANS>();
+        lines.prepare_searches(
+            {lines.key_of<&IN_TRANS::e_s, &IN_TRANS::no_orden>(), lines.key_of<&IN_TRANS::cod_prod>()});
         const auto old_headers = stored_rows<IN_GLOSA>(write, edited.header);
         const Whole stored_number = old_headers.empty() ? 0 : old_headers.front().no_orden;
         if (auto refusal = check_movement_number(edited.header.e_s, stored_number)) return refusal;

@@ -134,6 +134,30 @@ TEST_F(OpenTables, ScansAndSearchesCrossBlocksAndPendingChanges) {
     EXPECT_EQ(matches, 21);
 }
 
+TEST_F(OpenTables, IndexesReadiedTogetherFindWhatEachFindsAlone) {
+    const auto append = [](Write& write, int from, int to) {
+        for (int n = from; n <= to; ++n) write.append(MOVES{n % 1000, QString("K%1").arg(n % 7), 1});
+    };
+    tables.write<MOVES>([&](Write& write) { append(write, 1, 7'000); });
+    Tables other(store.path());
+    const auto& moves = other.table<MOVES>();
+    EXPECT_EQ(moves.find_all<&MOVES::document>(6).size(), 7U); // this index is begun alone
+
+    tables.write<MOVES>([&](Write& write) { append(write, 7'001, 14'000); });
+    other.write<MOVES>([&](Write& write) {
+        const auto& lines = write.table<MOVES>();
+        // One index goes on from where it stood, the other starts, and a record gone meanwhile stays gone.
+        lines.prepare_searches({lines.key_of<&MOVES::document>(), lines.key_of<&MOVES::code>()});
+        for (const auto& move : lines.find_all<&MOVES::document>(6)) write.remove(move);
+        append(write, 14'001, 14'006);
+        EXPECT_EQ(lines.find_all<&MOVES::document>(6).size(), 1U);
+        EXPECT_EQ(lines.find_all<&MOVES::document>(999).size(), 14U);
+        EXPECT_EQ(lines.find_all<&MOVES::code>("K3").size(), 1'999U);
+    });
+    EXPECT_EQ(moves.find_all<&MOVES::code>("K6").size(), 1'999U);
+    EXPECT_EQ(tables.table<MOVES>().find_all<&MOVES::code>("K6").size(), 1'999U);
+}
+
 TEST_F(OpenTables, OpeningNamesTheTableThatIsMissingOrInUse) {
     Tables other(store.path());
     EXPECT_THAT(failure_of([&] { other.open<PARTS>(Access::exclusive); }),
