@@ -74,14 +74,8 @@ void TableFile::read(RecordNumber first, RecordNumber count, char* into) const {
 
 std::vector<RecordNumber> TableFile::candidates(const KeyColumns& columns, const Key& key) {
     record_count();
-    // Out of the list while it grows, so that a revision noticed meanwhile cannot take it away half built.
     std::list<KeyIndex> held;
-    const auto known = std::ranges::find(indexes_, columns, &KeyIndex::columns);
-    if (known != indexes_.end())
-        held.splice(held.end(), indexes_, known);
-    else
-        held.emplace_back(columns);
-
+    hold_index(held, columns);
     const std::uint32_t revision = stamp_.revision;
     held.front().extend(*this);
     if (revision != stamp_.revision) return candidates(columns, key);
@@ -94,12 +88,7 @@ void TableFile::prepare_indexes(const std::vector<KeyColumns>& keys) {
     record_count();
     std::list<KeyIndex> held;
     for (const KeyColumns& columns : keys) {
-        if (!std::ranges::all_of(columns, is_watched)) continue; // it would not be kept
-        const auto known = std::ranges::find(indexes_, columns, &KeyIndex::columns);
-        if (known != indexes_.end())
-            held.splice(held.end(), indexes_, known);
-        else
-            held.emplace_back(columns);
+        if (std::ranges::all_of(columns, is_watched)) hold_index(held, columns); // others would not be kept
     }
     std::vector<KeyIndex*> growing;
     for (KeyIndex& index : held) growing.push_back(&index);
@@ -107,6 +96,15 @@ void TableFile::prepare_indexes(const std::vector<KeyColumns>& keys) {
     KeyIndex::extend_all(*this, growing);
     // Should the table have been rewritten meanwhile, whoever asks next builds afresh.
     if (revision == stamp_.revision) indexes_.splice(indexes_.end(), held);
+}
+
+void TableFile::hold_index(std::list<KeyIndex>& held, const KeyColumns& columns) {
+    // Out of the list while it grows, so that a revision noticed meanwhile cannot take it away half built.
+    const auto known = std::ranges::find(indexes_, columns, &KeyIndex::columns);
+    if (known != indexes_.end())
+        held.splice(held.end(), indexes_, known);
+    else
+        held.emplace_back(columns);
 }
 
 bool TableFile::try_lock() {

@@ -52,6 +52,8 @@ public:
 
 private:
     Draft& draft();
+    /// Moves the index of these columns into `held`, or begins one there.
+    void hold_index(std::list<KeyIndex>& held, const KeyColumns& columns);
     void note_change(const Column& column);
     Change index_change();
 
