@@ -92,6 +92,17 @@ protected:
         clerk.click("cmd_add");
         ASSERT_EQ(clerk.window(), "in_bcatei");
     }
+
+    /// In a look-up that lists nothing: there is nothing to edit, and the first code proposed is 1.
+    void add_first(const QString& name) {
+        clerk.click("cmd_mod");
+        clerk.expect_notice("Codigo no encontrado");
+        EXPECT_TRUE(clerk.enabled("cmd_VER"));
+        clerk.click("cmd_add");
+        EXPECT_EQ(clerk.text("txtno_NCAMPO"), "1");
+        clerk.type(name + "\n\n");
+        clerk.expect_message("     Datos ingresados  ", "Entra de datos");
+    }
 };
 
 TEST_F(CategoryLookups, TheCategoryLookupOnlyAnswersFromTheCodeColumn) {
@@ -115,13 +126,7 @@ TEST_F(CategoryLookups, TheCategoryLookupOnlyAnswersFromTheCodeColumn) {
 TEST_F(CategoryLookups, OnAnEmptyTableTheCategoryLookupStartsAtOne) {
     tables.write<IN_CATE>([](Write& write) { write.empty<IN_CATE>(); });
     add_item();
-    clerk.click("cmd_mod");
-    clerk.expect_notice("Codigo no encontrado");
-    EXPECT_TRUE(clerk.enabled("cmd_VER"));
-    clerk.click("cmd_add");
-    EXPECT_EQ(clerk.text("txtno_NCAMPO"), "1");
-    clerk.type("Sanitarios\n\n");
-    clerk.expect_message("     Datos ingresados  ", "Entra de datos");
+    add_first("Sanitarios");
     EXPECT_EQ(clerk.window(), "in_bcatei");
     clerk.type("\n");
     EXPECT_EQ(clerk.text("TxtNom_Cate"), "Sanitarios");
@@ -134,13 +139,7 @@ TEST_F(CategoryLookups, TheSubCategoryLookupKeepsToItsCategoryButPrintsThemAll) 
     ASSERT_EQ(clerk.text("TxtNom_Cate"), "Vacía");
     clerk.click("Cmd_SCate");
     EXPECT_EQ(clerk.rows(), Rows{});
-    clerk.click("cmd_mod");
-    clerk.expect_notice("Codigo no encontrado");
-    EXPECT_TRUE(clerk.enabled("cmd_VER"));
-    clerk.click("cmd_add");
-    EXPECT_EQ(clerk.text("txtno_NCAMPO"), "1");
-    clerk.type("Tinas\n\n");
-    clerk.expect_message("     Datos ingresados  ", "Entra de datos");
+    add_first("Tinas");
     EXPECT_EQ(clerk.rows(), (Rows{{"1", "Tinas"}}));
     clerk.click("Cmd_salir");
     EXPECT_EQ(std::pair(clerk.text("TxtNom_SCate"), clerk.text("txtcod_prod")),
