@@ -158,23 +158,27 @@ void MainWindow::admit(const std::vector<Permission>& permissions) {
         const auto option = options_.find({permission.nom_bar.toLower(), permission.no_bar});
         if (option != options_.end()) option->second->setEnabled(permission.granted);
     }
+    admitted_ = true;
     setWindowTitle(working_caption(globals_));
     OUTPUT_();
 }
 
 // A screen may show notices while it is being made, so the menu is disabled first.
 void MainWindow::open(const ScreenMaker& make) {
+    // Whatever a failed start-up left enabled, the year's data stay closed to whoever has not logged in.
+    if (!admitted_) return;
     INPUT_();
     if (!guarded(this, [&] { present(make(globals_, this), [this] { OUTPUT_(); }); })) OUTPUT_();
 }
 
+// Before a login the leave form, which copies the year, is not offered: leaving just ends the program.
 void MainWindow::open_leave_form() {
-    const bool logged_in = inventarios_->isEnabled();
+    if (!admitted_) return end(back_to_chooser);
     INPUT_();
     if (guarded(this,
                 [this] { present(screens_["cn_backs"](globals_, this), [this] { end(back_to_chooser); }); }))
         return;
-    logged_in ? OUTPUT_() : padsalir_->setEnabled(true);
+    OUTPUT_();
 }
 
 void MainWindow::present(Screen* screen, std::function<void()> when_closed) {

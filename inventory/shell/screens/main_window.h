@@ -20,8 +20,8 @@ public:
     void menu1();
     void open_login();
 
-    /// Opens a screen under the life cycle. One that fails while opening says why and leaves things as they
-    /// were.
+    /// Opens a screen under the life cycle, once a user has logged in. One that fails while opening says why
+    /// and leaves things as they were.
     void open(const ScreenMaker& make);
 
     /// Waits until the user leaves.
@@ -44,6 +44,7 @@ private:
     QAction* padsalir_ = nullptr;
     std::map<std::pair<QString, Whole>, QAction*> options_;      ///< by pop-up and bar
     std::vector<std::pair<QWidget*, int>> rights_bound_buttons_; ///< each with its index in the rights string
+    bool admitted_ = false;                                      ///< a user has logged in
     QEventLoop loop_;
     std::optional<ExitStatus> status_;
 };

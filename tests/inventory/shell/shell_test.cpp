@@ -598,6 +598,18 @@ TEST_F(Shell, AnyAccountButTheLastCanBeDeleted) {
     }
 }
 
+TEST_F(Shell, BeforeALoginNothingOpensAndLeavingJustEnds) {
+    QFile::remove(folder + "/USUARIO.DBF");
+    start();
+    clerk.act([this] { static_cast<QDialog*>(clerk.front_window())->done(QMessageBox::Ignore); });
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_EQ(usable(), QStringList{"CMD_PRINT"});
+    open(maker<Screen>(Look{.name = "cn_backn"}));
+    EXPECT_EQ(clerk.window(), "main") << "no screen opens, whatever road leads to it";
+    clerk.press(Qt::Key_L, Qt::AltModifier);
+    EXPECT_EQ(clerk.exit_status(), back_to_chooser) << "without the leave form, which copies the year";
+}
+
 TEST_F(Shell, AScreenThatFailsToOpenGivesTheMenuBack) {
     start();
     log_in();
