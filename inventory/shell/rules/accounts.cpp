@@ -50,12 +50,8 @@ Verdict check_new_account(const NewAccount& account) {
 Verdict add_account(Tables& tables, const NewAccount& account) {
     auto& accounts = tables.table<USUARIO>();
     if (auto refusal = check_name_is_free(accounts, account.name)) return refusal;
-    // Hashing is slow on purpose, so all of it is done before the lock is taken.
-    for (const USUARIO& other : accounts.all()) {
-        if (password_matches(account.password, other.clave)) {
-            return account_refusal("        Contraseña ya existente                 ", "txtclave");
-        }
-    }
+    // Hashing is slow on purpose, so it is done before the lock is taken. Passwords need not differ between
+    // accounts: refusing one that another account uses would tell whoever types it that it is in use.
     const QString hash = hash_password(account.password);
     // A cut hash would be taken for a scrambled password, and nobody could log in with it.
     if (!has_room_for(accounts, hash)) {

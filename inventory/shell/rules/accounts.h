@@ -20,7 +20,7 @@ struct NewAccount {
 /// The checks that leave what was typed in its boxes.
 Verdict check_new_account(const NewAccount& account);
 
-/// Refuses a name or a password that is already in use. The new account has no rights.
+/// Refuses a name that is already in use. The new account has no rights.
 Verdict add_account(Tables& tables, const NewAccount& account);
 
 /// The rows of CN_OPCIO, each marked with its character of the rights string.

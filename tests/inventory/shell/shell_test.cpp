@@ -377,7 +377,6 @@ TEST_F(Shell, AnAccountIsAddedGivenRightsAndUsed) {
         {"Ana", "sol", "SOL", " La confirmación de la contraseña no es igual a la  contraseña    ",
          "txtclave"},
         {" admin", "sol", "sol", "        El usuario ya existe                 ", "txtusuario"},
-        {"Ana", "secreto", "secreto", "        Contraseña ya existente                 ", "txtclave"},
     };
     for (const auto& [name, password, again, message, focus] : refusals) {
         clerk.fill("txtusuario", name);
@@ -387,7 +386,7 @@ TEST_F(Shell, AnAccountIsAddedGivenRightsAndUsed) {
         clerk.expect_message(message, "Error", Icon::information);
         EXPECT_EQ(clerk.focus(), focus);
     }
-    clerk.type("sol\nsol\n\n");
+    clerk.type("Ana\nsol\nsol\n\n");
     clerk.expect_notice("USUARIO  Ana    REGISTRADO");
     EXPECT_EQ(stored<USUARIO>()[1].no_usuario, 2);
     EXPECT_THAT(stored<USUARIO>()[1].clave, HasText("$argon2id$"));
@@ -530,11 +529,6 @@ TEST_F(Shell, ANewAccountMayReuseWhatADeletedOneHadAndStartsWithoutRights) {
         clerk.fill("txtrclave", password);
         clerk.click("Cmd_Ok");
     };
-    add_account("Ana", "ABC");
-    clerk.expect_message("        Contraseña ya existente                 ", "Error", Icon::information);
-    EXPECT_EQ(std::pair(clerk.text("txtclave"), clerk.text("txtrclave")), std::pair(QString(), QString()));
-    EXPECT_EQ(clerk.focus(), "txtclave");
-
     tables.write<USUARIO>([](Write& write) { write.remove(write.table<USUARIO>().all().at(1)); });
     add_account(" viejo ", "abc");
     clerk.expect_notice("USUARIO  viejo    REGISTRADO");
@@ -555,6 +549,26 @@ TEST_F(Shell, ANewAccountMayReuseWhatADeletedOneHadAndStartsWithoutRights) {
     log_in("ANA", "sol");
     EXPECT_EQ(usable(), QStringList{"CMD_PRINT"});
     EXPECT_TRUE(main_window()->findChild<QAction*>("padsalir")->isEnabled());
+}
+
+TEST_F(Shell, AccountsMayShareAPasswordAndEachLogsInByItsName) {
+    add<USUARIO>({{"Viejo", "BEH", "1", 2}}); // ABC
+    start();
+    log_in();
+    for (const auto& [name, password] : {std::pair("Ana", "abc"), std::pair("Eva", "secreto")}) {
+        choose_option("cn_llave");
+        clerk.fill("txtusuario", name);
+        clerk.fill("txtclave", password);
+        clerk.fill("txtrclave", password);
+        clerk.click("Cmd_Ok");
+        clerk.expect_notice("USUARIO  " + QString(name) + "    REGISTRADO");
+    }
+    EXPECT_EQ(stored<USUARIO>().size(), 4);
+    leave();
+
+    start();
+    log_in("ana", "ABC");
+    EXPECT_EQ(usable(), QStringList{"CMD_PRINT"}) << "Ana's rights, not Viejo's";
 }
 
 TEST_F(Shell, OfTwoClerksAddingOneNameOnlyTheFirstStoresIt) {
