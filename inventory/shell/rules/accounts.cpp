@@ -2,9 +2,15 @@
 
 #include "base/failure.h"
 #include "base/text.h"
+#include "common/data/menu_options.h"
 #include "common/data/passwords.h"
 
+#include <algorithm>
+
 namespace {
+
+constexpr auto rights_screen_option =
+    *std::ranges::find(menu_options, std::string_view("cn_usuar"), &MenuOption::screen);
 
 Verdict check_name_is_free(Table<USUARIO>& accounts, const QString& name) {
     if (accounts_named(accounts, name).empty()) return {};
@@ -14,6 +20,40 @@ Verdict check_name_is_free(Table<USUARIO>& accounts, const QString& name) {
 std::vector<Stored<USUARIO>> accounts_named_exactly(Write& write, const QString& name) {
     return write.table<USUARIO>().where(
         [&](const USUARIO& account) { return account.usuario.trimmed() == name; });
+}
+
+/// The character of the rights string that decides whether the login opens the rights screen: that of the
+/// last option row naming it, as the login applies the rows in order. None when no row names it: then the
+/// option is open to everyone.
+std::optional<qsizetype> rights_screen_position(Tables& tables) {
+    std::optional<qsizetype> position;
+    qsizetype row = 0;
+    for (const CN_OPCIO& option : tables.table<CN_OPCIO>().all()) {
+        if (option.nom_bar.trimmed().toLower() == rights_screen_option.popup &&
+            option.no_bar == rights_screen_option.bar) {
+            position = row;
+        }
+        ++row;
+    }
+    return position;
+}
+
+/// Run inside the write, after its changes, so that it judges the accounts as they will be stored. Without
+/// an account that may open the rights screen nobody could ever give rights again.
+Verdict check_rights_are_kept(Write& write, const QString& title) {
+    const auto accounts = write.table<USUARIO>().all();
+    if (accounts.empty()) {
+        return Refusal{"No se puede borrar al único usuario: nadie podría volver a ingresar a esta gestión.",
+                       title, Icon::stop, "List1"};
+    }
+    const auto position = rights_screen_position(write.tables());
+    const bool kept = std::ranges::any_of(accounts, [&](const USUARIO& account) {
+        return !position || account.clave1.trimmed().mid(*position, 1) == "1";
+    });
+    if (kept) return {};
+    return Refusal{"Ningún otro usuario tiene la opción \"Acceso a usuario\": sin ella nadie podría volver a "
+                   "dar derechos en esta gestión.",
+                   title, Icon::stop, "List1"};
 }
 
 } // namespace
@@ -75,22 +115,21 @@ std::vector<CN_OPCIO> options_with_marks(Tables& tables, const QString& rights) 
     return options;
 }
 
-void store_rights(Tables& tables, const QString& name, const std::vector<CN_OPCIO>& marked_options) {
+Verdict store_rights(Tables& tables, const QString& name, const std::vector<CN_OPCIO>& marked_options) {
     QString rights;
     for (const CN_OPCIO& option : marked_options) rights += option.uno_cero == 1 ? "1" : "0";
-    tables.write<USUARIO>([&](Write& write) {
+    return tables.write<USUARIO>([&](Write& write) -> Verdict {
         for (auto& account : accounts_named_exactly(write, name)) {
             account.clave1 = rights;
             write.update(account);
         }
+        return check_rights_are_kept(write, "Usuario");
     });
 }
 
 Verdict delete_account(Tables& tables, const QString& name) {
     return tables.write<USUARIO>([&](Write& write) -> Verdict {
         for (const auto& account : accounts_named_exactly(write, name)) write.remove(account);
-        if (write.table<USUARIO>().first()) return {};
-        return Refusal{"No se puede borrar al único usuario: nadie podría volver a ingresar a esta gestión.",
-                       "Borrado de Usuario", Icon::stop, "List1"};
+        return check_rights_are_kept(write, "Borrado de Usuario");
     });
 }

@@ -26,7 +26,6 @@ Verdict add_account(Tables& tables, const NewAccount& account);
 /// The rows of CN_OPCIO, each marked with its character of the rights string.
 std::vector<CN_OPCIO> options_with_marks(Tables& tables, const QString& rights);
 
-void store_rights(Tables& tables, const QString& name, const std::vector<CN_OPCIO>& marked_options);
-
-/// Refuses the last account: without one nobody could ever enter the fiscal year again.
+/// Both refuse to leave no account that may open the rights screen, and then write nothing.
+Verdict store_rights(Tables& tables, const QString& name, const std::vector<CN_OPCIO>& marked_options);
 Verdict delete_account(Tables& tables, const QString& name);

@@ -63,7 +63,7 @@ private:
 
     void save() {
         if (chosen_.isEmpty()) return tell("Seleccione Usuario ", "Usuario");
-        store_rights(tables, chosen_, options_->rows());
+        if (refused(store_rights(tables, chosen_, options_->rows()))) return;
         leave();
     }
 

@@ -276,6 +276,7 @@ TEST_F(Shell, StartUpAndTheRightsWaitForAnotherUsersWrite) {
     EXPECT_EQ(stored<CN_CODIG>()[0].sw_cfijo, 0) << "the flag follows what the other user stored";
 
     log_in();
+    add<USUARIO>({{"Viejo", "BEH", QString(37, '1'), 2}}); // who may still give rights
     choose_option("cn_usuar");
     clerk.pick("List1", "ADMIN");
     clerk.click("cmd_conta");
@@ -600,7 +601,7 @@ TEST_F(Shell, WithoutOptionRowsTheRightsAreEmpty) {
 }
 
 TEST_F(Shell, AnyAccountButTheLastCanBeDeleted) {
-    add<USUARIO>({{"Viejo", "BEH", "", 2}});
+    add<USUARIO>({{"Viejo", "BEH", QString(31, '0') + "1", 2}}); // only "Acceso a usuario"
     for (const QString name : {"ADMIN", "Viejo"}) {
         open(rights_screen());
         clerk.pick("List1", name);
@@ -610,6 +611,41 @@ TEST_F(Shell, AnyAccountButTheLastCanBeDeleted) {
         EXPECT_THAT(clerk.take_message(), HasText(name == "ADMIN" ? "Fue Borrado" : "único usuario"));
         EXPECT_EQ(stored<USUARIO>().size(), 1);
     }
+}
+
+TEST_F(Shell, NoAccountIsLeftWithoutTheRightToGiveRights) {
+    const QString why =
+        "Ningún otro usuario tiene la opción \"Acceso a usuario\": sin ella nadie podría volver a "
+        "dar derechos en esta gestión.";
+    const QString all_but_rights = QString(31, '1') + "0" + QString(5, '1');
+    add<USUARIO>({{"Nuevo", "BEH", "", 2}});
+    open(rights_screen());
+    clerk.pick("List1", "ADMIN");
+    clerk.click("cmd_conta");
+    clerk.click("cmd_acepta");
+    clerk.expect_message(why, "Usuario", Icon::stop);
+    clerk.click("Chk_conta");
+    clerk.click("cmd_conta");
+    clerk.click_cell(31, 2);
+    clerk.click("cmd_acepta");
+    clerk.expect_message(why, "Usuario", Icon::stop);
+    clerk.click("Command1");
+    clerk.answer_yes("El Usuario ADMIN Será Borrado \n\n   Desea Realmente Eliminar ? ",
+                     "Borrado de Usuario ");
+    clerk.expect_message(why, "Borrado de Usuario", Icon::stop);
+    EXPECT_EQ(clerk.window(), "cn_usuar");
+    ASSERT_EQ(stored<USUARIO>().size(), 2);
+    EXPECT_EQ(stored<USUARIO>()[0].clave1, QString(37, '1'));
+
+    // The accounts are judged as stored, not as the list shows them.
+    tables.write<USUARIO>([](Write& write) {
+        auto other = write.table<USUARIO>().all().at(1);
+        other.clave1 = QString(31, '0') + "1";
+        write.update(other);
+    });
+    clerk.click("cmd_acepta");
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_EQ(stored<USUARIO>()[0].clave1, all_but_rights);
 }
 
 TEST_F(Shell, BeforeALoginNothingOpensAndLeavingJustEnds) {
