@@ -48,6 +48,12 @@ void tidy(std::vector<Line>& lines) {
     std::erase_if(lines, [](const Line& line) { return line.cod_prod.isEmpty(); });
 }
 
+/// The first line that holds a figure below 0, which `is_negative` tells.
+template <class Line, class Predicate>
+Verdict refuse_negative(const std::vector<Line>& lines, Predicate is_negative) {
+    return refuse_any(lines, is_negative, "No se admiten cantidades, importes ni precios negativos.");
+}
+
 /// No quantity of 0, and nothing negative.
 template <class Line>
 Verdict check_quantities(const std::vector<Line>& lines) {
@@ -56,7 +62,7 @@ Verdict check_quantities(const std::vector<Line>& lines) {
         return line.cantidad < 0 || line.imp_fac_bs < 0 || line.pvta_bs < 0;
     };
     if (auto refusal = refuse_any(lines, is_zero, "Existe Cantidad = 0 ")) return refusal;
-    return refuse_any(lines, is_negative, "No se admiten cantidades, importes ni precios negativos.");
+    return refuse_negative(lines, is_negative);
 }
 
 /// No line's `amount`, a member or a function of it, is 0.

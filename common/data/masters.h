@@ -24,6 +24,7 @@ struct MasterRules {
     Refusal code_taken{"Código  ya existente ", master_title};
 
     bool same_parent(const Row& a, const Row& b) const { return !parent || a.*parent == b.*parent; }
+    bool same_key(const Row& a, const Row& b) const { return a.*code == b.*code && same_parent(a, b); }
 
     /// Every record, in code order.
     std::vector<Row> all(Tables& tables) const {
@@ -35,8 +36,7 @@ struct MasterRules {
     }
 
     std::vector<Stored<Row>> with_key_of(Table<Row>& table, const Row& row) const {
-        return table.where(
-            [&](const Row& other) { return other.*code == row.*code && same_parent(other, row); });
+        return table.where([&](const Row& other) { return same_key(other, row); });
     }
 
     Whole next_code(Tables& tables, const Row& row) const {

@@ -157,7 +157,16 @@ private:
             context_.form->tell(master_.modified_text, "modificación de datos");
         }
         refill();
+        go_to_saved(typed);
         return true;
+    }
+
+    // The clerk goes on from the record just saved: in a look-up, the next Enter chooses it.
+    void go_to_saved(const Row& saved) {
+        const auto& rows = list_->rows();
+        const auto found =
+            std::ranges::find_if(rows, [&](const Row& row) { return master_.rules.same_key(row, saved); });
+        if (found != rows.end()) list_->go_to(static_cast<int>(found - rows.begin()), 0);
     }
 
     Context context_;

@@ -1,6 +1,7 @@
 #include "inventory/catalogue/rules/item_figures.h"
 
 #include "base/text.h"
+#include "common/data/document_checks.h"
 
 namespace {
 
@@ -81,7 +82,9 @@ std::optional<int> first_coded(const FigureRows& rows, const QString& text) {
         rows, [&](const ItemFigures& row) { return typed.isEmpty() || row.cod_prod.startsWith(typed); });
 }
 
-QStringList save_prices(Tables& tables, const FigureRows& rows) {
+Outcome<QStringList> save_prices(Tables& tables, const FigureRows& rows) {
+    if (auto refusal = refuse_negative(rows, [](const ItemFigures& row) { return row.pvta_bs.value < 0; }))
+        return *refusal;
     return save<&IN_ITEMS::pvta_bs, &IN_ITEMS::imp_vta_bs>(
         tables, rows, [](const Item& item, const ItemFigures& row) {
             const Decimal<2> price = row.pvta_bs.typed_or(item.get<&IN_ITEMS::pvta_bs>());
@@ -89,7 +92,11 @@ QStringList save_prices(Tables& tables, const FigureRows& rows) {
         });
 }
 
-QStringList save_limits(Tables& tables, const FigureRows& rows) {
+Outcome<QStringList> save_limits(Tables& tables, const FigureRows& rows) {
+    const auto is_negative = [](const ItemFigures& row) {
+        return row.can_min.value < 0 || row.can_max.value < 0;
+    };
+    if (auto refusal = refuse_negative(rows, is_negative)) return *refusal;
     return save<&IN_ITEMS::can_min, &IN_ITEMS::can_max>(
         tables, rows, [](const Item& item, const ItemFigures& row) {
             return std::pair(row.can_min.typed_or(item.get<&IN_ITEMS::can_min>()),

@@ -38,8 +38,9 @@ std::optional<int> first_named(const FigureRows& rows, const QString& text);
 /// The first row whose code begins with the text in capitals.
 std::optional<int> first_coded(const FigureRows& rows, const QString& text);
 
-// Each save is one write, and gives the codes of the items that have no row: those added meanwhile.
+// Each save is one write, and gives the codes of the items that have no row: those added meanwhile. A row
+// with a figure below 0 refuses the whole save, as the documents refuse such a price or quantity.
 
 /// Also values every item's present stock at its price.
-QStringList save_prices(Tables& tables, const FigureRows& rows);
-QStringList save_limits(Tables& tables, const FigureRows& rows);
+Outcome<QStringList> save_prices(Tables& tables, const FigureRows& rows);
+Outcome<QStringList> save_limits(Tables& tables, const FigureRows& rows);

@@ -19,7 +19,7 @@ struct Twin {
     Mask stock_mask;
     Column fifth;
     Column sixth;
-    QStringList (*save)(Tables&, const FigureRows&);
+    Outcome<QStringList> (*save)(Tables&, const FigureRows&);
     print::Report (*layout)(PrintedItems);
 };
 
@@ -111,7 +111,9 @@ private:
     }
 
     void save() {
-        for (const QString& code : twin_.save(tables, grid_->rows()))
+        const auto missing = twin_.save(tables, grid_->rows());
+        if (refused(missing.refusal())) return;
+        for (const QString& code : *missing)
             waiting_notice("CODIGO :  " + code +
                            "   NO FUE ENCONTRADO... Presione una Tecla para Continuar ");
         leave();

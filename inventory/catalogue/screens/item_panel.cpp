@@ -69,8 +69,11 @@ ItemPanel::ItemPanel(const Context& context, Grid<ListedItem>* list, Host host)
     frame_.close();
 
     list->show_rows(18);
-    context.form->on_leave(code_, [this](Leave) {
+    // Moving on from a typed code opens the category look-up at once. A click or an access key goes where it
+    // was aimed instead, so that "Cancelar" cancels and a row of the list can be chosen.
+    context.form->on_leave(code_, [this](Leave how) {
         category_button_->setEnabled(true);
+        if (how == Leave::click || how == Leave::access_key) return true;
         focus_on(category_button_);
         pick_category();
         return false;
@@ -131,6 +134,7 @@ void ItemPanel::pick_category() {
     if (!chosen) return;
     card_ = {.no_cate = chosen->no_cate, .nom_cate = category_name(context_.tables, chosen->no_cate)};
     show_categories();
+    propose_code();
     focus_on(card_.nom_cate.isEmpty() ? category_button_ : sub_category_button_);
 }
 
@@ -144,11 +148,18 @@ void ItemPanel::pick_sub_category() {
     card_.no_scate = chosen->no_scate;
     card_.nom_scate = sub_category_name(context_.tables, card_.no_cate, card_.no_scate);
     show_categories();
-    if (card_.nom_scate.isEmpty()) return;
-    focus_on(description_);
+    if (!card_.nom_scate.isEmpty()) focus_on(description_);
+    propose_code();
+}
+
+// An automatic code belongs to the pair chosen: without a sub-category, or past the pair's last sequence,
+// there is none to show.
+void ItemPanel::propose_code() {
     if (context_.globals.cod_prod_m_) return;
+    code_->clear();
+    if (card_.nom_scate.isEmpty()) return;
     const auto next = next_item_code(context_.tables, card_.no_cate, card_.no_scate);
-    if (!form.refused(next)) code_->set_value(next->cod_prod);
+    if (!context_.form->refused(next)) code_->set_value(next->cod_prod);
 }
 
 ItemCard ItemPanel::typed() const {

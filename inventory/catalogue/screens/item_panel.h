@@ -28,6 +28,7 @@ private:
 
     void pick_category();
     void pick_sub_category();
+    void propose_code();
 
     ItemCard typed() const;
     bool save();

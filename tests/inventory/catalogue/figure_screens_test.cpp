@@ -75,6 +75,52 @@ TEST_F(FigureScreens, LimitsAreStoredCellByCellAsTyped) {
     EXPECT_THAT(clerk.take_report("IN_MINMX").simplified(), HasText("C1 ARENA PIEZA 0.00 10.00 5.00"));
 }
 
+TEST_F(FigureScreens, ANegativeFigureIsRefusedAtItsRowAndNothingIsStored) {
+    struct Case {
+        ScreenMaker screen;
+        int row;
+        int column;
+        QString keys;
+        std::function<std::pair<Decimal<3>, Decimal<3>>()> stored;
+        std::pair<Decimal<3>, Decimal<3>> before;
+    };
+    const std::vector<Case> cases{
+        {price_screen(),
+         1,
+         5,
+         "-5\n",
+         [&] {
+             return std::pair<Decimal<3>, Decimal<3>>(stored_item("B1").pvta_bs,
+                                                      stored_item("B1").imp_vta_bs);
+         },
+         {1.99_d, 0}},
+        {limit_screen(),
+         2,
+         4,
+         "10\n-5\n",
+         [&] { return std::pair(stored_item("A1").can_min, stored_item("A1").can_max); },
+         {0, 0}},
+    };
+    for (const Case& screen : cases) {
+        open(screen.screen);
+        SCOPED_TRACE(clerk.window().toStdString());
+        clerk.click_cell(screen.row, screen.column);
+        clerk.type(screen.keys);
+        clerk.click_cell(0, screen.column);
+        clerk.click("Command1");
+        clerk.expect_message("No se admiten cantidades, importes ni precios negativos.", "Inventarios");
+        EXPECT_EQ(current_row(), screen.row);
+        EXPECT_EQ(clerk.focus(), "Grid1");
+        EXPECT_EQ(screen.stored(), screen.before);
+
+        clerk.click_cell(screen.row, 5);
+        clerk.type("5\n");
+        clerk.click("Command1");
+        EXPECT_EQ(clerk.window(), "main");
+        EXPECT_EQ(screen.stored().first, screen.column == 5 ? 5 : 10);
+    }
+}
+
 } // namespace
 
 namespace {

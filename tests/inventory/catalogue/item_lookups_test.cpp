@@ -117,6 +117,7 @@ TEST_F(ItemLookups, WorkInNestedLookupsLeavesThePanelAdding) {
     EXPECT_FALSE(clerk.visible("TxtNom_Cate"));
     clerk.type("Tinas\n\n");
     clerk.take_message();
+    clerk.click_cell(0, 0);
     clerk.click("cmd_mod");
     clerk.type("Codos y tes\n\n");
     clerk.expect_message("  Datos modificados  ", "modificación de datos");

@@ -170,6 +170,44 @@ TEST_F(ItemScreen, AManualCodeIsTypedAndEveryGapIsRefusedInTurn) {
     EXPECT_EQ(stored_item("ab").no_corre, 0);
 }
 
+TEST_F(ItemScreen, TheCodeFollowsThePairChosenAndATypedOneIsLeftWhereTheClickGoes) {
+    add<IN_ITEMS>({item("12-3-0001", "CEMENTO", 12, 3, 1)});
+    open(item_screen());
+    clerk.click("cmd_add");
+    choose_elbows();
+    EXPECT_EQ(clerk.text("txtcod_prod"), "1-2-0001");
+    clerk.click("cmd_Cate");
+    clerk.double_click_cell(1, 0); // Construcción
+    EXPECT_EQ(clerk.text("txtcod_prod"), "");
+    clerk.click("Cmd_SCate");
+    clerk.type("\n");
+    EXPECT_EQ(clerk.text("txtcod_prod"), "12-3-0002");
+    clerk.click("CMD_NOK");
+    clerk.click("cmd_salir");
+
+    open(item_code_screen());
+    clerk.click("OpG.Option1");
+    clerk.click("CMD_OK");
+    open(item_screen());
+    clerk.click("cmd_add");
+    clerk.type("NUEVO");
+    clerk.click("CMD_NOK");
+    EXPECT_EQ(clerk.window(), "in_item3");
+    EXPECT_FALSE(clerk.visible("CMD_OK"));
+
+    clerk.click("cmd_add");
+    clerk.type("NUEVO");
+    clerk.click_cell(0, 1);
+    EXPECT_EQ(clerk.window(), "in_item3");
+    EXPECT_EQ(clerk.focus(), "Grid1");
+    EXPECT_TRUE(clerk.enabled("cmd_Cate"));
+    clerk.click("txtcod_prod");
+    clerk.press(Qt::Key_C, Qt::AltModifier); // "Cancelar"
+    EXPECT_EQ(clerk.window(), "in_item3");
+    EXPECT_FALSE(clerk.visible("CMD_OK"));
+    EXPECT_EQ(stored<IN_ITEMS>().size(), 1);
+}
+
 TEST_F(ItemScreen, AModificationKeepsStockMovedMeanwhileAndAUnitThatIsNoLongerListed) {
     IN_ITEMS tile = item("12-3-0001", "BALDOSA", 12, 3, 1);
     tile.nom_unid = "METRO CUAD";

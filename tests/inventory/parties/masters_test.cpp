@@ -1,4 +1,7 @@
+#include "common/ui/grid_view.h"
 #include "inventory/catalogue/screens/code_masters.h"
+#include "inventory/catalogue/screens/sub_categories.h"
+#include "inventory/parties/screens/party_lookups.h"
 #include "inventory/parties/screens/party_screens.h"
 #include "tests/driver/inventory_test.h"
 
@@ -45,6 +48,13 @@ const std::vector<MasterCase> cases{
 
 class Masters : public InventoryTest {
 protected:
+    void empty_shipped_rows() { // setup ships a few units and types
+        tables.write<IN_UNID, IN_TENT, IN_TSAL>([](Write& write) {
+            for (const auto& unit : write.table<IN_UNID>().all()) write.remove(unit);
+            for (const auto& type : write.table<IN_TENT>().all()) write.remove(type);
+            for (const auto& type : write.table<IN_TSAL>().all()) write.remove(type);
+        });
+    }
     void save_added() {
         clerk.click("CMD_OK");
         clerk.expect_message("     Datos ingresados  ", "Entra de datos");
@@ -57,13 +67,7 @@ protected:
 
 class EveryMaster : public Masters, public testing::WithParamInterface<MasterCase> {
 protected:
-    EveryMaster() { // setup ships a few units and types
-        tables.write<IN_UNID, IN_TENT, IN_TSAL>([](Write& write) {
-            for (const auto& unit : write.table<IN_UNID>().all()) write.remove(unit);
-            for (const auto& type : write.table<IN_TENT>().all()) write.remove(type);
-            for (const auto& type : write.table<IN_TSAL>().all()) write.remove(type);
-        });
-    }
+    EveryMaster() { empty_shipped_rows(); }
 
     const MasterCase& master = GetParam();
 };
@@ -158,6 +162,89 @@ TEST_P(EveryMaster, AnEditFindsTheFirstRecordOfItsCodeAndRewritesEveryOne) {
     clerk.expect_message("Ingrese el Código ", "Entra de datos");
     clerk.click("CMD_NOK");
     EXPECT_EQ(clerk.column(1).front(), "Sin código");
+}
+
+TEST_F(Masters, AfterASaveTheListStandsOnTheRecordSavedAndALookupsEnterChoosesIt) {
+    empty_shipped_rows();
+    for (const Whole code : {1, 2, 3}) {
+        const QString name = QString::number(code);
+        add<IN_SCATE>({{1, "1", code, name}});
+        for (const auto& master : cases) master.store(tables, code, name);
+    }
+    QString answer;
+    const auto look_up = [&]<class Row>(std::optional<Row> (*lookup)(const Context&), Whole Row::*code) {
+        return [=, this, &answer] {
+            if (clerk.window() != "caller") open(maker<Screen>(Look{"caller"}));
+            auto* caller = dynamic_cast<Screen*>(clerk.front_window());
+            clerk.act([=, &answer] {
+                const auto row = lookup(caller->context());
+                answer = row ? QString::number((*row).*code) : "cancelled";
+            });
+        };
+    };
+    const auto screen = [this](ScreenMaker (*maker)()) { return [=, this] { open(maker()); }; };
+
+    struct Case {
+        const char* window;
+        std::function<void()> open;
+        std::function<void()> before_the_name = [] {};
+        QString modified_text = "       Datos modificados  ";
+    };
+    const std::vector<Case> every{
+        {"in_cate", screen(category_screen)},
+        {"in_unid", screen(unit_screen)},
+        {"in_scate", screen(sub_category_screen),
+         [&] {
+             clerk.click("cmd_Cate");
+             clerk.double_click_cell(0, 0);
+         }},
+        {"in_clie", screen(client_screen)},
+        {"in_prov", screen(supplier_screen)},
+        {"in_perso", screen(staff_screen)},
+        {"in_tent", screen(entry_type_screen)},
+        {"in_tsal", screen(exit_type_screen)},
+        {"in_bcatei",
+         look_up(
+             +[](const Context& caller) { return choose_category(caller, "in_bcatei"); }, &IN_CATE::no_cate)},
+        {"in_bscatei",
+         look_up(
+             +[](const Context& caller) {
+                 return choose_sub_category(caller, {1, "1"});
+             },
+             &IN_SCATE::no_scate),
+         [] {}, "  Datos modificados  "},
+        {"in_bprov", look_up(choose_supplier, &IN_PROV::no_prov)},
+        {"in_bclie", look_up(choose_client, &IN_CLIE::no_clie)},
+        {"in_bperso", look_up(choose_staff, &IN_PERSO::no_emp)},
+    };
+    const auto current_row = [this] { return clerk.find<GridView>("Grid1")->current_row(); };
+    for (const Case& master : every) {
+        SCOPED_TRACE(master.window);
+        master.open();
+        ASSERT_EQ(clerk.window(), master.window);
+
+        clerk.click("cmd_add");
+        master.before_the_name();
+        clerk.type("Nuevo");
+        save_added();
+        EXPECT_EQ(current_row(), static_cast<int>(clerk.rows().size()) - 1);
+        EXPECT_EQ(clerk.rows().back().at(master.window == QString("in_scate") ? 3 : 1), "Nuevo");
+
+        clerk.click_cell(1, 0);
+        clerk.click("cmd_mod");
+        clerk.type("Cambiado");
+        clerk.click("CMD_OK");
+        clerk.expect_message(master.modified_text, "modificación de datos");
+        EXPECT_EQ(current_row(), 1);
+        EXPECT_THAT(clerk.rows().at(1), testing::Contains(QString("Cambiado")));
+        EXPECT_EQ(clerk.focus(), "Grid1");
+        if (QString(master.window).startsWith("in_b")) {
+            clerk.type("\n");
+            EXPECT_EQ(answer, "2");
+        } else {
+            clerk.click("cmd_salir");
+        }
+    }
 }
 
 TEST_F(Masters, ASaveWaitsForTheLockAndThenFindsTheCodeTakenMeanwhile) {
