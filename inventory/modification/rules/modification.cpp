@@ -48,13 +48,19 @@ IN_GLOSA rewritten(const IN_GLOSA& stored, IN_GLOSA edited) {
     return header;
 }
 
-/// A line that the user changed has its values worked out again; the others keep theirs to the last decimal.
-void settle(IN_TRANS& line, const IN_GLOSA& header, const Lines& before, Decimal<2> p_cf_ivae) {
-    const bool unchanged = std::ranges::any_of(before, [&](const IN_TRANS& old) {
-        return old.cod_prod.trimmed() == line.cod_prod && old.cantidad == line.cantidad &&
+/// The stored line that this one still reads as.
+const IN_TRANS* standing_line(const Lines& stored, const IN_TRANS& line) {
+    const auto found = std::ranges::find_if(stored, [&](const IN_TRANS& old) {
+        return old.cod_prod.trimmed() == line.cod_prod.trimmed() && old.cantidad == line.cantidad &&
                old.imp_fac_bs == line.imp_fac_bs;
     });
-    if (!unchanged) {
+    return found == stored.end() ? nullptr : &*found;
+}
+
+/// A line that the user changed has its values worked out again; the others keep what the screen gave them
+/// to the last decimal.
+void settle(IN_TRANS& line, const IN_GLOSA& header, const Lines& before, Decimal<2> p_cf_ivae) {
+    if (!standing_line(before, line)) {
         const Movement movement = header.e_s == e_s_entry ? Movement::entry
                                   : header.no_venta > 0   ? Movement::sale
                                                           : Movement::exit;
@@ -123,14 +129,24 @@ Verdict modify_document(Tables& tables, Document& edited, Decimal<2> p_cf_ivae) 
 
         const IN_GLOSA header = rewritten(old_headers.front(), edited.header);
         write.append(header);
-        Lines affected = edited.lines;
-        for (IN_TRANS& line : affected) {
+        Lines settled = edited.lines;
+        for (IN_TRANS& line : settled) {
             settle(line, header, before, p_cf_ivae);
             append_line(write, line);
         }
-        affected.insert(affected.end(), before.begin(), before.end());
-        return replay_items(write, header.no_orden, std::move(affected));
+        settled.insert(settled.end(), before.begin(), before.end());
+        return replay_items(write, header.no_orden, std::move(settled));
     });
+}
+
+bool keep_stored_figures(const Lines& stored, IN_TRANS& line) {
+    const IN_TRANS* old = standing_line(stored, line);
+    if (!old) return false;
+    line.precio_bs = old->precio_bs;
+    line.imp_iva_bs = old->imp_iva_bs;
+    line.costo_bs = old->costo_bs;
+    line.importe_bs = old->importe_bs;
+    return true;
 }
 
 Verdict check_can_modify(const IN_GLOSA& header) {

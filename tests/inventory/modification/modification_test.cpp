@@ -506,6 +506,49 @@ TEST_F(Modification, TheDocumentNumberDecidesTheCreditOfTheEditedLines) {
     EXPECT_TRUE(bytes() == before);
 }
 
+TEST_F(Modification, AnOldInvoiceKeepsItsCreditUntilItsNumberMovesToOrFromZero) {
+    const QStringList kept{"14.286", "12.428571", "87.000"};
+    const QStringList as_now{"14.286", "12.142857", "85.000"};
+    const struct {
+        Whole stored_number;
+        QStringList typed_numbers;
+        QStringList figures;
+    } cases[] = {
+        {7, {}, kept},
+        {7, {"8"}, kept},
+        {7, {"0", "7"}, as_now},
+        {0, {"8"}, as_now},
+    };
+    for (const auto& one : cases) {
+        post(Movement::entry, {{"A", 7, 100}}, "COMPRA", f_r_invoice);
+        const Whole number = stored<IN_GLOSA>().back().no_orden;
+        amend(
+            1, number, [&](IN_GLOSA& header) { header.no_fact = one.stored_number; },
+            [&](IN_TRANS& line) { line.no_fact = one.stored_number; });
+    }
+    tables.write<CN_CODIG>([](Write& write) { write.set<&CN_CODIG::p_cf_iva>(1, 15); });
+    open(entry_modification_screen());
+    for (int number = 1; const auto& one : cases) {
+        const QString where = QString::number(number);
+        clerk.click("cmd_go");
+        clerk.fill("Spn1_go", where + "\n");
+        clerk.click("cmd_edit");
+        for (const QString& typed : one.typed_numbers) clerk.fill("txtNo_Fact", typed + "\t");
+        clerk.fill("txtRef", "COMPRA CORREGIDA");
+        EXPECT_EQ(clerk.rows()[0].mid(5), one.figures) << number;
+        save();
+        clerk.expect_message("Fue Modificado la ENTRADA No. ----> " + where, "Inventario", Icon::information);
+        const IN_TRANS line = document(1, number).lines.at(0);
+        EXPECT_EQ((QStringList{Number{line.precio_bs}.text(), Number{line.costo_bs}.text(),
+                               Number{line.importe_bs}.text()}),
+                  one.figures)
+            << number;
+        EXPECT_EQ(line.imp_iva_bs, one.figures == kept ? 13 : 15) << number;
+        ++number;
+    }
+    EXPECT_EQ(std::tuple(item("A").cantidad, item("A").importe_bs), std::tuple(28, 87 + 87 + 85 + 85));
+}
+
 TEST_F(Modification, TheReplayJudgesEachExitAtItsOwnPlace) {
     post(Movement::entry, {{"A", 10, 100}, {"B", 5, 50}});
     post(Movement::exit, {{"A", 4}, {"B", 5}});
