@@ -89,6 +89,28 @@ Refusal shortage_refusal(Whole modified, const IN_TRANS& line, const Shortage& s
     return {text.join('\n'), "Editar  Entradas ", Icon::information};
 }
 
+/// The lines of the items whose history the edit changes, the document's own first, then those it lost. An
+/// item whose lines read as they did to the last decimal keeps its balance and the costs of its exits: a
+/// replay would work out again the average that the year's stock was opened at.
+Lines changed_items(const Lines& now, const Lines& before) {
+    using Figures = std::tuple<Decimal<2>, Decimal<6>, Decimal<3>>;
+    const auto by_item = [](const Lines& lines) {
+        QHash<QString, std::vector<Figures>> figures;
+        for (const IN_TRANS& line : lines)
+            figures[line.cod_prod.trimmed()].emplace_back(line.cantidad, line.costo_bs, line.importe_bs);
+        return figures;
+    };
+    const auto is = by_item(now);
+    const auto was = by_item(before);
+    Lines changed;
+    for (const Lines* lines : {&now, &before}) {
+        std::ranges::copy_if(*lines, std::back_inserter(changed), [&](const IN_TRANS& line) {
+            return is.value(line.cod_prod.trimmed()) != was.value(line.cod_prod.trimmed());
+        });
+    }
+    return changed;
+}
+
 /// Each item once, at its first line.
 Verdict replay_items(Write& write, Whole modified, Lines affected) {
     tidy(affected);
@@ -134,8 +156,7 @@ Verdict modify_document(Tables& tables, Document& edited, Decimal<2> p_cf_ivae) 
             settle(line, header, before, p_cf_ivae);
             append_line(write, line);
         }
-        settled.insert(settled.end(), before.begin(), before.end());
-        return replay_items(write, header.no_orden, std::move(settled));
+        return replay_items(write, header.no_orden, changed_items(settled, before));
     });
 }
 
