@@ -60,13 +60,17 @@ const IN_TRANS* standing_line(const Lines& stored, const IN_TRANS& line) {
 /// A line that the user changed has its values worked out again; the others keep what the screen gave them
 /// to the last decimal.
 void settle(IN_TRANS& line, const IN_GLOSA& header, const Lines& before, Decimal<2> p_cf_ivae) {
-    if (!standing_line(before, line)) {
+    const IN_TRANS* standing = standing_line(before, line);
+    if (!standing) {
         const Movement movement = header.e_s == e_s_entry ? Movement::entry
                                   : header.no_venta > 0   ? Movement::sale
                                                           : Movement::exit;
         subtotal(movement, line, iva_on(header, p_cf_ivae));
     }
     stamp(line, header);
+    // The rate cannot change here, so a line that reads as stored keeps its own: the initial inventory's
+    // lines carry none.
+    if (standing) line.tc = standing->tc;
 }
 
 /// The initial inventory may hold an amount that fits its field only with fewer decimals.

@@ -581,8 +581,8 @@ TEST_F(Modification, ACorrectedConceptLeavesTheOpeningStockAndItsExitsAsTheyWere
     post(Movement::exit, {{"A", 1}, {"B", 2}});
     const QByteArray items = read_file(folder + "/IN_ITEMS.DBF");
     const auto headers = records_but("IN_GLOSA", {"ref"});
-    // Every rewrite stamps its lines with the header's concept and rate; the opening lines had no rate.
-    const auto lines = records_but("IN_TRANS", {"ref", "tc"});
+    // Every rewrite stamps its lines with the header's concept; the opening lines keep having no rate.
+    const auto lines = records_but("IN_TRANS", {"ref"});
 
     const struct {
         ScreenMaker screen;
@@ -607,7 +607,7 @@ TEST_F(Modification, ACorrectedConceptLeavesTheOpeningStockAndItsExitsAsTheyWere
 
         EXPECT_TRUE(read_file(folder + "/IN_ITEMS.DBF") == items) << twin.e_s;
         EXPECT_EQ(records_but("IN_GLOSA", {"ref"}), headers);
-        EXPECT_EQ(records_but("IN_TRANS", {"ref", "tc"}), lines);
+        EXPECT_EQ(records_but("IN_TRANS", {"ref"}), lines);
         const Document corrected = document(twin.e_s, 1);
         EXPECT_EQ(corrected.header.ref, "MOVIMIENTO CORREGIDO");
         EXPECT_THAT(corrected.lines, testing::Each(testing::Field(&IN_TRANS::ref, "MOVIMIENTO CORREGIDO")));
