@@ -129,15 +129,21 @@ Verdict correct_header(Tables& tables, const Globals& globals, Movement movement
     if (auto refusal = check_header(tables, typed, Saving::correction)) return refusal;
     if (auto refusal = check_document_date(globals.year(), typed.fecha)) return refusal;
     tables.write<IN_GLOSA, IN_TRANS, IN_GLOSA_POC, IN_TRANS_POC>([&](Write& write) {
+        bool rate_moves = false;
         for (auto& header : write.table<IN_GLOSA>().find_all<&IN_GLOSA::e_s, &IN_GLOSA::no_orden>(
                  typed.e_s, typed.no_orden)) {
+            rate_moves = rate_moves || header.tc != typed.tc;
             copy_corrected(typed, header);
             write.update(header);
         }
         auto lines =
             write.table<IN_TRANS>().find_all<&IN_TRANS::e_s, &IN_TRANS::no_orden>(typed.e_s, typed.no_orden);
         for (auto& line : lines) {
+            // Lines follow a new rate; otherwise each keeps its own, as the initial inventory's, which carry
+            // none.
+            const Decimal<2> rate = line.tc;
             copy_corrected(typed, line);
+            if (!rate_moves) line.tc = rate;
             write.update(line);
         }
         if (movement != Movement::exit && !lines.empty())

@@ -48,19 +48,29 @@ IN_GLOSA rewritten(const IN_GLOSA& stored, IN_GLOSA edited) {
     return header;
 }
 
-/// A line that the user changed has its values worked out again; the others keep theirs to the last decimal.
-void settle(IN_TRANS& line, const IN_GLOSA& header, const Lines& before, Decimal<2> p_cf_ivae) {
-    const bool unchanged = std::ranges::any_of(before, [&](const IN_TRANS& old) {
-        return old.cod_prod.trimmed() == line.cod_prod && old.cantidad == line.cantidad &&
+/// The stored line that this one still reads as.
+const IN_TRANS* standing_line(const Lines& stored, const IN_TRANS& line) {
+    const auto found = std::ranges::find_if(stored, [&](const IN_TRANS& old) {
+        return old.cod_prod.trimmed() == line.cod_prod.trimmed() && old.cantidad == line.cantidad &&
                old.imp_fac_bs == line.imp_fac_bs;
     });
-    if (!unchanged) {
+    return found == stored.end() ? nullptr : &*found;
+}
+
+/// A line that the user changed has its values worked out again; the others keep what the screen gave them
+/// to the last decimal.
+void settle(IN_TRANS& line, const IN_GLOSA& header, const Lines& before, Decimal<2> p_cf_ivae) {
+    const IN_TRANS* standing = standing_line(before, line);
+    if (!standing) {
         const Movement movement = header.e_s == e_s_entry ? Movement::entry
                                   : header.no_venta > 0   ? Movement::sale
                                                           : Movement::exit;
         subtotal(movement, line, iva_on(header, p_cf_ivae));
     }
     stamp(line, header);
+    // The rate cannot change here, so a line that reads as stored keeps its own: the initial inventory's
+    // lines carry none.
+    if (standing) line.tc = standing->tc;
 }
 
 /// The initial inventory may hold an amount that fits its field only with fewer decimals.
@@ -81,6 +91,28 @@ Refusal shortage_refusal(Whole modified, const IN_TRANS& line, const Shortage& s
                            "NO ES SUFICIENTE , La cantidad existente es --->" +
                                whole_text(shortage.in_stock)};
     return {text.join('\n'), "Editar  Entradas ", Icon::information};
+}
+
+/// The lines of the items whose history the edit changes, the document's own first, then those it lost. An
+/// item whose lines read as they did to the last decimal keeps its balance and the costs of its exits: a
+/// replay would work out again the average that the year's stock was opened at.
+Lines changed_items(const Lines& now, const Lines& before) {
+    using Figures = std::tuple<Decimal<2>, Decimal<6>, Decimal<3>>;
+    const auto by_item = [](const Lines& lines) {
+        QHash<QString, std::vector<Figures>> figures;
+        for (const IN_TRANS& line : lines)
+            figures[line.cod_prod.trimmed()].emplace_back(line.cantidad, line.costo_bs, line.importe_bs);
+        return figures;
+    };
+    const auto is = by_item(now);
+    const auto was = by_item(before);
+    Lines changed;
+    for (const Lines* lines : {&now, &before}) {
+        std::ranges::copy_if(*lines, std::back_inserter(changed), [&](const IN_TRANS& line) {
+            return is.value(line.cod_prod.trimmed()) != was.value(line.cod_prod.trimmed());
+        });
+    }
+    return changed;
 }
 
 /// Each item once, at its first line.
@@ -123,14 +155,23 @@ Verdict modify_document(Tables& tables, Document& edited, Decimal<2> p_cf_ivae) 
 
         const IN_GLOSA header = rewritten(old_headers.front(), edited.header);
         write.append(header);
-        Lines affected = edited.lines;
-        for (IN_TRANS& line : affected) {
+        Lines settled = edited.lines;
+        for (IN_TRANS& line : settled) {
             settle(line, header, before, p_cf_ivae);
             append_line(write, line);
         }
-        affected.insert(affected.end(), before.begin(), before.end());
-        return replay_items(write, header.no_orden, std::move(affected));
+        return replay_items(write, header.no_orden, changed_items(settled, before));
     });
+}
+
+bool keep_stored_figures(const Lines& stored, IN_TRANS& line) {
+    const IN_TRANS* old = standing_line(stored, line);
+    if (!old) return false;
+    line.precio_bs = old->precio_bs;
+    line.imp_iva_bs = old->imp_iva_bs;
+    line.costo_bs = old->costo_bs;
+    line.importe_bs = old->importe_bs;
+    return true;
 }
 
 Verdict check_can_modify(const IN_GLOSA& header) {

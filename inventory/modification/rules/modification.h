@@ -9,6 +9,11 @@
 /// lines without a code, and a line at fault may have been cleared.
 Verdict modify_document(Tables& tables, Document& edited, Decimal<2> p_cf_ivae);
 
+/// Until the credit starts or stops applying, an entry line that still reads as stored, by item, quantity
+/// and amount, is given back the price, credit, cost and value that it was stored with. False when it reads
+/// otherwise and must be costed again.
+bool keep_stored_figures(const std::vector<IN_TRANS>& stored, IN_TRANS& line);
+
 /// A group exit's shares would no longer add up.
 Verdict check_can_modify(const IN_GLOSA& header);
 

@@ -61,7 +61,11 @@ private:
         add(first_row, {iva_box_});
         party_row.insert(party_row.end(), {"Fuente (Recursos)", source_});
         frame_.states.enable({source_}, {DocumentState::edit});
+        // The lines keep the figures they were stored with until the credit starts or stops applying.
         on_leave(header_.document_number, [this](Leave) {
+            const bool numbered = header_.document_number->whole() > 0;
+            if (std::exchange(numbered_, numbered) == numbered) return true;
+            costed_again_ = true;
             cost_lines(*lines_, Movement::entry, iva());
             show_totals();
             return true;
@@ -105,6 +109,7 @@ private:
     }
 
     Verdict amount_left(IN_TRANS& line) {
+        if (is_entry() && !costed_again_ && keep_stored_figures(shown_.lines, line)) return {};
         return accept_figures(tables, twin_.movement, line, header_.line_iva(iva()),
                               quantity_held(shown_.lines, line.cod_prod));
     }
@@ -136,6 +141,8 @@ private:
     void begin_edit() {
         if (refused(check_can_modify(shown_.header))) return;
         frame_.enter(DocumentState::edit);
+        numbered_ = shown_.header.no_fact > 0;
+        costed_again_ = false;
         lines_->show_checked(shown_.lines);
         lines_->set_mode(LineGrid::Mode::typing);
         focus_on(header_.document_number);
@@ -170,6 +177,8 @@ private:
 
     CheckBox* iva_box_ = nullptr;
     ChoiceBox* source_ = nullptr;
+    bool numbered_ = false;     ///< whether the document number was above 0 when its box was last left
+    bool costed_again_ = false; ///< every line, at the present credit, since "Editar"
     std::optional<PurchaseTotals> entry_totals_;
     NumberBox* exit_total_ = nullptr;
 };

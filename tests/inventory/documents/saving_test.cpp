@@ -292,6 +292,25 @@ TEST_F(Saving, ACorrectionRewritesOnlyWhatMayChange) {
     EXPECT_EQ(stock("CEM"), Stock(3, 6, 2));
 }
 
+TEST_F(Saving, ACorrectedLineKeepsItsOwnRateUnlessTheHeadersMoves) {
+    // The initial inventory's lines carry no rate; only its header does.
+    ASSERT_EQ(store(entry, document(entry, {bought("FE", 1, 10)})), "");
+    tables.write<IN_TRANS>([](Write& write) {
+        auto line = write.table<IN_TRANS>().all().front();
+        line.tc = 0;
+        write.update(line);
+    });
+    IN_GLOSA typed = load_document(tables, e_s_entry, 1, {}).header;
+    typed.ref = "CORREGIDO";
+    ASSERT_FALSE(correct_header(tables, year, entry, typed));
+    EXPECT_EQ(std::tie(stored<IN_TRANS>().at(0).ref, stored<IN_TRANS>().at(0).tc),
+              std::tuple(QString("CORREGIDO"), Decimal<2>{}));
+
+    typed.tc = 6.97_d;
+    ASSERT_FALSE(correct_header(tables, year, entry, typed));
+    EXPECT_EQ(stored<IN_TRANS>().at(0).tc, 6.97_d);
+}
+
 TEST_F(Saving, SeveralProcessesShareTheNumbersAndTheLastUnits) {
     constexpr int tries = 12;
     set_stock("CEM", 30, 2);

@@ -88,6 +88,36 @@ protected:
         clerk.click("cmd_save");
         clerk.answer_yes("Está seguro de Grabar ?", "Inventarios");
     }
+
+    /// The live records of a table as the file holds them, each the bytes of its fields but those left out,
+    /// in sorted order: a rewritten document's records move to the end.
+    QStringList records_but(const QString& table, const QStringList& left_out) {
+        const QByteArray file = read_file(dbf::table_path(folder, table));
+        const auto number = [&](qsizetype at, int size) {
+            qint64 value = 0;
+            for (int byte = size - 1; byte >= 0; --byte) value = value << 8 | quint8(file[at + byte]);
+            return value;
+        };
+        std::vector<std::pair<int, bool>> fields; // width, and whether it is kept
+        for (qsizetype at = 32; file[at] != '\r'; at += 32) {
+            const QString name = QString::fromLatin1(file.mid(at, 11).constData()).toLower();
+            fields.emplace_back(quint8(file[at + 16]), !left_out.contains(name));
+        }
+        QStringList records;
+        const qint64 length = number(10, 2);
+        for (qint64 record = 0, count = number(4, 4); record < count; ++record) {
+            qsizetype at = number(8, 2) + record * length;
+            if (file[at++] == '*') continue;
+            QByteArray kept;
+            for (const auto& [width, is_kept] : fields) {
+                if (is_kept) kept += file.mid(at, width) + '|';
+                at += width;
+            }
+            records << QString::fromLatin1(kept);
+        }
+        std::ranges::sort(records);
+        return records;
+    }
 };
 
 /// The replay again, in plain integers: hundredths of a unit, thousandths of value, millionths of cost.
@@ -361,12 +391,12 @@ TEST_F(Modification, LinesOfOneSequenceNumberReplayInStoredOrder) {
         1, 2, [](IN_GLOSA& header) { header.no_corre = 2; }, [](IN_TRANS& line) { line.no_corre = 2; });
 
     Document edited = document(1, 1);
-    edited.header.ref = "COMPRA INICIAL";
+    edited.lines[0].imp_fac_bs = 80;
     ASSERT_FALSE(modify_document(tables, edited, 13));
     const IN_TRANS exit = document(2, 1).lines.at(0);
-    EXPECT_EQ(std::tie(exit.costo_bs, exit.importe_bs), std::tuple(10, 40));
+    EXPECT_EQ(std::tie(exit.costo_bs, exit.importe_bs), std::tuple(8, 32));
     EXPECT_EQ(std::tuple(item("A").cantidad, item("A").importe_bs, item("A").costo_bs),
-              std::tuple(16, 110, 6.875_d));
+              std::tuple(16, 98, 6.125_d));
 }
 
 TEST_F(Modification, AnAmountStoredWithFewerDecimalsIsKeptButNotTyped) {
@@ -504,6 +534,128 @@ TEST_F(Modification, TheDocumentNumberDecidesTheCreditOfTheEditedLines) {
     clerk.answer_yes("Desea Salir ", "Entrada de Items (Producto)");
     EXPECT_EQ(clerk.window(), "main");
     EXPECT_TRUE(bytes() == before);
+}
+
+TEST_F(Modification, ACorrectedConceptLeavesTheOpeningStockAndItsExitsAsTheyWere) {
+    // The opening entry carries last year's averages, which its two-decimal amounts cannot give back.
+    const IN_GLOSA opening{.e_s = e_s_entry,
+                           .no_orden = 1,
+                           .no_corre = 1,
+                           .f_r = f_r_receipt,
+                           .no_fact = 1,
+                           .fecha = {2016, 1, 1},
+                           .tc = 6.96_d,
+                           .ref = "Inventario Inicial al  01/01/2016",
+                           .no_fuente = 1,
+                           .no_tmov = 1,
+                           .no_prov = 1,
+                           .no_empa = 1,
+                           .no_empe = 1};
+    add<IN_GLOSA>({opening});
+    const struct {
+        QString code;
+        Decimal<2> quantity, amount;
+        Decimal<6> cost;
+        Decimal<3> value;
+    } stock[] = {{"A", 3, 3.70_d, 1.234567_d, 3.704_d}, {"B", 7, 87.01_d, 12.429286_d, 87.005_d}};
+    for (const auto& one : stock) {
+        IN_TRANS line{.cod_prod = one.code,
+                      .nom_prod = "ITEM " + one.code,
+                      .nom_unid = "PIEZA",
+                      .cantidad = one.quantity,
+                      .imp_fac_bs = one.amount,
+                      .precio_bs = rounded<3>(one.cost),
+                      .costo_bs = one.cost,
+                      .importe_bs = one.value};
+        stamp(line, opening);
+        line.tc = 0;
+        add<IN_TRANS>({line});
+        tables.write<IN_ITEMS>([&](Write& write) {
+            auto item = *write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(one.code);
+            std::tie(item.cantidad, item.costo_bs, item.importe_bs) =
+                std::tie(one.quantity, one.cost, one.value);
+            write.update(item);
+        });
+    }
+    tables.write<IN_NTRAN>([](Write& write) { write.update(Stored<IN_NTRAN>{{1, 1, 0, 0}, 1}); });
+    post(Movement::exit, {{"A", 1}, {"B", 2}});
+    const QByteArray items = read_file(folder + "/IN_ITEMS.DBF");
+    const auto headers = records_but("IN_GLOSA", {"ref"});
+    // Every rewrite stamps its lines with the header's concept; the opening lines keep having no rate.
+    const auto lines = records_but("IN_TRANS", {"ref"});
+
+    const struct {
+        ScreenMaker screen;
+        Whole e_s;
+        QString saved;
+    } twins[] = {{entry_modification_screen(), 1, "Fue Modificado la ENTRADA No. ----> 1"},
+                 {exit_modification_screen(), 2, "Fue Modificado la SALIDA No. ----> 1"}};
+    for (const auto& twin : twins) {
+        open(twin.screen);
+        const Rows shown = clerk.rows();
+        clerk.click("cmd_edit");
+        clerk.fill("txtRef", "movimiento corregido");
+        // Passing through a line's figures is not changing them.
+        clerk.click_cell(0, 3);
+        clerk.type("\t\t");
+        clerk.click_cell(1, 4);
+        clerk.click("txtRef");
+        EXPECT_EQ(clerk.rows(), shown);
+        save();
+        clerk.expect_message(twin.saved, "Inventario", Icon::information);
+        clerk.click("cmd_exit");
+
+        EXPECT_TRUE(read_file(folder + "/IN_ITEMS.DBF") == items) << twin.e_s;
+        EXPECT_EQ(records_but("IN_GLOSA", {"ref"}), headers);
+        EXPECT_EQ(records_but("IN_TRANS", {"ref"}), lines);
+        const Document corrected = document(twin.e_s, 1);
+        EXPECT_EQ(corrected.header.ref, "MOVIMIENTO CORREGIDO");
+        EXPECT_THAT(corrected.lines, testing::Each(testing::Field(&IN_TRANS::ref, "MOVIMIENTO CORREGIDO")));
+    }
+    EXPECT_EQ(document(1, 1).lines.at(0).costo_bs, 1.234567_d);
+}
+
+TEST_F(Modification, AnOldInvoiceKeepsItsCreditUntilItsNumberMovesToOrFromZero) {
+    const QStringList kept{"14.286", "12.428571", "87.000"};
+    const QStringList as_now{"14.286", "12.142857", "85.000"};
+    const struct {
+        Whole stored_number;
+        QStringList typed_numbers;
+        QStringList figures;
+    } cases[] = {
+        {7, {}, kept},
+        {7, {"8"}, kept},
+        {7, {"0", "7"}, as_now},
+        {0, {"8"}, as_now},
+    };
+    for (const auto& one : cases) {
+        post(Movement::entry, {{"A", 7, 100}}, "COMPRA", f_r_invoice);
+        const Whole number = stored<IN_GLOSA>().back().no_orden;
+        amend(
+            1, number, [&](IN_GLOSA& header) { header.no_fact = one.stored_number; },
+            [&](IN_TRANS& line) { line.no_fact = one.stored_number; });
+    }
+    tables.write<CN_CODIG>([](Write& write) { write.set<&CN_CODIG::p_cf_iva>(1, 15); });
+    open(entry_modification_screen());
+    for (int number = 1; const auto& one : cases) {
+        const QString where = QString::number(number);
+        clerk.click("cmd_go");
+        clerk.fill("Spn1_go", where + "\n");
+        clerk.click("cmd_edit");
+        for (const QString& typed : one.typed_numbers) clerk.fill("txtNo_Fact", typed + "\t");
+        clerk.fill("txtRef", "COMPRA CORREGIDA");
+        EXPECT_EQ(clerk.rows()[0].mid(5), one.figures) << number;
+        save();
+        clerk.expect_message("Fue Modificado la ENTRADA No. ----> " + where, "Inventario", Icon::information);
+        const IN_TRANS line = document(1, number).lines.at(0);
+        EXPECT_EQ((QStringList{Number{line.precio_bs}.text(), Number{line.costo_bs}.text(),
+                               Number{line.importe_bs}.text()}),
+                  one.figures)
+            << number;
+        EXPECT_EQ(line.imp_iva_bs, one.figures == kept ? 13 : 15) << number;
+        ++number;
+    }
+    EXPECT_EQ(std::tuple(item("A").cantidad, item("A").importe_bs), std::tuple(28, 87 + 87 + 85 + 85));
 }
 
 TEST_F(Modification, TheReplayJudgesEachExitAtItsOwnPlace) {
