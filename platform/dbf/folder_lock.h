@@ -32,8 +32,8 @@ class FolderHold {
 public:
     enum class Use { working, removing };
 
-    /// Never waits. Nothing when somebody holds the folder for the other use, or for removing it. A folder
-    /// that cannot be written to is worked in without a hold, and cannot be removed.
+    /// Never waits. Nothing when somebody holds the folder for the other use, or for removing it. Working in
+    /// a read-only folder that has no journal holds nothing, and removing one fails.
     static std::optional<FolderHold> take(const QString& folder, Use use);
 
 private:
