@@ -46,6 +46,22 @@ QStringList year_folders(const QString& company, const Records& records) {
     return folders;
 }
 
+/// Taken before anything is copied and kept until the files are gone, so that nobody starts to work in a
+/// year meanwhile. At the menu a user holds no table, but still holds the year.
+Outcome<std::vector<dbf::FolderHold>> hold_for_removal(const QStringList& years) {
+    std::vector<dbf::FolderHold> holds;
+    for (const QString& year : years) {
+        auto hold = dbf::FolderHold::take(year, dbf::FolderHold::Use::removing);
+        if (!hold) {
+            return Refusal{QString("No se borró la empresa: hay un usuario trabajando en la gestión %1.")
+                               .arg(QFileInfo(year).fileName()),
+                           deletion_title, Icon::stop};
+        }
+        holds.push_back(std::move(*hold));
+    }
+    return holds;
+}
+
 void require_idle(const QStringList& years) {
     for (const QString& year : years) {
         if (const auto table = dbf::table_in_use(year)) throw dbf::file_in_use(*table);
@@ -84,7 +100,8 @@ Verdict mark_deleted(Tables& root, const QString& code, size_t copied_records, N
 }
 
 /// Goes on past a failure, and gives the text of the first.
-QString erase(const Originals& originals, const QString& company, std::vector<dbf::FolderLock> locks) {
+QString erase(const Originals& originals, const QString& company, std::vector<dbf::FolderLock> locks,
+              std::vector<dbf::FolderHold> holds) {
     QString first_failure;
     const auto attempt = [&](void (*step)(const QString&), const QString& path) {
         try {
@@ -95,6 +112,7 @@ QString erase(const Originals& originals, const QString& company, std::vector<db
     };
     for (const QString& file : originals.files) attempt(dbf::remove_file, file);
     locks.clear();
+    holds.clear(); // their journals are about to go
     for (const QString& folder : originals.folders) {
         attempt(remove_working_files, folder);
         attempt(remove_folder, folder);
@@ -122,6 +140,8 @@ Outcome<Deletion> delete_company(Tables& root, const QString& code, const dbf::P
     const QStringList years = year_folders(company, records);
     const QString copy_name = "Deled_" + title->sdir1.trimmed();
     require_absent(path_in(root.folder(), copy_name));
+    auto holds = hold_for_removal(years);
+    if (auto refusal = holds.refusal()) return *refusal;
     require_idle(years);
 
     // Held until the files are gone, so that nothing is saved that the copy lacks.
@@ -131,5 +151,5 @@ Outcome<Deletion> delete_company(Tables& root, const QString& code, const dbf::P
     const Originals originals = copy_years(years, copy.path(), progress);
     require_idle(years);
     if (auto refusal = mark_deleted(root, code, records.size(), copy, copy_name)) return *refusal;
-    return Deletion{erase(originals, company, std::move(locks))};
+    return Deletion{erase(originals, company, std::move(locks), std::move(*holds))};
 }

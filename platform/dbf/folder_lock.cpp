@@ -1,5 +1,6 @@
 #include "platform/dbf/folder_lock.h"
 
+#include "base/file_names.h"
 #include "platform/dbf/file.h"
 #include "platform/dbf/journal.h"
 #include "platform/dbf/structure.h"
@@ -23,6 +24,20 @@ FolderLock::FolderLock(const QString& folder, const OnBusy& on_busy)
 FolderLock::FolderLock(FolderLock&&) noexcept = default;
 FolderLock& FolderLock::operator=(FolderLock&&) noexcept = default;
 FolderLock::~FolderLock() = default;
+
+std::optional<FolderHold> FolderHold::take(const QString& folder, Use use) {
+    const QString path = path_in(folder, journal_name);
+    std::optional<DiskFile> journal;
+    if (use == Use::removing) {
+        journal.emplace(path, os::Mode::create);
+    } else {
+        journal = DiskFile::created_if_allowed(path);
+        if (!journal && QFileInfo::exists(path)) journal.emplace(path, os::Mode::read);
+    }
+    const os::Lock kind = use == Use::working ? os::Lock::shared : os::Lock::exclusive;
+    if (journal && !journal->try_lock(open_lock_byte, kind)) return std::nullopt;
+    return FolderHold(std::move(journal));
+}
 
 bool is_working_file(const QString& name) {
     static const QRegularExpression temporary(R"(^~.+\.[0-9a-f]{5,8}$)"); // see temporary_beside

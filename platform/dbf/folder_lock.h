@@ -25,6 +25,23 @@ private:
     std::unique_ptr<Journal> journal_;
 };
 
+/// Held by a program for as long as it works in a folder, so that nobody removes the folder under it. Many
+/// may work in one folder at once; one who removes it holds it alone. It is a lock on the folder's journal,
+/// so it reaches other processes and machines as the table locks do, and ends with its holder.
+class FolderHold {
+public:
+    enum class Use { working, removing };
+
+    /// Never waits. Nothing when somebody holds the folder for the other use, or for removing it. Working in
+    /// a read-only folder that has no journal holds nothing, and removing one fails.
+    static std::optional<FolderHold> take(const QString& folder, Use use);
+
+private:
+    explicit FolderHold(std::optional<DiskFile> journal) : journal_(std::move(journal)) {}
+
+    std::optional<DiskFile> journal_;
+};
+
 /// Whether a file belongs to the locking and writing of its folder, so that a copy can do without it.
 bool is_working_file(const QString& name);
 

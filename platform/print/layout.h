@@ -88,7 +88,10 @@ struct Layout {
     std::vector<Column<Row>> columns;
     std::vector<Group<Row>> groups; ///< the outermost first
     QString total = "TOTALES";      ///< labels the grand totals, if any column has one; blank leaves them out
-    bool grid = false;              ///< rules between the columns too, as in a calendar
+    /// Whether a row's figures count in the subtotals and totals; all rows count when not given.
+    std::function<bool(const Row&)> in_totals;
+    std::vector<Row> foot; ///< under the grand totals, counted in none, such as a balance carried forward
+    bool grid = false;     ///< rules between the columns too, as in a calendar
     Closing closing;
 
     Report over(std::vector<Row> rows) const {
@@ -105,18 +108,24 @@ struct Layout {
             return [source, cell](std::size_t index) { return shown(cell.of((*source)(index))); };
         };
 
-        Report report{name, title, subtitles, paper, number, fields, {}, {}, total, grid, closing, count};
+        Report report{name, title, subtitles, paper, number, fields, {}, {}, total, grid, closing, {}, count};
         for (const auto& column : columns)
             report.columns.push_back({column.heading, column.width, column.format});
+        for (const Row& row : foot) {
+            auto& cells = report.foot.emplace_back();
+            for (const auto& column : columns) cells.push_back(column.cell.of(row));
+        }
         for (const auto& group : groups)
             report.groups.push_back(
                 {text_of(group.heading ? group.heading : group.key), text_of(group.subtotal)});
-        report.read = [source, columns = columns, groups = groups](std::size_t index, Report::Line& line) {
+        report.read = [source, columns = columns, groups = groups,
+                       in_totals = in_totals](std::size_t index, Report::Line& line) {
             const Row& row = (*source)(index);
             line.cells.clear();
             line.keys.clear();
             for (const auto& column : columns) line.cells.push_back(column.cell.of(row));
             for (const auto& group : groups) line.keys.push_back(group.key.of(row));
+            line.in_totals = !in_totals || in_totals(row);
         };
         return report;
     }

@@ -69,6 +69,7 @@ struct Report {
     struct Line {
         std::vector<Value> cells;
         std::vector<Value> keys;
+        bool in_totals = true;
     };
 
     QString name;
@@ -82,6 +83,8 @@ struct Report {
     QString total;
     bool grid = false;
     Closing closing;
+    /// Rows in the table's columns under the grand totals, counted in none.
+    std::vector<std::vector<Value>> foot;
 
     std::size_t row_count = 0;
     /// Overwrites `line` with a row. Rows are asked for in any order and more than once. May throw.

@@ -1,7 +1,11 @@
+#include "inventory/shell/rules/start_up.h"
 #include "launcher/rules/deletion.h"
 #include "launcher/screens/program.h"
 #include "tests/driver/clerk.h"
 #include "tests/launcher/installation.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,6 +36,15 @@ protected:
         EXPECT_EQ(clerk.exit_status(), 0);
     }
     QStringList years() { return clerk.column(0, "List2"); }
+    void confirm_deletion() {
+        clerk.click("CMD_Aceptar");
+        clerk.answer_yes(warning("Desea borrar la empresa realmente  ?"), "BORRAR EMPRESA", Icon::stop);
+        clerk.answer_yes(
+            "ADVERTENCIA!!!         \n\nANTES DE BORRAR EMPRESA DEBE OBTENER UN BACKUP (COPIA DE SEGURIDAD).  \n"
+            "LA COPIA DE SEGURIDAD DEBE SER DE TODAS LAS GESTIONES DE LA EMPRESA, \n"
+            "(Ejem. 2013, 2014, 2015 ....201X)  \n\nDesea borrar la empresa realmente  ?",
+            "BORRAR EMPRESA", Icon::stop);
+    }
 
     Clerk clerk;
 };
@@ -244,6 +257,56 @@ TEST_F(Launcher, DeletesAfterTwoConfirmations) {
     }
     expect_end_after("confirmar el borrado");
     EXPECT_EQ(records().filter(" x").size(), 3);
+}
+
+// The other user is a process of its own, which holds the year as the inventory program does from its
+// start to its end, at the menu too, where it has no table open.
+TEST_F(Launcher, ACompanyIsNotDeletedWhileAUserWorksInOneOfItsYears) {
+    create(company("FERRETERÍA EL CÓNDOR S.R.L.", 2016, 2, 1020304050));
+    add_year("01", 2015);
+    create(company("Almacén 2001", 2018));
+    const auto folders = tree("01-EMPRE");
+    int ready[2];
+    int done[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(done), 0);
+    const pid_t user = fork();
+    if (user == 0) {
+        close(ready[0]);
+        close(done[1]);
+        char byte = 0;
+        try {
+            const dbf::FolderHold year = hold_year(path("01-EMPRE/2015"));
+            if (write(ready[1], &byte, 1) != 1) _exit(1);
+            while (read(done[0], &byte, 1) > 0) {
+            } // until the test lets go
+        } catch (...) {
+            _exit(1);
+        }
+        _exit(0);
+    }
+    close(ready[1]);
+    close(done[0]);
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+
+    start();
+    clerk.click("CMD_Del_Emp");
+    confirm_deletion();
+    clerk.expect_message("No se borró la empresa: hay un usuario trabajando en la gestión 2015.",
+                         "BORRAR EMPRESA", Icon::stop);
+    EXPECT_EQ(tree("01-EMPRE"), folders);
+    EXPECT_FALSE(QFileInfo::exists(path("Deled_01-EMPRE")));
+    EXPECT_THAT(records().filter(" x"), IsEmpty());
+
+    close(done[1]);
+    int status = -1;
+    waitpid(user, &status, 0);
+    EXPECT_EQ(status, 0);
+    confirm_deletion();
+    expect_end_after("confirmar el borrado");
+    EXPECT_EQ(records().filter(" x").size(), 3);
+    EXPECT_EQ(tree("Deled_01-EMPRE"), folders);
 }
 
 TEST_F(Launcher, ACompanyDeletedMeanwhileLeavesOnlyCancel) {

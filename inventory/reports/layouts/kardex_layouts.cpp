@@ -14,8 +14,13 @@ QString kind_name(const Row& row) {
     return row.e_s == e_s_exit ? "Salida" : "Entrada";
 }
 
+/// The opening and closing balances are of no document, and count in no total.
+bool is_movement(const Row& row) {
+    return row.costo_bs.has_value();
+}
+
 QString document_of(const Row& row) {
-    return row.costo_bs ? kind_name(row) + ' ' + QString::number(row.no_orden) : QString{};
+    return is_movement(row) ? kind_name(row) + ' ' + QString::number(row.no_orden) : QString{};
 }
 
 QString client_of(const Row& row) {
@@ -37,7 +42,9 @@ print::Layout<Row> kardex_layout(const Kardex& kardex, std::vector<print::Column
                               .arg(item.cod_prod.trimmed(), item.nom_prod.trimmed(), item.nom_unid.trimmed()),
                           movement_span(kardex.period), in_bolivianos},
             .paper = print::Paper::landscape,
-            .columns = std::move(columns)};
+            .columns = std::move(columns),
+            .in_totals = is_movement,
+            .foot = {kardex.closing}};
 }
 
 bool has_no_amount(const Row& row) {

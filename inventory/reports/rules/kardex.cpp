@@ -42,6 +42,10 @@ std::vector<ItemLine> movements_of(Tables& tables, const IN_ITEMS& item) {
     return lines;
 }
 
+QString balance_text(Date day) {
+    return "S A L D O    A L   " + date_text(day);
+}
+
 KardexRow opening_row(const std::vector<ItemLine>& lines, const IN_ITEMS& item, Date first) {
     Amount entered;
     Amount issued;
@@ -52,7 +56,7 @@ KardexRow opening_row(const std::vector<ItemLine>& lines, const IN_ITEMS& item, 
     }
     const Date eve = first.addDays(-1);
     return {.fecha = eve,
-            .ref = "S A L D O    A L   " + date_text(eve),
+            .ref = balance_text(eve),
             .can_e = entered.quantity,
             .imp_e = entered.value,
             .can_s = issued.quantity,
@@ -133,7 +137,12 @@ Outcome<Kardex> kardex(Tables& tables, const IN_ITEMS& item, Period period, Kard
     Amount balance{*rows.front().can_sal, *rows.front().imp_sal};
     for (const ItemLine& line : lines)
         if (period.contains(line.fecha)) rows.push_back(movement_row(line, balance));
-    return Kardex{item, period, std::move(rows)};
+    KardexRow closing{.fecha = period.last,
+                      .ref = balance_text(period.last),
+                      .can_sal = balance.quantity,
+                      .imp_sal = balance.value,
+                      .nom_unid = item.nom_unid.trimmed()};
+    return Kardex{item, period, std::move(rows), std::move(closing)};
 }
 
 Outcome<Kardex> printed_kardex(Tables& tables, const IN_ITEMS& item, Period period, KardexOrder order) {
@@ -141,6 +150,7 @@ Outcome<Kardex> printed_kardex(Tables& tables, const IN_ITEMS& item, Period peri
     if (made.refusal()) return made;
     for (KardexRow& row : made->rows)
         if (row.can_sal.value_or(0) == 0) row.imp_sal = 0;
+    if (made->closing.can_sal == 0) made->closing.imp_sal = 0;
     return made;
 }
 
@@ -149,6 +159,7 @@ Outcome<Kardex> controlled_kardex(Tables& tables, const IN_ITEMS& item, Period p
     if (made.refusal()) return made;
     KardexRow& opening = made->rows.front();
     opening.ref = "SALDO AL " + date_text(opening.fecha);
+    made->closing.ref = "SALDO AL " + date_text(made->closing.fecha);
     opening.can_e = opening.can_sal;
     opening.imp_e = opening.imp_s = std::nullopt;
     opening.can_s = std::nullopt;

@@ -35,6 +35,8 @@ struct Kardex {
     IN_ITEMS item;
     Period period;
     std::vector<KardexRow> rows;
+    /// The balance that the rows leave, dated the period's last day, of no document like the opening row.
+    KardexRow closing;
 };
 
 /// As `item_coded`, refusing a blank or unknown code.

@@ -4,6 +4,7 @@
 #include "base/file_names.h"
 #include "common/data/dictionary.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -76,6 +77,16 @@ void store_sw_cfijo(Tables& tables) {
 }
 
 } // namespace
+
+dbf::FolderHold hold_year(const QString& folder) {
+    auto hold = dbf::FolderHold::take(folder, dbf::FolderHold::Use::working);
+    if (!hold) {
+        throw Failure(
+            QString("No se puede trabajar en la gestión de la carpeta %1: se está borrando su empresa.")
+                .arg(QDir::toNativeSeparators(folder)));
+    }
+    return *std::move(hold);
+}
 
 Globals start_up(Tables& tables) {
     Globals globals{.folder = tables.folder(), .drive = Drive::of_year(tables.folder())};

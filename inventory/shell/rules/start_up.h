@@ -2,6 +2,11 @@
 
 #include "common/data/globals.h"
 #include "common/data/tables.h"
+#include "platform/dbf/folder_lock.h"
+
+/// Held for as long as the program works in the year, so that nobody deletes its company meanwhile. Throws
+/// while a deletion of the company holds the year.
+dbf::FolderHold hold_year(const QString& folder);
 
 /// Reads the company, the fiscal year and the settings of the tables' folder, and writes DIARIO afresh.
 Globals start_up(Tables& tables);

@@ -47,7 +47,9 @@ bool attempt(MainWindow& window, int number, const QString& name, void (MainWind
 ExitStatus run_inventory(const QString& folder, const ScreenTable& screens, const Clock& clock) {
     prepare_application();
     Globals globals;
+    std::optional<dbf::FolderHold> year;
     const bool started = guarded(nullptr, [&] {
+        year = hold_year(folder);
         Tables tables(folder, show_busy_notice);
         globals = start_up(tables);
     });

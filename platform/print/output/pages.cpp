@@ -114,11 +114,13 @@ void Pages::set_step(Galley& galley, const Position& at, const Report::Line& lin
     }
     if (at.row + 1 == report_.row_count) {
         table_.set_grand_totals(galley, at.totals);
+        table_.set_foot(galley, report_.foot);
         set_closing(galley, across(), report_.closing);
     }
 }
 
 void Pages::add(Position& at, const Report::Line& line) const {
+    if (!line.in_totals) return;
     for (std::size_t i = 0; i < line.cells.size(); ++i) {
         const auto* number = std::get_if<Number>(&line.cells[i]);
         if (!number || !report_.columns[i].format.summed) continue;

@@ -147,6 +147,11 @@ void Table::set_grand_totals(Galley& galley, const Totals& totals) const {
     galley.y = bottom + 2;
 }
 
+void Table::set_foot(Galley& galley, const std::vector<std::vector<Value>>& rows) const {
+    for (const auto& cells : rows) set_row(galley, cells);
+    if (!rows.empty()) galley.rule(page_, galley.y, Stroke::firm);
+}
+
 void Table::set_no_rows(Galley& galley) const {
     const Type type{.size = 9, .muted = true};
     galley.y =

@@ -19,6 +19,7 @@ public:
     void set_row(Galley& galley, const std::vector<Value>& cells) const;
     void set_subtotals(Galley& galley, std::size_t level, const QString& label, const Totals& totals) const;
     void set_grand_totals(Galley& galley, const Totals& totals) const;
+    void set_foot(Galley& galley, const std::vector<std::vector<Value>>& rows) const;
     void set_no_rows(Galley& galley) const;
 
 private:

@@ -160,6 +160,43 @@ TEST_F(KardexScreensTest, TheQueryOfAnItemThatNeverMovedAndALookUpThatWasCancell
     EXPECT_THAT(run("in_karde"), Prints("CLAVO DE 2 PULGADAS"));
 }
 
+// 1-1 in March: 80 units worth 800.000 brought forward, 20 in for 348.000 and 25 out for 287.000. P-1 over
+// the year: 5 worth 100.000 from a line dated before it, then 10 in for 261.000.
+TEST_F(KardexScreensTest, TheTotalsAreThePeriodsMovementsAndTheClosingBalanceFollowsThem) {
+    add<IN_TRANS>({{.cod_prod = "P-1",
+                    .cantidad = 5,
+                    .importe_bs = 100,
+                    .e_s = e_s_entry,
+                    .no_corre = 11,
+                    .fecha = Date(2015, 12, 31)}});
+    const struct {
+        ScreenMaker screen;
+        QString layout;
+        QString code;
+        QString opening;
+        QString totals;
+        QString closing;
+    } reports[] = {
+        {kardex_screen(), "in_karde", "1-1",
+         "SALDO A L 29/02/2016 100.00 1,000.000 20.00 200.000 80.00 800.000",
+         "TOTALES 20.00 348.000 25.00 287.000", "31/03/2016 SALDO A L 31/03/2016 75.00 861.000"},
+        {controlled_kardex_screen(), "IN_SCONTROLADA", "1-1", "SALDO AL 29/02/2016 KG 80.00 80.00 800.000",
+         "TOTALES 20.00 348.000 25.00 287.000", "31/03/2016 SALDO AL 31/03/2016 KG 75.00 861.000"},
+        {stock_query_screen(), "in_karde", "P-1", "SALDO A L 31/12/2015 5.00 100.000 0.00 0.000 5.00 100.000",
+         "TOTALES 10.00 261.000 0.00 0.000", "31/12/2016 SALDO A L 31/12/2016 15.00 361.000"},
+    };
+    for (const auto& report : reports) {
+        open(report.screen);
+        clerk.fill("txtcod_prod", report.code + "\n");
+        if (clerk.visible("txtFecha1")) ask_for_march();
+        const QString printed = run(report.layout).simplified();
+        EXPECT_THAT(printed, AllOf(Prints(report.opening), Prints(report.totals), Prints(report.closing)))
+            << report.layout.toStdString();
+        EXPECT_LT(printed.indexOf("TOTALES"), printed.indexOf(report.closing));
+        clerk.click("CMD_NOK");
+    }
+}
+
 TEST_F(KardexScreensTest, TheSummaryTotalsItsValues) {
     open(kardex_summary_screen());
     ask_for_march();

@@ -114,6 +114,26 @@ TEST_F(Shell, StartUpTakesTheStoredThemeAndFlagAndRewritesDiario) {
     }
 }
 
+TEST_F(Shell, TheProgramHoldsItsYearUntilItEndsAndDoesNotStartInAYearBeingRemoved) {
+    using dbf::FolderHold;
+    const auto removable = [&] { return FolderHold::take(folder, FolderHold::Use::removing).has_value(); };
+    {
+        const auto removal = FolderHold::take(folder, FolderHold::Use::removing);
+        ASSERT_TRUE(removal);
+        start();
+        EXPECT_THAT(clerk.take_message(),
+                    testing::AllOf(HasText("se está borrando su empresa"), HasText(folder)));
+        EXPECT_EQ(clerk.exit_status(), back_to_chooser);
+    }
+    start();
+    EXPECT_FALSE(removable());
+    log_in();
+    ASSERT_EQ(clerk.window(), "main");
+    EXPECT_FALSE(removable()) << "idle at the menu, with no table open";
+    leave();
+    EXPECT_TRUE(removable());
+}
+
 TEST_F(Shell, LoginRefusals) {
     start();
     clerk.fill("txtFecha", "01012017");
