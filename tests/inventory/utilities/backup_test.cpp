@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "inventory/utilities/rules/backup.h"
 #include "inventory/utilities/screens/backup_screens.h"
 #include "platform/dbf/journal.h"
@@ -131,6 +132,18 @@ TEST_F(Backups, AChosenFolderMustBePickedAndStillExist) {
     expect_completion(target);
     EXPECT_EQ(clerk.window(), "main");
     EXPECT_EQ(unpacked(target + name + ".ZIP"), files_in(folder, R"((CN|IN)_.*\.(DBF|CDX))"));
+}
+
+TEST_F(Backups, AFolderTypedInCapitalsIsFound) {
+    const QString target = elsewhere.filePath("Mis Copias/");
+    QDir().mkpath(target);
+    open_backup_form();
+    clerk.click("OPG_BACKUP.Option2");
+    browse_to(upper(target));
+    EXPECT_EQ(clerk.text("txt_rutae_"), target);
+    clerk.click("CMDCopy_ahora");
+    expect_completion(target);
+    EXPECT_TRUE(QFile::exists(target + name + ".ZIP"));
 }
 
 TEST_F(Backups, AFloppyIsEstimatedAskedForAndWritten) {
