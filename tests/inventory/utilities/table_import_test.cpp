@@ -136,9 +136,9 @@ TEST_F(TableImport, TheListIsReadByNameWithoutItsBlanksOrItsDeletedRows) {
 }
 
 TEST(SequenceInCode, IsWhatTheLastFourCharactersBeginWith) {
-    const std::pair<QString, Whole> cases[] = {{"01020015 ", 15}, {"10A015", 0},   {"X12E4", 12},
-                                               {"7", 7},          {"TUBO  34", 0}, {"1,25", 1},
-                                               {"1.25", 1},       {"-042", 0},     {"", 0}};
+    const std::pair<QString, Whole> cases[] = {{"01020015 ", 15}, {"10A015", 0},   {"X12E4", 12}, {"7", 7},
+                                               {"TUBO  34", 34},  {"TUBO  -4", 0}, {"1,25", 1},   {"1.25", 1},
+                                               {"-042", 0},       {"", 0}};
     for (const auto& [code, sequence] : cases)
         EXPECT_EQ(sequence_in_code(code), sequence) << code.toStdString();
 }
