@@ -122,6 +122,30 @@ TEST_F(InitialInventory, RefusalsAndADamagedPreviousYearChangeNothing) {
     EXPECT_TRUE(contents() == before);
 }
 
+TEST_F(InitialInventory, ACopyOfTheTreeOpensFromItsOwnPreviousYear) {
+    const QString copy = drive.filePath("PEL-VURV COPIA");
+    output_of("cp", {"-a", drive.filePath("PEL-VURV"), copy});
+    python(R"(
+import sys, dbf
+items = dbf.Table(sys.argv[1], 'cod_prod C(20); nom_prod C(100); cantidad N(12,2); importe_bs N(15,3)',
+                  dbf_type='db3').open(dbf.READ_WRITE)
+items.append(('DE LA COPIA', 'Tubo', 3, 30))
+items.close()
+)",
+           {copy + "/01-EMPRE/2015/IN_ITEMS.DBF"});
+    folder = copy + "/01-EMPRE/2016";
+    let_go();
+
+    for (const char* original : {"with another 2015", "without a 2015"}) {
+        fill_in();
+        generate();
+        clerk.expect_message("Fué Generado EL INVENTARIO ", "Inventario Inicial", Icon::exclamation);
+        EXPECT_EQ(records("IN_ITEMS", "cod_prod cantidad importe_bs"), QStringList{"DE LA COPIA|3.00|30.000"})
+            << original;
+        QDir(previous).removeRecursively();
+    }
+}
+
 TEST_F(InitialInventory, AStopLeavesTheYearAsItWasOrOpened) {
     expect_all_or_nothing([&] {
         Tables own(folder);
