@@ -1,5 +1,6 @@
 #include "platform/dbf/folder_lock.h"
 
+#include "base/file_names.h"
 #include "platform/dbf/file.h"
 #include "platform/dbf/journal.h"
 #include "platform/dbf/structure.h"
@@ -36,7 +37,7 @@ bool is_open_elsewhere(const QString& table_path) {
 }
 
 std::optional<QString> table_in_use(const QString& folder) {
-    for (const QFileInfo& table : QDir(folder).entryInfoList({"*.DBF"}, QDir::Files | QDir::NoSymLinks)) {
+    for (const QFileInfo& table : plain_files(folder, {"*.DBF"})) {
         if (is_open_elsewhere(table.filePath())) return table.filePath();
     }
     return std::nullopt;
