@@ -4,10 +4,33 @@
 #include "common/ui/notice.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
+
+namespace {
+
+class FolderDialog : public QFileDialog {
+public:
+    FolderDialog(QWidget* parent, const FolderQuestion& question)
+        : QFileDialog(parent, question.caption), drive_(question.drive) {}
+
+    void accept() override {
+        if (auto* typed = findChild<QLineEdit*>("fileNameEdit");
+            typed && !typed->text().trimmed().isEmpty()) {
+            const QString found = drive_.resolve(typed->text(), directory().absolutePath());
+            if (QFileInfo(found).isDir()) typed->setText(QDir::toNativeSeparators(found));
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    Drive drive_;
+};
+
+} // namespace
 
 QString choose_folder(QWidget* parent, const FolderQuestion& question) {
     clear_notice();
-    QFileDialog dialog(parent, question.caption);
+    FolderDialog dialog(parent, question);
     dialog.setObjectName("folder_choice");
     // The system's own dialog speaks the system's language and has no room for the prompt.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly);

@@ -71,7 +71,7 @@ void require_idle(const QStringList& years) {
 Originals copy_years(const QStringList& years, const QString& to, const dbf::Progress& progress) {
     Originals originals;
     const auto copy = [&](const QString& folder, const QString& target) {
-        originals.files << copy_files(folder, target, Links::left_out, progress);
+        originals.files << copy_files(folder, target, progress);
         originals.folders << folder;
     };
     for (const QString& year : years) {

@@ -14,11 +14,9 @@ Failure failure_about(const char* text, const QString& path) {
     return Failure(QString(text).arg(QDir::toNativeSeparators(path)));
 }
 
-QFileInfoList files_of(const QString& folder, Links links) {
-    const QDir files(folder);
-    if (!files.isReadable()) throw failure_about("No se puede leer la carpeta %1.", folder);
-    const QDir::Filters any = QDir::Files | QDir::Hidden;
-    return files.entryInfoList(links == Links::followed ? any : any | QDir::NoSymLinks);
+QFileInfoList files_of(const QString& folder) {
+    if (!QDir(folder).isReadable()) throw failure_about("No se puede leer la carpeta %1.", folder);
+    return plain_files(folder);
 }
 
 } // namespace
@@ -40,9 +38,9 @@ QString make_folder(const QString& parent, const QString& name) {
     return path;
 }
 
-QStringList copy_files(const QString& from, const QString& to, Links links, const dbf::Progress& progress) {
+QStringList copy_files(const QString& from, const QString& to, const dbf::Progress& progress) {
     QStringList originals;
-    for (const QFileInfo& file : files_of(from, links)) {
+    for (const QFileInfo& file : files_of(from)) {
         if (dbf::is_working_file(file.fileName())) continue;
         dbf::copy_file(file.filePath(), QDir(to).filePath(file.fileName()), progress);
         originals << file.filePath();
@@ -52,7 +50,7 @@ QStringList copy_files(const QString& from, const QString& to, Links links, cons
 }
 
 void remove_working_files(const QString& folder) {
-    for (const QFileInfo& file : files_of(folder, Links::left_out)) {
+    for (const QFileInfo& file : files_of(folder)) {
         if (dbf::is_working_file(file.fileName())) dbf::remove_file(file.filePath());
     }
 }

@@ -6,17 +6,15 @@
 
 #include <QStringList>
 
-enum class Links { followed, left_out };
-
 /// Throws when anything at all has that path.
 void require_absent(const QString& path);
 /// Throws unless the path is a folder.
 void require_folder(const QString& path);
 QString make_folder(const QString& parent, const QString& name);
 
-/// Copies the files of a folder, durably, without its subfolders and without the tables' working files.
-/// Gives the paths of the originals.
-QStringList copy_files(const QString& from, const QString& to, Links links, const dbf::Progress& progress);
+/// Copies the plain files of a folder, durably, without its subfolders, its symbolic links and the tables'
+/// working files. Gives the paths of the originals.
+QStringList copy_files(const QString& from, const QString& to, const dbf::Progress& progress);
 /// Nobody may be using the folder's tables.
 void remove_working_files(const QString& folder);
 /// Throws unless the folder is empty.

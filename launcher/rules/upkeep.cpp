@@ -57,7 +57,7 @@ void copy_year(const QString& from, const QString& to, const Tables& root, const
         throw Failure("No se encuentra el programa " + QDir::toNativeSeparators(program) + ".");
     }
     const dbf::FolderLock no_saves(from, root.on_busy());
-    copy_files(from, to, Links::followed, progress);
+    copy_files(from, to, progress);
 }
 
 void empty_movements_and_rates(const QString& folder) {

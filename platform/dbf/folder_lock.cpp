@@ -51,7 +51,7 @@ bool is_open_elsewhere(const QString& table_path) {
 }
 
 std::optional<QString> table_in_use(const QString& folder) {
-    for (const QFileInfo& table : QDir(folder).entryInfoList({"*.DBF"}, QDir::Files | QDir::NoSymLinks)) {
+    for (const QFileInfo& table : plain_files(folder, {"*.DBF"})) {
         if (is_open_elsewhere(table.filePath())) return table.filePath();
     }
     return std::nullopt;

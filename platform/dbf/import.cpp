@@ -31,6 +31,15 @@ void copy_number(const Column& from, const char* source, const Column& to, char*
     if (to.read_number(target, places) != number.units) throw to.too_large(number.text());
 }
 
+/// Cutting a text would lose its tail, and could make two codes one.
+void copy_text(std::string_view text, const Column& to, char* target) {
+    constexpr std::size_t shown = 60;
+    while (text.ends_with(' ')) text.remove_suffix(1);
+    if (std::ssize(text) > to.width)
+        throw to.too_large(decode_1252(text.substr(0, shown)) + (text.size() > shown ? "..." : ""));
+    to.write_bytes(target, text);
+}
+
 /// Turns the records of one table into those of another.
 class Conversion {
 public:
@@ -50,7 +59,7 @@ public:
                 continue;
             }
             switch (to->kind()) {
-            case Kind::text: to->write_bytes(target, from->read_bytes(source, scratch_)); break;
+            case Kind::text: copy_text(from->read_bytes(source, scratch_), *to, target); break;
             case Kind::number: copy_number(*from, source, *to, target); break;
             case Kind::date: to->write_date(target, from->read_date(source)); break;
             default: to->write_logical(target, from->read_logical(source));
@@ -61,13 +70,12 @@ public:
 private:
     void copy_across_kinds(const Column& from, const char* source, const Column& to, char* target) {
         if (from.type == 'M' && to.kind() == Kind::text) {
-            to.write_bytes(target, memos_->read(from, source, to.width));
+            copy_text(memos_->read(from, source), to, target);
         } else if (from.kind() == Kind::text && to.kind() == Kind::number) {
             copy_number(from, source, to, target);
         } else if (from.kind() == Kind::number && to.kind() == Kind::text) {
             const QString text = Number(from.read_number(source, from.decimals), from.decimals).text();
-            if (text.size() > to.width) throw to.too_large(text);
-            to.write_bytes(target, text.toStdString());
+            copy_text(text.toStdString(), to, target);
         } else if (from.kind() == Kind::logical && to.kind() == Kind::number) {
             to.write_number(target, from.read_logical(source) ? 1 : 0);
         } else if (from.kind() == Kind::number && to.kind() == Kind::logical) {

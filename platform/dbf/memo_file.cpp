@@ -27,7 +27,7 @@ MemoFile::MemoFile(const QString& table_path)
     if (block_bytes_ == 0) throw damaged_file(file_.path());
 }
 
-std::string MemoFile::read(const Column& column, const char* record, std::size_t most) const {
+std::string MemoFile::read(const Column& column, const char* record) const {
     const std::int64_t block =
         column.width == 4 ? get_little<std::uint32_t>(record + column.offset) : column.read_number(record, 0);
     if (block == 0) return {};
@@ -39,11 +39,17 @@ std::string MemoFile::read(const Column& column, const char* record, std::size_t
     if (counted_) {
         char head[8];
         file_.read(offset, head, sizeof head);
-        text.resize(std::min<std::size_t>(get_big<std::uint32_t>(head + 4), most));
+        const std::uint64_t length = get_big<std::uint32_t>(head + 4);
+        if (offset + sizeof head + length > file_.size()) throw damaged_file(file_.path());
+        text.resize(length);
         file_.read(offset + sizeof head, text.data(), text.size());
     } else {
-        text = file_.read_up_to(offset, most);
-        text.resize(std::min(text.find(end_mark), text.size()));
+        for (std::uint64_t at = offset;; at += block_bytes_) {
+            const std::string block = file_.read_up_to(at, block_bytes_);
+            const std::size_t end = block.find(end_mark);
+            text.append(block, 0, end);
+            if (end != std::string::npos || block.size() < block_bytes_) break;
+        }
     }
     if (column.code_page) {
         for (char& code : text) code = column.code_page->to_1252(code);

@@ -9,8 +9,8 @@ class MemoFile {
 public:
     explicit MemoFile(const QString& table_path);
 
-    /// Up to `most` bytes of the field's text, in Windows-1252.
-    std::string read(const Column& column, const char* record, std::size_t most) const;
+    /// The field's whole text, in Windows-1252.
+    std::string read(const Column& column, const char* record) const;
 
 private:
     DiskFile file_;

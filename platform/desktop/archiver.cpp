@@ -1,5 +1,6 @@
 #include "platform/desktop/archiver.h"
 
+#include "base/file_names.h"
 #include "platform/desktop/zip_file.h"
 
 #include <QDir>
@@ -21,10 +22,13 @@ QStringList rar_files(const QFileInfo& stem) {
     return paths;
 }
 
-void run_winrar(const QString& program, const ArchiveOrder& order, const dbf::Progress& progress) {
+// WinRAR is given the files by name, for its own masks would take a link and archive what it points at.
+void run_winrar(const QString& program, const ArchiveOrder& order, const QFileInfoList& files,
+                const dbf::Progress& progress) {
     QStringList arguments{"A"};
     if (order.in_volumes) arguments << "-V";
-    arguments << QDir::toNativeSeparators(order.archive) << order.masks;
+    arguments << QDir::toNativeSeparators(order.archive);
+    for (const QFileInfo& file : files) arguments << file.fileName();
 
     QProcess winrar;
     winrar.setWorkingDirectory(order.folder);
@@ -45,8 +49,8 @@ void run_winrar(const QString& program, const ArchiveOrder& order, const dbf::Pr
 
 // WinRAR would write into an archive that is already there, so that one stands aside until the outcome is
 // known.
-void make_rar(const QString& program, const ArchiveOrder& order, const QFileInfo& stem,
-              const dbf::Progress& progress) {
+void make_rar(const QString& program, const ArchiveOrder& order, const QFileInfoList& files,
+              const QFileInfo& stem, const dbf::Progress& progress) {
     std::map<QString, QString> aside; // by the path that each had
     auto put_back = qScopeGuard([&] {
         for (const auto& [path, place] : aside) QFile::rename(place, path);
@@ -60,7 +64,7 @@ void make_rar(const QString& program, const ArchiveOrder& order, const QFileInfo
     auto drop_partial = qScopeGuard([&] {
         for (const QString& path : rar_files(stem)) QFile::remove(path);
     });
-    run_winrar(program, order, progress);
+    run_winrar(program, order, files, progress);
     if (rar_files(stem).isEmpty()) {
         throw Failure(
             QString("%1 no creó el archivo %2.").arg(winrar_name, QDir::toNativeSeparators(order.archive)));
@@ -83,9 +87,15 @@ void Archiver::make(const ArchiveOrder& order, const dbf::Progress& progress) co
     const QDir folder(order.folder);
     QString stem = folder.filePath(order.archive);
     if (stem.endsWith(extension())) stem.chop(extension().size());
+    const QFileInfoList files = plain_files(order.folder, order.masks);
+    // WinRAR, given no name, would take the whole folder.
+    if (files.isEmpty()) {
+        throw Failure(
+            QString("No hay archivos que comprimir en %1.").arg(QDir::toNativeSeparators(order.folder)));
+    }
     if (winrar_.isEmpty()) {
-        write_zip(stem + extension(), folder.entryInfoList(order.masks, QDir::Files, QDir::Name), progress);
+        write_zip(stem + extension(), files, progress);
     } else {
-        make_rar(winrar_, order, QFileInfo(stem), progress);
+        make_rar(winrar_, order, files, QFileInfo(stem), progress);
     }
 }

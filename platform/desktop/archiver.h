@@ -8,7 +8,7 @@ struct ArchiveOrder {
     QString folder; ///< holds the files
     /// Absolute or relative to `folder`. It gets the archiver's extension unless it has it.
     QString archive;
-    QStringList masks;
+    QStringList masks;       ///< it takes the plain files that match them, never a symbolic link
     bool in_volumes = false; ///< WinRAR may spread it over several disks; a ZIP is always one file
 };
 

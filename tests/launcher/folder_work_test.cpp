@@ -174,6 +174,21 @@ TEST_F(FolderWork, ANewYearCarriesEverythingOverButMovementsCountersRatesAndLeft
     EXPECT_THAT(year.table<EMPRESAS>().all(), ElementsAre(Field(&EMPRESAS::fecha_fin, Date(2018, 3, 31))));
 }
 
+TEST_F(FolderWork, NoNewYearTakesALinkOrWhatItPointsAt) {
+    const QString secret = drive.filePath("privado");
+    write_file(secret, "clave del banco");
+    const auto links_in = [&](const QString& year) {
+        return QDir(path(year)).entryList({"IN_LINK*"}, QDir::AllEntries | QDir::Hidden | QDir::System);
+    };
+    QFile::link(secret, path("FILES/IN_LINK.DBF"));
+    create(company("A"));
+    EXPECT_THAT(links_in("01-EMPRE/2016"), IsEmpty()) << "from the template";
+
+    QFile::link(secret, path("01-EMPRE/2016/IN_LINK.DBF"));
+    add_year("01", 2017);
+    EXPECT_THAT(links_in("01-EMPRE/2017"), IsEmpty()) << "from the year before";
+}
+
 TEST_F(FolderWork, ACopyWaitsForASaveAndTwoUsersAddingOneYearGetOneRecord) {
     create(company("A"));
     std::optional<dbf::FolderLock> saving(path("01-EMPRE/2016"));

@@ -1,8 +1,11 @@
 #include "inventory/utilities/rules/initial_inventory.h"
 
+#include "base/file_names.h"
 #include "common/data/dictionary.h"
 #include "inventory/utilities/rules/counters.h"
 #include "inventory/utilities/rules/long_scan.h"
+
+#include <QDir>
 
 namespace {
 
@@ -73,9 +76,11 @@ bool is_initialised(const Tables& tables) {
     return found;
 }
 
-Outcome<QString> previous_year_folder(const Drive& drive, const EMPRESAS& year) {
+Outcome<QString> previous_year_folder(const QString& year_folder, const EMPRESAS& year) {
     const QString previous = QString::number(year.sdir2.toInt() - 1);
-    const QString folder = drive.path(year.dir1.trimmed() + '/' + year.sdir1.trimmed() + '/' + previous);
+    // The company folder is the one in use, so that a copy of the tree under another name reads its own
+    // years and never the original's.
+    const QString folder = path_in(QDir::cleanPath(QDir(year_folder).absoluteFilePath("..")), previous);
     if (dbf::table_exists(folder, "IN_ITEMS")) return folder;
     return Refusal{"ERROR!!! No Existe La Gestión.. " + previous, initialisation_title, Icon::exclamation};
 }

@@ -62,6 +62,6 @@ void import_tables(const QString& folder, const QString& source, const dbf::OnBu
 }
 
 Whole sequence_in_code(const QString& cod_prod) {
-    static const QRegularExpression digits("^[0-9]+");
-    return Number::parse(digits.match(cod_prod.trimmed().right(4)).captured()).value_or(0).whole();
+    static const QRegularExpression digits("^ *([0-9]+)");
+    return Number::parse(digits.match(cod_prod.trimmed().right(4)).captured(1)).value_or(0).whole();
 }

@@ -13,5 +13,6 @@ Outcome<QString> import_source(const Globals& globals, const QString& typed);
 void import_tables(const QString& folder, const QString& source, const dbf::OnBusy& on_busy,
                    const dbf::Progress& progress = {});
 
-/// The digits that the last four characters of an item's code begin with; 0 when they begin otherwise.
+/// The digits that the last four characters of an item's code begin with, after any blanks; 0 when they
+/// begin otherwise.
 Whole sequence_in_code(const QString& cod_prod);

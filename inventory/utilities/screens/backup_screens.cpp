@@ -92,7 +92,8 @@ private:
             {.caption = "COPIA DE RESPALDO (BACKUP)",
              .prompt =
                  "Seleccione la Carpeta para la Copia de Respaldo de la Información del Módulo CONTABLE del Programa \"TOL-VUR\"",
-             .start = backup_.default_folder()}));
+             .start = backup_.default_folder(),
+             .drive = globals.drive}));
     }
 
     void show_chosen(const QString& folder) {

@@ -41,7 +41,7 @@ protected:
             subtitle(declared.import_heading),
             folder_,
             new Button(declared.browse_button, hover_face("E&xaminar", "vur_bexaminar9.bmp"),
-                       [this] { folder_->set_value(choose_folder(this)); }),
+                       [this] { folder_->set_value(choose_folder(this, {.drive = this->globals.drive})); }),
             new Button(declared.import_button, hover_face("&Importar", "vur_bimportar1.bmp"),
                        [this, declared] { import(declared); }),
             stretch,

@@ -45,7 +45,7 @@ private:
             !confirm("Ya fue inicializado el inventario desea inicializar nuevamente ",
                      "Inicialización del Inventario "))
             return;
-        const auto previous_year = previous_year_folder(globals.drive, this_year);
+        const auto previous_year = previous_year_folder(globals.folder, this_year);
         if (refused(previous_year)) return;
         if (!confirm("ALERTA !!! Si Inicializa, los movimientos quedaran en cero,  Desea Inicializar ? ",
                      initialisation_title))

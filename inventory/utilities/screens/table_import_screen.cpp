@@ -34,7 +34,10 @@ public:
     }
 
 private:
-    void browse() { path_->setText(choose_folder(this, {.start = globals.drive.folder}).trimmed()); }
+    void browse() {
+        path_->setText(
+            choose_folder(this, {.start = globals.drive.folder, .drive = globals.drive}).trimmed());
+    }
 
     void import() {
         const auto source = import_source(globals, path_->text());

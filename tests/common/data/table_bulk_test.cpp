@@ -100,14 +100,14 @@ TEST(IndexFile, ListsEveryTagOfAManyPageIndexInOrder) {
 
 TEST_F(Bulk, ImportConvertsByNameAndTakesFixUpsInTheSameWrite) {
     write_foreign(source.filePath("Parts.dbf"), "more L; counted T; stock Y; name M; shelf B; code C(12)",
-                  "[(True, datetime(2021, 3, 4, 5, 6), 1.375, 'Señal de tránsito vertical', 12.5, 'ÁRBOL'),"
-                  " (True, None, 0, '', 0, 'gone'), (False, None, -3, '', -1, '123456789')]",
+                  "[(True, datetime(2021, 3, 4, 5, 6), 1.375, 'Señal vertical' + ' ' * 30, 12.5, 'ÁRBOL'),"
+                  " (True, None, 0, '', 0, 'gone'), (False, None, -3, '', -1, '12345678')]",
                   "dbf_type='vfp', codepage='cp850'", "dbf.delete(t[1])");
     tables.write<PARTS>([&](Write& write) {
         write.import("PARTS", source.path());
         write.set<&PARTS::active>(write.table<PARTS>().find<&PARTS::code>("12345678")->record, true);
     });
-    EXPECT_EQ(dumped(parts_path), "ÁRBOL|Señal de tránsito ve|13|1.38|2021-03-04|None\n"
+    EXPECT_EQ(dumped(parts_path), "ÁRBOL|Señal vertical|13|1.38|2021-03-04|None\n"
                                   "12345678||-1|-3.0|None|True\n");
 
     const ScratchFolder older;

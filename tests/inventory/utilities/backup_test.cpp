@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "inventory/utilities/rules/backup.h"
 #include "inventory/utilities/screens/backup_screens.h"
 #include "platform/dbf/journal.h"
@@ -19,6 +20,16 @@ Files files_in(const QString& folder, const QString& pattern = ".*") {
         if (wanted.match(file.fileName()).hasMatch()) files[file.fileName()] = read_file(file.filePath());
     }
     return files;
+}
+
+QStringList names_in(const Files& files) {
+    QStringList names;
+    for (const auto& [name, bytes] : files) names << name;
+    return names;
+}
+
+QStringList names_in(const QString& folder, const QString& pattern) {
+    return names_in(files_in(folder, pattern));
 }
 
 Files unpacked(const QString& archive) {
@@ -133,6 +144,18 @@ TEST_F(Backups, AChosenFolderMustBePickedAndStillExist) {
     EXPECT_EQ(unpacked(target + name + ".ZIP"), files_in(folder, R"((CN|IN)_.*\.(DBF|CDX))"));
 }
 
+TEST_F(Backups, AFolderTypedInCapitalsIsFound) {
+    const QString target = elsewhere.filePath("Mis Copias/");
+    QDir().mkpath(target);
+    open_backup_form();
+    clerk.click("OPG_BACKUP.Option2");
+    browse_to(upper(target));
+    EXPECT_EQ(clerk.text("txt_rutae_"), target);
+    clerk.click("CMDCopy_ahora");
+    expect_completion(target);
+    EXPECT_TRUE(QFile::exists(target + name + ".ZIP"));
+}
+
 TEST_F(Backups, AFloppyIsEstimatedAskedForAndWritten) {
     const QString floppy = elsewhere.filePath("A");
     open_backup_form(floppy);
@@ -200,9 +223,33 @@ TEST_F(Backups, TheOutsideArchiverGetsItsWordsWhole) {
     browse_to(target);
     clerk.click("CMDCopy_ahora");
     expect_completion(target);
-    EXPECT_EQ(archiver_words(), (QStringList{QDir(folder).canonicalPath(), "A", "-V", target + name,
-                                             "CN_*.DBF", "CN_*.CDX", "CN_*.FPT", "PL_*.DBF", "PL_*.CDX",
-                                             "AF_*.DBF", "AF_*.CDX", "IN_*.DBF", "IN_*.CDX"}));
+    EXPECT_EQ(archiver_words(), QStringList({QDir(folder).canonicalPath(), "A", "-V", target + name}) +
+                                    names_in(folder, R"((CN|PL|AF|IN)_.*\.(DBF|CDX)|CN_.*\.FPT)"));
+}
+
+TEST_F(Backups, NeitherArchiveFollowsALinkOutOfTheFolder) {
+    write_file(elsewhere.filePath("privado"), "clave del banco");
+    QFile::link(elsewhere.filePath("privado"), folder + "/IN_LINK.DBF");
+    const auto expect_plain_files = [&](const Files& archived) {
+        Files plain = files_in(folder, R"((CN|IN)_.*\.(DBF|CDX))");
+        plain.erase("IN_LINK.DBF");
+        EXPECT_TRUE(archived == plain) << qPrintable(QStringList(names_in(archived)).join(' '));
+    };
+
+    open_backup_form();
+    clerk.click("CMDCopy_ahora");
+    expect_completion(default_folder);
+    expect_plain_files(unpacked(default_folder + name + ".ZIP"));
+
+    // Like WinRAR, it reads what a link points at and takes masks in any case.
+    stand_in_archiver(R"(archive="$2"; shift 2
+bash -O nocaseglob -O nullglob -c 'tar -chf "$0.rar" $@' "$archive" "$@")");
+    open_backup_form();
+    clerk.click("CMDCopy_ahora");
+    expect_completion(default_folder);
+    const ScratchFolder into;
+    output_of("tar", {"-xf", default_folder + name + ".rar", "-C", into.path()});
+    expect_plain_files(files_in(into.path()));
 }
 
 TEST_F(Backups, AFailedArchiverIsReportedAndTheEarlierArchiveSurvives) {
@@ -213,7 +260,7 @@ TEST_F(Backups, AFailedArchiverIsReportedAndTheEarlierArchiveSurvives) {
     clerk.click("OPG_BACKUP.Option3");
     clerk.expect_message("No Existe el Archivo Comprimido BACKUPX.RAR", "Archivo Inexistente",
                          Icon::information);
-    EXPECT_EQ(archiver_words().mid(1), (QStringList{"A", "BACKUPX.RAR", "CN_*.DBF"}));
+    EXPECT_EQ(archiver_words().mid(1), QStringList({"A", "BACKUPX.RAR"}) + names_in(folder, R"(CN_.*\.DBF)"));
 
     clerk.click("OPG_BACKUP.Option1");
     for (const char* commands : {R"(echo half > "$2.rar"; exit 5)", "exit 0", "kill -9 $$"}) {
@@ -229,7 +276,7 @@ TEST_F(Backups, AFailedArchiverIsReportedAndTheEarlierArchiveSurvives) {
     expect_completion(default_folder);
     EXPECT_EQ(files_in(default_folder), (Files{{name + ".rar", "later\n"}}));
     EXPECT_EQ(archiver_words().mid(1),
-              (QStringList{"A", default_folder + name, "CN_*.DBF", "CN_*.CDX", "IN_*.DBF", "IN_*.CDX"}));
+              QStringList({"A", default_folder + name}) + names_in(folder, R"((CN|IN)_.*\.(DBF|CDX))"));
 }
 
 TEST_F(Backups, ACompanyCodeCannotLeadTheArchiveOutOfItsFolder) {

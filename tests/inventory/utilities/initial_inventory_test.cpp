@@ -45,6 +45,18 @@ protected:
         clerk.answer_yes(alert, title);
     }
 
+    /// Has another program write a year's items: `rows` are Python tuples.
+    static void write_items(const QString& year, const QString& fields, const QString& rows) {
+        python(QString(R"(
+import sys, dbf
+items = dbf.Table(sys.argv[1], '%1', dbf_type='db3').open(dbf.READ_WRITE)
+for row in [%2]: items.append(row)
+items.close()
+)")
+                   .arg(fields, rows),
+               {year + "/IN_ITEMS.DBF"});
+    }
+
     const QString previous = drive.filePath("PEL-VURV/01-EMPRE/2015");
 };
 
@@ -118,6 +130,42 @@ TEST_F(InitialInventory, RefusalsAndADamagedPreviousYearChangeNothing) {
     clerk.click("Command1");
     clerk.answer_yes(again, title + ' ');
     clerk.expect_message("ERROR!!! No Existe La Gestión.. 2015", title, Icon::exclamation);
+    clerk.click("Command2");
+    EXPECT_TRUE(contents() == before);
+}
+
+TEST_F(InitialInventory, ACopyOfTheTreeOpensFromItsOwnPreviousYear) {
+    const QString copy = drive.filePath("PEL-VURV COPIA");
+    output_of("cp", {"-a", drive.filePath("PEL-VURV"), copy});
+    write_items(copy + "/01-EMPRE/2015",
+                "cod_prod C(20); nom_prod C(100); cantidad N(12,2); importe_bs N(15,3)",
+                "('DE LA COPIA', 'Tubo', 3, 30)");
+    folder = copy + "/01-EMPRE/2016";
+    let_go();
+
+    for (const char* original : {"with another 2015", "without a 2015"}) {
+        fill_in();
+        generate();
+        clerk.expect_message("Fué Generado EL INVENTARIO ", "Inventario Inicial", Icon::exclamation);
+        EXPECT_EQ(records("IN_ITEMS", "cod_prod cantidad importe_bs"), QStringList{"DE LA COPIA|3.00|30.000"})
+            << original;
+        QDir(previous).removeRecursively();
+    }
+}
+
+TEST_F(InitialInventory, AnItemThatDoesNotFitThisYearsTableChangesNothing) {
+    write_items(
+        previous, "cod_prod C(30); cantidad N(12,2)",
+        "('TUBO  34', 1), ('TUBO GALVANIZADO 1/2 PULG 0001', 2), ('TUBO GALVANIZADO 1/2 PULG 0002', 3)");
+    start();
+    log_in();
+    const auto before = contents();
+    fill_in();
+    generate();
+    EXPECT_THAT(
+        clerk.take_message(),
+        testing::AllOf(HasText("registro 2 "), HasText("no cabe en el campo cod_prod"), HasText("IN_ITEMS")));
+    EXPECT_EQ(clerk.window(), "in_inic");
     clerk.click("Command2");
     EXPECT_TRUE(contents() == before);
 }

@@ -42,12 +42,13 @@ opened = []
                {source});
     }
 
-    void expect_failure_naming(const QString& culprit) {
+    template <class... Texts>
+    void expect_failure_naming(const Texts&... culprits) {
         open(table_import_screen());
         const auto before = contents();
         clerk.fill("txtrutae_", R"(\PEL-VURW\2015X)");
         clerk.click("Command3");
-        EXPECT_THAT(clerk.take_message(), HasText(culprit));
+        EXPECT_THAT(clerk.take_message(), testing::AllOf(HasText(culprits)...));
         EXPECT_TRUE(contents() == before); // which also shows that the screen has let go of the items
         clerk.click("Command1");
     }
@@ -117,6 +118,26 @@ TEST_F(TableImport, WhatCannotBeImportedIsNamedAndNothingChanges) {
     expect_failure_naming("../2016/USUARIO");
 }
 
+TEST_F(TableImport, ATextThatDoesNotFitItsFieldRefusesTheImport) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"'cod_prod C(30)', ('TUBO  34',), ('TUBO GALVANIZADO 1/2 PULG 0001',), ('TUBO GALVANIZADO 1/2 PULG 0002',)",
+         "registro 2 "},
+        {"'cod_prod C(20); nom_prod C(120)', ('TUBO  34', 'N' * 101)", "registro 1 "},
+        {"'cod_prod C(20); nom_prod M', ('TUBO  34', 'N' * 60 + ' ' * 20 + 'N' * 21)", "registro 1 "}};
+    for (const auto& [items, record] : cases) {
+        write_source(QString("table('in_items.dbf', %1)").arg(items));
+        expect_failure_naming(record, "no cabe en el campo ", "de la tabla IN_ITEMS");
+    }
+
+    write_source("table('in_items.dbf', 'cod_prod C(30); nom_prod C(120)', ('TUBO  34', 'N' * 100))");
+    open(table_import_screen());
+    clerk.fill("txtrutae_", R"(\PEL-VURW\2015X)");
+    clerk.click("Command3");
+    clerk.expect_message("COPIA CONCLUIDA ", "COPIA DE DATOS");
+    EXPECT_EQ(records("IN_ITEMS", "cod_prod no_corre nom_prod"),
+              QStringList{"TUBO  34|34|" + QString(100, 'N')});
+}
+
 TEST_F(TableImport, AStopLeavesTheYearAsItWasOrImported) {
     expect_all_or_nothing([&] { import_tables(folder, source, dbf::wait_a_moment); });
 }
@@ -136,9 +157,9 @@ TEST_F(TableImport, TheListIsReadByNameWithoutItsBlanksOrItsDeletedRows) {
 }
 
 TEST(SequenceInCode, IsWhatTheLastFourCharactersBeginWith) {
-    const std::pair<QString, Whole> cases[] = {{"01020015 ", 15}, {"10A015", 0},   {"X12E4", 12},
-                                               {"7", 7},          {"TUBO  34", 0}, {"1,25", 1},
-                                               {"1.25", 1},       {"-042", 0},     {"", 0}};
+    const std::pair<QString, Whole> cases[] = {{"01020015 ", 15}, {"10A015", 0},   {"X12E4", 12}, {"7", 7},
+                                               {"TUBO  34", 34},  {"TUBO  -4", 0}, {"1,25", 1},   {"1.25", 1},
+                                               {"-042", 0},       {"", 0}};
     for (const auto& [code, sequence] : cases)
         EXPECT_EQ(sequence_in_code(code), sequence) << code.toStdString();
 }
