@@ -104,6 +104,9 @@ void stamp(IN_TRANS& line, const IN_GLOSA& header) {
 
 Outcome<Whole> save_document(Tables& tables, const Globals& globals, Movement movement, Document& typed) {
     tidy(typed.lines);
+    // The screen's values may date from before the line's last change. The checks look at the lines as
+    // they are stored.
+    for (IN_TRANS& line : typed.lines) subtotal(movement, line, iva_on(typed.header, globals.p_cf_ivae));
     return tables.write<IN_NTRAN, IN_GLOSA, IN_ITEMS, IN_TRANS, IN_AGRUPO, IN_GLOSA_POC, IN_TRANS_POC>(
         [&](Write& write) -> Outcome<Whole> {
             if (auto refusal = check_new(tables, globals, movement, typed)) return *refusal;
@@ -113,8 +116,6 @@ Outcome<Whole> save_document(Tables& tables, const Globals& globals, Movement mo
             write.append(header);
             if (header.no_empe == group_mark) store_shares(write, header, typed.shares);
             for (IN_TRANS line : typed.lines) {
-                // The screen's values may date from before the line's last change.
-                subtotal(movement, line, iva_on(header, globals.p_cf_ivae));
                 stamp(line, header);
                 // A line of an order that was then dropped must not lead a correction to that order.
                 if (header.no_oc == 0) line.no_oc = 0;

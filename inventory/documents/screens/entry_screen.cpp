@@ -62,7 +62,7 @@ private:
         entry.header.no_empe = receiver_->code().value_or(0);
     }
 
-    void show_totals() override { totals_.show(totals_of(lines->rows())); }
+    void show_totals() override { totals_.show(line_totals()); }
 
     void look_up_supplier() {
         if (const auto supplier = choose_supplier(context()))

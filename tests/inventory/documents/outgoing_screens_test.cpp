@@ -163,6 +163,33 @@ TEST_F(OutgoingScreens, TheItemSearchPutsTheItemAtItsCostAndTheQuantityValuesIt)
     EXPECT_EQ(clerk.text("txtTimporte_bs"), "24.857");
 }
 
+TEST_F(OutgoingScreens, AnExitLineIsWorkedOutAgainWhenItsCodeChanges) {
+    add<IN_ITEMS>({{.cod_prod = "PINO", .nom_prod = "LISTÓN DE PINO", .nom_unid = "PIEZA", .cantidad = 50}});
+    ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
+    open(exit_screen());
+    clerk.click("cmd_new");
+    clerk.fill("txtNo_Fact", "78");
+    clerk.click_cell(0, 0);
+    clerk.type("CEM\n3.5\n");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"3.50", "12.428571", "43.500"}));
+
+    // An item without an average cost is worth nothing, and such a line is not saved.
+    clerk.click_cell(0, 0);
+    clerk.type("PINO\n");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"3.50", "0.000000", "0.000"}));
+    EXPECT_EQ(clerk.text("txtTimporte_bs"), "0.000");
+    save();
+    clerk.expect_message("Existe Importe  = 0 ", "Inventarios");
+    EXPECT_EQ(stored<IN_GLOSA>().size(), 1);
+
+    clerk.click_cell(0, 0);
+    clerk.type("FE\n");
+    EXPECT_EQ(clerk.text("txtTimporte_bs"), "144.375");
+    save_new();
+    EXPECT_EQ(stored<IN_TRANS>().back().importe_bs, 144.375_d);
+    EXPECT_EQ(stock("FE"), Stock(119995.5_d, 4949814.375_d, 41.25_d));
+}
+
 TEST_F(OutgoingScreens, AnUnlistedTypeIsCorrectedToTheOneShown) {
     Document odd = document(Movement::exit, {iron(1)});
     odd.header.no_tmov = 99;
