@@ -190,6 +190,35 @@ TEST_F(OutgoingScreens, AnExitLineIsWorkedOutAgainWhenItsCodeChanges) {
     EXPECT_EQ(stock("FE"), Stock(119995.5_d, 4949814.375_d, 41.25_d));
 }
 
+TEST_F(OutgoingScreens, ASaleLineKeepsItsFiguresWhenTheItemChosenIsGone) {
+    add<IN_ITEMS>({{.cod_prod = "PINO", .nom_prod = "LISTÓN DE PINO", .nom_unid = "PIEZA", .cantidad = 50}});
+    ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
+    open(sale_screen());
+    clerk.click("cmd_new");
+    clerk.fill("txtNo_Fact", "9001");
+    clerk.fill("txtRef", "venta en tienda");
+    clerk.click_cell(0, 0);
+    clerk.type("CEM\n2\n10.5\n");
+    clerk.click_cell(0, 0);
+    clerk.press(Qt::Key_F2);
+    tables.write<IN_ITEMS>(
+        [](Write& write) { write.remove(*write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("PINO")); });
+    clerk.double_click_cell(clerk.column(0).indexOf("PINO"), 0);
+    clerk.expect_message("Código inexistente", "Items");
+    EXPECT_EQ(clerk.rows()[0], (QStringList{"", "", "", "2.00", "0.000000", "0.000", "21.000"}));
+    EXPECT_EQ(clerk.focus(), "Grid1");
+    // A line without a code is not saved, so it counts for nothing.
+    EXPECT_EQ(clerk.text("txtTimporte_bs"), "0.000");
+
+    clerk.type("FE\n");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"2.00", "41.250000", "58.500", "117.000"}));
+    EXPECT_EQ(std::pair(clerk.text("txtTimporte_bs"), clerk.text("txtTimp_iva_bs")),
+              std::pair(QString("117.000"), QString("0.000")));
+    save_new();
+    const IN_TRANS sold = stored<IN_TRANS>().back();
+    EXPECT_EQ(std::tie(sold.cantidad, sold.imp_vta_bs, sold.importe_bs), std::tuple(2, 117, 82.5_d));
+}
+
 TEST_F(OutgoingScreens, AnUnlistedTypeIsCorrectedToTheOneShown) {
     Document odd = document(Movement::exit, {iron(1)});
     odd.header.no_tmov = 99;
