@@ -32,7 +32,9 @@ Verdict check_new(Tables& tables, const Globals& globals, Movement movement, Doc
         [&] { return check_document_date(globals.year(), header.fecha); },
         [&] { return check_project(header); },
         [&] { return check_amounts_fit(lines); },
-        [&] { return movement == Movement::exit ? check_stock(tables, lines) : Verdict{}; },
+        [&] {
+            return movement == Movement::exit ? check_stock(tables, lines, ShortLine::keeps_cost) : Verdict{};
+        },
     });
 }
 

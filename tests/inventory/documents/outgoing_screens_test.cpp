@@ -219,6 +219,46 @@ TEST_F(OutgoingScreens, ASaleLineKeepsItsFiguresWhenTheItemChosenIsGone) {
     EXPECT_EQ(std::tie(sold.cantidad, sold.imp_vta_bs, sold.importe_bs), std::tuple(2, 117, 82.5_d));
 }
 
+TEST_F(OutgoingScreens, ALineThatTheStockCheckEmptiesKeepsItsCostOnAnExit) {
+    struct Case {
+        ScreenMaker screen;
+        QString typed;
+        QString cost_left;
+    };
+    const Case cases[] = {{exit_screen(), "CEM\n5\n", "12.428571"},
+                          {sale_screen(), "CEM\n5\n\n", "0.000000"}};
+    for (const auto& [screen, typed, cost_left] : cases) {
+        set_stock("CEM", 7.4_d, 12.428571_d, 20);
+        ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
+        open(screen);
+        clerk.click("cmd_new");
+        clerk.fill("txtNo_Fact", "78");
+        clerk.fill("txtRef", "obra");
+        clerk.click_cell(0, 0);
+        clerk.type(typed);
+        // Another user leaves less than was typed.
+        set_stock("CEM", 4, 12.428571_d, 20);
+        save();
+        clerk.expect_message("El Código --->CEM No Tiene existencias suficientes", "Items", Icon::stop);
+        EXPECT_EQ(clerk.rows()[0].mid(3, 2), (QStringList{"0.00", cost_left}));
+        clerk.click("cmd_exit");
+    }
+
+    set_stock("CEM", 7.4_d, 12.428571_d, 20);
+    open(exit_screen());
+    clerk.click("cmd_new");
+    clerk.fill("txtNo_Fact", "78");
+    clerk.click_cell(0, 0);
+    clerk.type("CEM\n5\n");
+    set_stock("CEM", 4, 12.428571_d, 20);
+    save();
+    clerk.expect_message("El Código --->CEM No Tiene existencias suficientes", "Items", Icon::stop);
+    clerk.type("\n3\n");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"3.00", "12.428571", "37.286"}));
+    save_new();
+    EXPECT_EQ(stored<IN_TRANS>().back().importe_bs, 37.286_d);
+}
+
 TEST_F(OutgoingScreens, AnUnlistedTypeIsCorrectedToTheOneShown) {
     Document odd = document(Movement::exit, {iron(1)});
     odd.header.no_tmov = 99;
