@@ -16,6 +16,21 @@ Verdict check_project(const IN_GLOSA& header) {
                           "CMB_Proyecto");
 }
 
+/// The builder hands a group out of the line that it fills; the shares must still be those of that line.
+Verdict check_group(const Document& typed) {
+    if (typed.header.no_empe != group_mark) return {};
+    const IN_TRANS* line = typed.lines.empty() ? nullptr : &typed.lines.front();
+    Whole shared_out = 0;
+    bool same_item = line != nullptr;
+    for (const IN_AGRUPO& share : typed.shares) {
+        shared_out += share.cantidad;
+        same_item = same_item && share.cod_prod.trimmed() == line->cod_prod;
+    }
+    if (same_item && !typed.shares.empty() && line->cantidad == shared_out) return {};
+    return Refusal{"El personal de la salida grupal no corresponde al item y la cantidad de la salida",
+                   "Salida grupal", Icon::stop, "Grid1"};
+}
+
 Verdict check_new(Tables& tables, const Globals& globals, Movement movement, Document& typed) {
     Lines& lines = typed.lines;
     const IN_GLOSA& header = typed.header;
@@ -35,6 +50,7 @@ Verdict check_new(Tables& tables, const Globals& globals, Movement movement, Doc
         [&] {
             return movement == Movement::exit ? check_stock(tables, lines, ShortLine::keeps_cost) : Verdict{};
         },
+        [&] { return check_group(typed); },
     });
 }
 
