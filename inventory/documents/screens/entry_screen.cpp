@@ -74,12 +74,12 @@ private:
         if (!confirm("BUSCAR ORDEN DE COMPRA, LOS DATOS ACTUALES NO SE GUARDARAN...    DESEA CONTINUAR ?",
                      "Orden de Compra"))
             return;
+        // Whatever was on the screen is dropped, also when no order is picked: its lines may be another's.
+        begin_new();
         supplier_.show(0, {});
-        order_ = 0;
         const auto order = pick_order(context());
         if (!order) return;
 
-        begin_new();
         order_ = order->header.no_oc;
         header.date->set_value(order->header.fecha);
         header.rate->set_value({});
