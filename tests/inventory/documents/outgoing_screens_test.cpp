@@ -259,6 +259,25 @@ TEST_F(OutgoingScreens, ALineThatTheStockCheckEmptiesKeepsItsCostOnAnExit) {
     EXPECT_EQ(stored<IN_TRANS>().back().importe_bs, 37.286_d);
 }
 
+TEST_F(OutgoingScreens, TheDeliveryNoteOfAPlainExitBearsTheExitsLabels) {
+    Document exit = document(Movement::exit, {iron(2)});
+    exit.lines[0].nom_prod = item("FE").nom_prod;
+    ASSERT_EQ(store(Movement::exit, exit), "");
+    Document sold = document(Movement::sale, {iron(1)});
+    sold.lines[0].pvta_bs = sold.lines[0].imp_vta_bs = 60;
+    ASSERT_EQ(store(Movement::sale, sold), "");
+    open(sale_screen());
+    clerk.click("Cmd_print2");
+    EXPECT_THAT(clerk.take_report("IN_Ventas2"), testing::AllOf(HasText("Factura"), HasText("Vendedor")));
+    clerk.click("cmd_skip_");
+    clerk.click("Cmd_print2");
+    const QString note = clerk.take_report("IN_Ventas2");
+    for (const QString text : {"NOTA DE REMISIÓN", "Nota de entrega", "Destino (cliente)", "Entregado a",
+                               "FIERRO CORRUGADO", "1 - GENERAL"})
+        EXPECT_THAT(note, HasText(text));
+    for (const QString text : {"Recibo", "Vendedor"}) EXPECT_THAT(note, testing::Not(HasText(text)));
+}
+
 TEST_F(OutgoingScreens, AnUnlistedTypeIsCorrectedToTheOneShown) {
     Document odd = document(Movement::exit, {iron(1)});
     odd.header.no_tmov = 99;
