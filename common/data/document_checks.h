@@ -102,15 +102,17 @@ Verdict check_items_exist(const Tables& tables, std::vector<Line>& lines) {
     return {};
 }
 
-/// A line that asks for more than there is loses its quantity and cost, unless it is exempt from stock
-/// control.
+enum class ShortLine { loses_cost, keeps_cost };
+
+/// A line that asks for more than there is, and is not exempt from stock control, loses its quantity and
+/// value, and its unit cost as well unless `cost` keeps it.
 template <class Line>
-Verdict check_stock(const Tables& tables, std::vector<Line>& lines) {
+Verdict check_stock(const Tables& tables, std::vector<Line>& lines, ShortLine cost = ShortLine::loses_cost) {
     for (Line& line : lines) {
         const auto item = item_coded(tables, line.cod_prod);
         if (!item || line.scontrol != 0 || line.cantidad <= item->cantidad) continue;
         line.cantidad = {};
-        line.costo_bs = {};
+        if (cost == ShortLine::loses_cost) line.costo_bs = {};
         line.importe_bs = {};
         return at_line({about_code(line.cod_prod, " No Tiene existencias suficientes"), "Items", Icon::stop},
                        lines, line);

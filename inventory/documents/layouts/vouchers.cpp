@@ -9,6 +9,9 @@ namespace {
 using Voucher = print::Layout<IN_TRANS>;
 using Columns = std::vector<print::Column<IN_TRANS>>;
 
+/// Where whoever takes the goods signs a delivery note.
+const QString received_signature = QStringLiteral("Recibí conforme");
+
 /// The item and its quantity, then `values`.
 Columns item_columns(double name_width, const Columns& values = {}) {
     Columns columns{{"Código", 28, &IN_TRANS::cod_prod},
@@ -32,7 +35,7 @@ Voucher sale_paper(const QString& name, const QString& title, const IN_GLOSA& he
                               {"Tipo de salida", names.type}},
                    .closing = {.signatures = {{"Autorizado por", names.authoriser},
                                               {"Vendedor", names.receiver},
-                                              {"Recibí conforme"}}}};
+                                              {received_signature}}}};
     // A pro-forma can be printed as a sale before it is one, under a number that another may yet take.
     if (header.no_corre == 0) layout.subtitles << "BORRADOR: DOCUMENTO NO GRABADO";
     if (header.no_venta > 0) layout.fields.push_back({"Venta Nº", header.no_venta});
@@ -41,28 +44,37 @@ Voucher sale_paper(const QString& name, const QString& title, const IN_GLOSA& he
     return layout;
 }
 
-print::Report exit_paper(const QString& name, const Document& exit, const HeaderNames& names) {
-    const IN_GLOSA& header = exit.header;
-    Voucher layout{
-        .name = name,
-        .title = "NOTA DE SALIDA DE ALMACÉN",
-        .subtitles = {in_bolivianos},
-        .number = print::Field{"Salida Nº", header.no_orden},
-        .fields = {{"Fecha", header.fecha},
-                   {"Nota de entrega", header.no_fact},
-                   {"Tipo de cambio", header.tc},
-                   {"Destino (cliente)", names.party},
-                   {"Tipo de salida", names.type}},
-        .columns = item_columns(76, {{"Costo U.", 25, &IN_TRANS::costo_bs, print::masked(unit_cost_mask)},
-                                     {"Importe", 25, &IN_TRANS::importe_bs, print::masked(value_mask)}}),
-        .closing = {.totals = {{"Total salida al costo", totals_of(exit.lines).importe_bs, value_mask}},
-                    .signatures = {{"Autorizado por", names.authoriser},
-                                   {"Entregado a", names.receiver},
-                                   {"Almacén"}}},
-    };
+/// The header of both papers of a plain exit. `last_signature` is the third, beside the two persons'.
+Voucher exit_header(const QString& name, const QString& title, const IN_GLOSA& header,
+                    const HeaderNames& names, const QString& last_signature) {
+    Voucher layout{.name = name,
+                   .title = title,
+                   .number = print::Field{"Salida Nº", header.no_orden},
+                   .fields = {{"Fecha", header.fecha},
+                              {"Nota de entrega", header.no_fact},
+                              {"Tipo de cambio", header.tc},
+                              {"Destino (cliente)", names.party},
+                              {"Tipo de salida", names.type}},
+                   .closing = {.signatures = {{"Autorizado por", names.authoriser},
+                                              {"Entregado a", names.receiver},
+                                              {last_signature}}}};
     if (header.no_fuente > 0)
         layout.fields.push_back({"Proyecto", QString::number(header.no_fuente) + " - " + names.source});
     layout.fields.push_back({"Concepto", header.ref});
+    return layout;
+}
+
+/// The sale screen shows exits too. A saved document without sale amounts is one.
+bool is_plain_exit(const Document& document) {
+    return document.header.no_corre > 0 && totals_of(document.lines).imp_vta_bs == 0;
+}
+
+print::Report exit_paper(const QString& name, const Document& exit, const HeaderNames& names) {
+    Voucher layout = exit_header(name, "NOTA DE SALIDA DE ALMACÉN", exit.header, names, "Almacén");
+    layout.subtitles << in_bolivianos;
+    layout.columns = item_columns(76, {{"Costo U.", 25, &IN_TRANS::costo_bs, print::masked(unit_cost_mask)},
+                                       {"Importe", 25, &IN_TRANS::importe_bs, print::masked(value_mask)}});
+    layout.closing.totals = {{"Total salida al costo", totals_of(exit.lines).importe_bs, value_mask}};
     return layout.over(exit.lines);
 }
 
@@ -107,7 +119,7 @@ print::Report exit_voucher(const Document& exit, const HeaderNames& names) {
 print::Report sale_voucher(const Document& sale, const HeaderNames& names) {
     const DocumentTotals totals = totals_of(sale.lines);
     const QString name = "IN_Ventas";
-    if (sale.header.no_corre > 0 && totals.imp_vta_bs == 0) return exit_paper(name, sale, names);
+    if (is_plain_exit(sale)) return exit_paper(name, sale, names);
     Voucher layout = sale_paper(name, "NOTA DE VENTA", sale.header, names);
     layout.subtitles << in_bolivianos;
     layout.columns = item_columns(76, {{"Precio U.", 25, &IN_TRANS::pvta_bs, print::masked(value_mask)},
@@ -120,7 +132,9 @@ print::Report sale_voucher(const Document& sale, const HeaderNames& names) {
 }
 
 print::Report delivery_note(const Document& sale, const HeaderNames& names) {
-    Voucher layout = sale_paper("IN_Ventas2", "NOTA DE REMISIÓN", sale.header, names);
+    const QString name = "IN_Ventas2", title = "NOTA DE REMISIÓN";
+    Voucher layout = is_plain_exit(sale) ? exit_header(name, title, sale.header, names, received_signature)
+                                         : sale_paper(name, title, sale.header, names);
     layout.columns = item_columns(106);
     layout.closing.paragraphs << "La mercadería detallada se recibe completa y en buen estado.";
     return layout.over(sale.lines);

@@ -12,11 +12,15 @@ void name_line(Movement movement, const IN_ITEMS& item, IN_TRANS& line) {
     if (movement != Movement::entry) line.costo_bs = item.costo_bs;
 }
 
+void forget_item(IN_TRANS& line) {
+    set_item_code(line, {});
+    line.nom_prod = line.nom_unid = {};
+}
+
 /// Only what came from the item goes. An entry keeps the figures typed from its invoice, and a sale that is
 /// being modified as an exit keeps the price that its screen does not show.
 void unname_line(Movement movement, IN_TRANS& line) {
-    set_item_code(line, {});
-    line.nom_prod = line.nom_unid = {};
+    forget_item(line);
     if (movement != Movement::entry) line.costo_bs = line.importe_bs = line.cantidad = 0;
     if (movement == Movement::sale) line.pvta_bs = line.imp_vta_bs = line.imp_iva_bs = 0;
 }
@@ -44,7 +48,13 @@ Verdict cod_seek(Tables& tables, Movement movement, IN_TRANS& line) {
 Verdict put_item(Tables& tables, Movement movement, const QString& code, IN_TRANS& line) {
     const auto item = item_coded(tables, code);
     if (!item) {
-        unname_line(movement, line);
+        if (movement != Movement::sale) {
+            unname_line(movement, line);
+        } else {
+            // The quantity and amounts stay for the next item put on the line, which works them out again.
+            forget_item(line);
+            line.costo_bs = line.pvta_bs = 0;
+        }
         return chosen_item_is_gone();
     }
     name_line(movement, *item, line);

@@ -16,6 +16,21 @@ Verdict check_project(const IN_GLOSA& header) {
                           "CMB_Proyecto");
 }
 
+/// The builder hands a group out of the line that it fills; the shares must still be those of that line.
+Verdict check_group(const Document& typed) {
+    if (typed.header.no_empe != group_mark) return {};
+    const IN_TRANS* line = typed.lines.empty() ? nullptr : &typed.lines.front();
+    Whole shared_out = 0;
+    bool same_item = line != nullptr;
+    for (const IN_AGRUPO& share : typed.shares) {
+        shared_out += share.cantidad;
+        same_item = same_item && share.cod_prod.trimmed() == line->cod_prod;
+    }
+    if (same_item && !typed.shares.empty() && line->cantidad == shared_out) return {};
+    return Refusal{"El personal de la salida grupal no corresponde al item y la cantidad de la salida",
+                   "Salida grupal", Icon::stop, "Grid1"};
+}
+
 Verdict check_new(Tables& tables, const Globals& globals, Movement movement, Document& typed) {
     Lines& lines = typed.lines;
     const IN_GLOSA& header = typed.header;
@@ -32,7 +47,10 @@ Verdict check_new(Tables& tables, const Globals& globals, Movement movement, Doc
         [&] { return check_document_date(globals.year(), header.fecha); },
         [&] { return check_project(header); },
         [&] { return check_amounts_fit(lines); },
-        [&] { return movement == Movement::exit ? check_stock(tables, lines) : Verdict{}; },
+        [&] {
+            return movement == Movement::exit ? check_stock(tables, lines, ShortLine::keeps_cost) : Verdict{};
+        },
+        [&] { return check_group(typed); },
     });
 }
 
@@ -104,6 +122,9 @@ void stamp(IN_TRANS& line, const IN_GLOSA& header) {
 
 Outcome<Whole> save_document(Tables& tables, const Globals& globals, Movement movement, Document& typed) {
     tidy(typed.lines);
+    // The screen's values may date from before the line's last change. The checks look at the lines as
+    // they are stored.
+    for (IN_TRANS& line : typed.lines) subtotal(movement, line, iva_on(typed.header, globals.p_cf_ivae));
     return tables.write<IN_NTRAN, IN_GLOSA, IN_ITEMS, IN_TRANS, IN_AGRUPO, IN_GLOSA_POC, IN_TRANS_POC>(
         [&](Write& write) -> Outcome<Whole> {
             if (auto refusal = check_new(tables, globals, movement, typed)) return *refusal;
@@ -113,8 +134,6 @@ Outcome<Whole> save_document(Tables& tables, const Globals& globals, Movement mo
             write.append(header);
             if (header.no_empe == group_mark) store_shares(write, header, typed.shares);
             for (IN_TRANS line : typed.lines) {
-                // The screen's values may date from before the line's last change.
-                subtotal(movement, line, iva_on(header, globals.p_cf_ivae));
                 stamp(line, header);
                 // A line of an order that was then dropped must not lead a correction to that order.
                 if (header.no_oc == 0) line.no_oc = 0;

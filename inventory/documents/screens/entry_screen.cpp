@@ -62,7 +62,7 @@ private:
         entry.header.no_empe = receiver_->code().value_or(0);
     }
 
-    void show_totals() override { totals_.show(totals_of(lines->rows())); }
+    void show_totals() override { totals_.show(line_totals()); }
 
     void look_up_supplier() {
         if (const auto supplier = choose_supplier(context()))
@@ -74,12 +74,12 @@ private:
         if (!confirm("BUSCAR ORDEN DE COMPRA, LOS DATOS ACTUALES NO SE GUARDARAN...    DESEA CONTINUAR ?",
                      "Orden de Compra"))
             return;
+        // Whatever was on the screen is dropped, also when no order is picked: its lines may be another's.
+        begin_new();
         supplier_.show(0, {});
-        order_ = 0;
         const auto order = pick_order(context());
         if (!order) return;
 
-        begin_new();
         order_ = order->header.no_oc;
         header.date->set_value(order->header.fecha);
         header.rate->set_value({});

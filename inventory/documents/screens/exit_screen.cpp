@@ -62,7 +62,7 @@ private:
         exit.header.no_fuente = project_->code().value_or(0);
     }
 
-    void show_totals() override { total->set_value(totals_of(lines->rows()).importe_bs); }
+    void show_totals() override { total->set_value(line_totals().importe_bs); }
 
     void look_up_project() {
         const auto chosen = choose_project(context());

@@ -35,13 +35,27 @@ DocumentFrame::Declaration MovementScreen::frame_declaration(const Declaration& 
 
 LineGrid::Rules MovementScreen::line_rules(const Declaration& declaration) {
     return {
-        .code_left = [this](IN_TRANS& line) { return cod_seek(tables, movement, line); },
+        .code_left = [this](IN_TRANS& line) { return worked_out(line, cod_seek(tables, movement, line)); },
         .amount_left =
             [this](IN_TRANS& line) { return accept_figures(tables, movement, line, header.line_iva(iva())); },
         .choose_item = [this, choose = declaration.choose_item] { return choose(context()); },
-        .item_chosen = [this](IN_TRANS& line,
-                              const QString& code) { return put_item(tables, movement, code, line); },
+        .item_chosen =
+            [this](IN_TRANS& line, const QString& code) {
+                return worked_out(line, put_item(tables, movement, code, line));
+            },
         .lines_changed = [this] { show_totals(); }};
+}
+
+Verdict MovementScreen::worked_out(IN_TRANS& line, Verdict verdict) const {
+    if (!line.cod_prod.trimmed().isEmpty()) subtotal(movement, line, header.line_iva(iva()));
+    return verdict;
+}
+
+DocumentTotals MovementScreen::line_totals() const {
+    std::vector<IN_TRANS> counted = lines->rows();
+    // Those are the lines that a save stores.
+    if (frame.state() == DocumentState::new_document) tidy(counted);
+    return totals_of(counted);
 }
 
 void MovementScreen::arrange(QLayout* head, QLayout* totals) {

@@ -49,6 +49,8 @@ protected:
     void show_party(LookedUp& party, Whole code, const QString& stored_name);
     /// The saved document last shown.
     const Document& shown() const { return shown_; }
+    /// Of the lines on the screen; of a new document, only of those that its save would store.
+    DocumentTotals line_totals() const;
 
     const Movement movement;
     HeaderBoxes header;
@@ -62,6 +64,8 @@ private:
     bool invoiced() const { return iva_box_ && iva_box_->isChecked(); }
     Decimal<2> iva() const { return invoiced() ? globals.p_cf_ivae : Decimal<2>{}; }
     void label_document();
+    /// A line whose item has changed is worked out again at once, so that it shows what will be stored.
+    Verdict worked_out(IN_TRANS& line, Verdict verdict) const;
     void Total_orden(Whole number);
     void begin_correction();
     Document typed_document() const;

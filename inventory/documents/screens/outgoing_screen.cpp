@@ -28,6 +28,12 @@ OutgoingScreen::OutgoingScreen(Globals& globals, QWidget* main_window, Declarati
     group_button->hide();
 }
 
+void OutgoingScreen::begin_new() {
+    MovementScreen::begin_new();
+    shares_.clear();
+    if (receiver.code() == group_mark) receiver.show(0, {});
+}
+
 void OutgoingScreen::show_own(const Document& document) {
     const IN_GLOSA& stored = document.header;
     client.show(stored.no_clie, party_name(tables, stored));

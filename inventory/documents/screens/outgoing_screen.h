@@ -9,6 +9,8 @@ class OutgoingScreen : public MovementScreen {
 protected:
     OutgoingScreen(Globals& globals, QWidget* main_window, Declaration declaration);
 
+    /// A new document begins without a group, and so without the receiver that stands for one.
+    void begin_new() override;
     void show_own(const Document& document) override;
     void read_own(Document& document) const override;
 
@@ -22,6 +24,6 @@ private:
     void look_up_person(LookedUp& person);
     void open_group();
 
-    /// Like the receiver they stand for, they pass from the document shown to a new one.
+    /// Of the group shown, or of the one that the builder has given the new document.
     std::vector<IN_AGRUPO> shares_;
 };

@@ -62,7 +62,7 @@ private:
     }
 
     void show_totals() override {
-        const DocumentTotals totals = totals_of(lines->rows());
+        const DocumentTotals totals = line_totals();
         const bool plain_exit = frame.state() != DocumentState::new_document && totals.imp_vta_bs == 0;
         total->set_value(plain_exit ? totals.importe_bs : totals.imp_vta_bs);
         iva_total_->set_value(totals.imp_iva_bs);

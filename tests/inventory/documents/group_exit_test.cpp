@@ -12,8 +12,8 @@ protected:
             Movement::exit,
             {{.cod_prod = "FE", .nom_prod = "FIERRO", .cantidad = 3, .costo_bs = 2, .importe_bs = 6}});
         group.header.no_empe = group_mark;
-        group.shares = {{.no_emp = 2, .ap_pat = "PEÑA", .cantidad = 1},
-                        {.no_emp = 1, .ap_pat = "MAMANI", .cantidad = 2}};
+        group.shares = {{.no_emp = 2, .ap_pat = "PEÑA", .cantidad = 1, .cod_prod = "FE"},
+                        {.no_emp = 1, .ap_pat = "MAMANI", .cantidad = 2, .cod_prod = "FE"}};
         EXPECT_EQ(store(Movement::exit, group), "");
         open(exit_screen());
     }
@@ -36,7 +36,7 @@ protected:
     std::vector<IN_AGRUPO> shares_of(Whole exit) { return load_document(tables, e_s_exit, exit, {}).shares; }
 };
 
-TEST_F(GroupExits, AShownGroupIsViewedAndCarriedOverUntilAPersonIsChosen) {
+TEST_F(GroupExits, AShownGroupIsViewedButANewExitBeginsWithoutIt) {
     EXPECT_EQ(clerk.text("TxtNom_EmpE"), "SALIDA GRUPAL");
     open_builder();
     EXPECT_EQ(clerk.column(1, "Grid2"), (QStringList{"MAMANI", "PEÑA"}));
@@ -45,21 +45,53 @@ TEST_F(GroupExits, AShownGroupIsViewedAndCarriedOverUntilAPersonIsChosen) {
     EXPECT_THAT(clerk.take_report("IN_BAGRUPO"), testing::AllOf(HasText("MAMANI"), HasText("FIERRO")));
     clerk.click("cmd_cancel");
 
-    for (const bool to_person : {false, true}) {
-        begin_exit();
-        open_builder();
-        clerk.click("cmd_cancel");
-        if (to_person) {
-            clerk.click("Cmd_EmpE");
-            clerk.double_click_cell(0, 0);
-        }
-        clerk.click_cell(0, 0);
-        clerk.type("FE\n3\n");
-        save_new();
-    }
-    EXPECT_EQ(shares_of(2).size(), 2);
-    EXPECT_EQ(stored<IN_AGRUPO>().size(), 4);
+    begin_exit();
+    EXPECT_EQ(std::pair(clerk.text("TxtNom_EmpE"), clerk.text("TxtNo_EmpE")),
+              std::pair(QString(), QString("0")));
+    open_builder();
+    clerk.click("cmd_cancel");
+    clerk.click_cell(0, 0);
+    clerk.type("CEM\n3\n");
+    save();
+    clerk.expect_message("Seleccione nombre del que recepcionó ", "Salida de datos de almacen",
+                         Icon::exclamation);
+    clerk.click("Cmd_EmpE");
+    clerk.double_click_cell(0, 0);
+    save_new();
+    EXPECT_EQ(stored<IN_GLOSA>().back().no_empe, 1);
+    EXPECT_TRUE(shares_of(2).empty());
+    EXPECT_EQ(stored<IN_AGRUPO>().size(), 2);
     EXPECT_EQ(clerk.text("TxtNom_EmpE"), "MAMANI QUISPE");
+}
+
+TEST_F(GroupExits, TheSharesStoredAreThoseOfTheLineSaved) {
+    begin_exit();
+    open_builder();
+    clerk.click("cmdBuscar");
+    clerk.double_click_cell(0, 0);
+    clerk.type("4\n");
+    clerk.fill("txtPor_persona", "2\n");
+    for (const int row : {0, 1}) clerk.double_click_cell(row, 0);
+    clerk.click("cmd_ok");
+    EXPECT_EQ(clerk.rows()[0].mid(0, 4), (QStringList{"CEM", item("CEM").nom_prod, "BOLSA", "4.00"}));
+
+    // Another item put on the line after the group was built.
+    clerk.press(Qt::Key_F2);
+    clerk.double_click_cell(1, 0);
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"4.00", "2.000000", "8.000"}));
+    save();
+    clerk.expect_message("El personal de la salida grupal no corresponde al item y la cantidad de la salida",
+                         "Salida grupal", Icon::stop);
+    EXPECT_EQ(stored<IN_GLOSA>().size(), 1);
+
+    clerk.press(Qt::Key_F2);
+    clerk.double_click_cell(0, 0);
+    save_new();
+    const auto shares = shares_of(2);
+    ASSERT_EQ(shares.size(), 2);
+    for (const IN_AGRUPO& share : shares)
+        EXPECT_EQ(std::tuple(share.cod_prod, share.cantidad), std::tuple("CEM", 2));
+    EXPECT_EQ(load_document(tables, e_s_exit, 2, {}).lines.at(0).cantidad, 4);
 }
 
 TEST_F(GroupExits, TheBuilderSharesOutExactlyTheQuantity) {
@@ -132,14 +164,16 @@ TEST_F(GroupExits, EachShownDocumentBringsItsOwnGroup) {
     Document plain =
         document(Movement::exit, {{.cod_prod = "FE", .cantidad = 1, .costo_bs = 2, .importe_bs = 2}});
     ASSERT_EQ(store(Movement::exit, plain), "");
-    Document bare = plain;
-    bare.header.no_empe = group_mark;
-    ASSERT_EQ(store(Movement::exit, bare), "");
+    ASSERT_EQ(store(Movement::exit, plain), "");
+    // As imported data may hold it.
+    IN_GLOSA bare = load_document(tables, e_s_exit, 3, {}).header;
+    bare.no_empe = group_mark;
+    ASSERT_FALSE(correct_header(tables, year, Movement::exit, bare));
     Document sold = document(
         Movement::sale,
         {{.cod_prod = "FE", .cantidad = 1, .costo_bs = 2, .importe_bs = 2, .pvta_bs = 5, .imp_vta_bs = 5}});
     sold.header.no_empe = group_mark;
-    sold.shares = {{.no_emp = 2, .ap_pat = "PEÑA", .cantidad = 1}};
+    sold.shares = {{.no_emp = 2, .ap_pat = "PEÑA", .cantidad = 1, .cod_prod = "FE"}};
     ASSERT_EQ(store(Movement::sale, sold), "");
     clerk.click("cmd_exit");
     open(sale_screen());
@@ -160,18 +194,20 @@ TEST_F(GroupExits, EachShownDocumentBringsItsOwnGroup) {
     clerk.click("cmd_skip_");
     EXPECT_EQ(viewed(), (QStringList{"MAMANI", "PEÑA"}));
 
-    // The sale's group goes with a new sale begun from it.
+    // A new sale begun from the sale's group has no salesman and no shares.
     clerk.click("cmd_eof");
     clerk.click("cmd_new");
+    EXPECT_EQ(clerk.text("TxtNom_EmpE"), "");
     clerk.fill("txtNo_Fact", "9");
     clerk.fill("txtRef", "entrega");
     clerk.click_cell(0, 0);
     clerk.type("FE\n1\n5\n");
+    clerk.click("Cmd_EmpE");
+    clerk.double_click_cell(1, 0);
     save_new();
-    EXPECT_EQ(stored<IN_GLOSA>().back().no_empe, group_mark);
-    const auto shares = shares_of(5);
-    ASSERT_EQ(shares.size(), 1);
-    EXPECT_EQ(std::tie(shares[0].no_emp, shares[0].e_s), std::tuple(2, e_s_exit));
+    EXPECT_EQ(stored<IN_GLOSA>().back().no_empe, 2);
+    EXPECT_TRUE(shares_of(5).empty());
+    EXPECT_EQ(stored<IN_AGRUPO>().size(), 3);
 }
 
 } // namespace

@@ -163,6 +163,121 @@ TEST_F(OutgoingScreens, TheItemSearchPutsTheItemAtItsCostAndTheQuantityValuesIt)
     EXPECT_EQ(clerk.text("txtTimporte_bs"), "24.857");
 }
 
+TEST_F(OutgoingScreens, AnExitLineIsWorkedOutAgainWhenItsCodeChanges) {
+    add<IN_ITEMS>({{.cod_prod = "PINO", .nom_prod = "LISTÓN DE PINO", .nom_unid = "PIEZA", .cantidad = 50}});
+    ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
+    open(exit_screen());
+    clerk.click("cmd_new");
+    clerk.fill("txtNo_Fact", "78");
+    clerk.click_cell(0, 0);
+    clerk.type("CEM\n3.5\n");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"3.50", "12.428571", "43.500"}));
+
+    // An item without an average cost is worth nothing, and such a line is not saved.
+    clerk.click_cell(0, 0);
+    clerk.type("PINO\n");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"3.50", "0.000000", "0.000"}));
+    EXPECT_EQ(clerk.text("txtTimporte_bs"), "0.000");
+    save();
+    clerk.expect_message("Existe Importe  = 0 ", "Inventarios");
+    EXPECT_EQ(stored<IN_GLOSA>().size(), 1);
+
+    clerk.click_cell(0, 0);
+    clerk.type("FE\n");
+    EXPECT_EQ(clerk.text("txtTimporte_bs"), "144.375");
+    save_new();
+    EXPECT_EQ(stored<IN_TRANS>().back().importe_bs, 144.375_d);
+    EXPECT_EQ(stock("FE"), Stock(119995.5_d, 4949814.375_d, 41.25_d));
+}
+
+TEST_F(OutgoingScreens, ASaleLineKeepsItsFiguresWhenTheItemChosenIsGone) {
+    add<IN_ITEMS>({{.cod_prod = "PINO", .nom_prod = "LISTÓN DE PINO", .nom_unid = "PIEZA", .cantidad = 50}});
+    ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
+    open(sale_screen());
+    clerk.click("cmd_new");
+    clerk.fill("txtNo_Fact", "9001");
+    clerk.fill("txtRef", "venta en tienda");
+    clerk.click_cell(0, 0);
+    clerk.type("CEM\n2\n10.5\n");
+    clerk.click_cell(0, 0);
+    clerk.press(Qt::Key_F2);
+    tables.write<IN_ITEMS>(
+        [](Write& write) { write.remove(*write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("PINO")); });
+    clerk.double_click_cell(clerk.column(0).indexOf("PINO"), 0);
+    clerk.expect_message("Código inexistente", "Items");
+    EXPECT_EQ(clerk.rows()[0], (QStringList{"", "", "", "2.00", "0.000000", "0.000", "21.000"}));
+    EXPECT_EQ(clerk.focus(), "Grid1");
+    // A line without a code is not saved, so it counts for nothing.
+    EXPECT_EQ(clerk.text("txtTimporte_bs"), "0.000");
+
+    clerk.type("FE\n");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"2.00", "41.250000", "58.500", "117.000"}));
+    EXPECT_EQ(std::pair(clerk.text("txtTimporte_bs"), clerk.text("txtTimp_iva_bs")),
+              std::pair(QString("117.000"), QString("0.000")));
+    save_new();
+    const IN_TRANS sold = stored<IN_TRANS>().back();
+    EXPECT_EQ(std::tie(sold.cantidad, sold.imp_vta_bs, sold.importe_bs), std::tuple(2, 117, 82.5_d));
+}
+
+TEST_F(OutgoingScreens, ALineThatTheStockCheckEmptiesKeepsItsCostOnAnExit) {
+    struct Case {
+        ScreenMaker screen;
+        QString typed;
+        QString cost_left;
+    };
+    const Case cases[] = {{exit_screen(), "CEM\n5\n", "12.428571"},
+                          {sale_screen(), "CEM\n5\n\n", "0.000000"}};
+    for (const auto& [screen, typed, cost_left] : cases) {
+        set_stock("CEM", 7.4_d, 12.428571_d, 20);
+        ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
+        open(screen);
+        clerk.click("cmd_new");
+        clerk.fill("txtNo_Fact", "78");
+        clerk.fill("txtRef", "obra");
+        clerk.click_cell(0, 0);
+        clerk.type(typed);
+        // Another user leaves less than was typed.
+        set_stock("CEM", 4, 12.428571_d, 20);
+        save();
+        clerk.expect_message("El Código --->CEM No Tiene existencias suficientes", "Items", Icon::stop);
+        EXPECT_EQ(clerk.rows()[0].mid(3, 2), (QStringList{"0.00", cost_left}));
+        clerk.click("cmd_exit");
+    }
+
+    set_stock("CEM", 7.4_d, 12.428571_d, 20);
+    open(exit_screen());
+    clerk.click("cmd_new");
+    clerk.fill("txtNo_Fact", "78");
+    clerk.click_cell(0, 0);
+    clerk.type("CEM\n5\n");
+    set_stock("CEM", 4, 12.428571_d, 20);
+    save();
+    clerk.expect_message("El Código --->CEM No Tiene existencias suficientes", "Items", Icon::stop);
+    clerk.type("\n3\n");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"3.00", "12.428571", "37.286"}));
+    save_new();
+    EXPECT_EQ(stored<IN_TRANS>().back().importe_bs, 37.286_d);
+}
+
+TEST_F(OutgoingScreens, TheDeliveryNoteOfAPlainExitBearsTheExitsLabels) {
+    Document exit = document(Movement::exit, {iron(2)});
+    exit.lines[0].nom_prod = item("FE").nom_prod;
+    ASSERT_EQ(store(Movement::exit, exit), "");
+    Document sold = document(Movement::sale, {iron(1)});
+    sold.lines[0].pvta_bs = sold.lines[0].imp_vta_bs = 60;
+    ASSERT_EQ(store(Movement::sale, sold), "");
+    open(sale_screen());
+    clerk.click("Cmd_print2");
+    EXPECT_THAT(clerk.take_report("IN_Ventas2"), testing::AllOf(HasText("Factura"), HasText("Vendedor")));
+    clerk.click("cmd_skip_");
+    clerk.click("Cmd_print2");
+    const QString note = clerk.take_report("IN_Ventas2");
+    for (const QString text : {"NOTA DE REMISIÓN", "Nota de entrega", "Destino (cliente)", "Entregado a",
+                               "FIERRO CORRUGADO", "1 - GENERAL"})
+        EXPECT_THAT(note, HasText(text));
+    for (const QString text : {"Recibo", "Vendedor"}) EXPECT_THAT(note, testing::Not(HasText(text)));
+}
+
 TEST_F(OutgoingScreens, AnUnlistedTypeIsCorrectedToTheOneShown) {
     Document odd = document(Movement::exit, {iron(1)});
     odd.header.no_tmov = 99;

@@ -97,6 +97,29 @@ TEST_F(PendingLinks, AnOrderBecomesOneEntry) {
     EXPECT_FALSE(clerk.enabled("cmd_ok"));
 }
 
+TEST_F(PendingLinks, AnOrderSearchLeftEmptiesTheEntry) {
+    open(entry_screen());
+    search_order(0);
+    clerk.click("cmd_ok");
+    EXPECT_EQ(clerk.column(0), (QStringList{"CEM", "FE"}));
+    clerk.click("Cmd_Buscar");
+    clerk.answer_yes("BUSCAR ORDEN DE COMPRA, LOS DATOS ACTUALES NO SE GUARDARAN...    DESEA CONTINUAR ?",
+                     "Orden de Compra");
+    clerk.click("cmd_salir");
+    EXPECT_EQ(std::pair(clerk.window(), clerk.column(0)), std::pair(QString("in_orden"), QStringList{""}));
+    EXPECT_EQ(std::tuple(clerk.text("txtTimp_fac_bs"), clerk.text("txtTimporte_bs"),
+                         clerk.text("txtTimp_iva_bs"), clerk.text("TxtNom_Prov")),
+              std::tuple("0.00", "0.000", "0.000", ""));
+
+    // The order is still to be received, and is received once.
+    receive_order();
+    save_new();
+    EXPECT_EQ(stored<IN_GLOSA>().at(0).no_oc, 12);
+    EXPECT_EQ(stock("CEM"), Stock(7, 87, 12.428571_d));
+    search_order(0);
+    clerk.expect_message("Orden de Compra ya Ingresada", "Error", Icon::stop);
+}
+
 TEST_F(PendingLinks, AnOrderReceivedMeanwhileIsRefused) {
     open(entry_screen());
     receive_order();

@@ -142,8 +142,9 @@ TEST_F(Saving, AnExitTakesNoMoreThanThereIsAndNothingWithoutValue) {
     set_stock("FE", 5, 0);
     IN_TRANS exact{.cod_prod = "CEM", .cantidad = 7};
     EXPECT_FALSE(ver_cant(tables, issue, exact));
-    IN_TRANS unvalued{.cod_prod = "CEM", .cantidad = 7, .costo_bs = 2};
-    EXPECT_EQ(store(issue, document(issue, {unvalued})), "Existe Importe  = 0 ");
+    // A value left from the item that the line had before is not the value that would be stored.
+    IN_TRANS left_over{.cod_prod = "FE", .cantidad = 2, .costo_bs = 0, .importe_bs = 43.5_d};
+    EXPECT_EQ(store(issue, document(issue, {left_over})), "Existe Importe  = 0 ");
     EXPECT_EQ(store(issue, document(issue, {taken("FE", 2)})), "Existe Importe  = 0 ");
 
     set_stock("CEM", 0, 2);
@@ -157,9 +158,14 @@ TEST_F(Saving, AnExitTakesNoMoreThanThereIsAndNothingWithoutValue) {
 TEST_F(Saving, ALineWhoseItemIsGoneIsClearedAndTheNextSaveDropsIt) {
     set_stock("CEM", 10, 2);
     for (const Movement kind : {entry, issue, sale}) {
-        Document typed = document(
-            kind, {kind == entry ? bought("CEM", 1, 10) : taken("CEM", 1, 5),
-                   {.cod_prod = "XX", .cantidad = 1, .imp_fac_bs = 1, .importe_bs = 1, .imp_vta_bs = 1}});
+        Document typed = document(kind, {kind == entry ? bought("CEM", 1, 10) : taken("CEM", 1, 5),
+                                         {.cod_prod = "XX",
+                                          .cantidad = 1,
+                                          .imp_fac_bs = 1,
+                                          .costo_bs = 1,
+                                          .importe_bs = 1,
+                                          .pvta_bs = 1,
+                                          .imp_vta_bs = 1}});
         EXPECT_EQ(save_document(tables, year, kind, typed).refusal()->text, "El Código --->XX No existe");
         EXPECT_FALSE(save_document(tables, year, kind, typed).refusal());
         EXPECT_EQ(stored<IN_TRANS>().back().cod_prod, "CEM");
@@ -220,7 +226,11 @@ TEST_F(Saving, EachKindRefusesInItsOrderAndWritesNothing) {
         {all, negative, [&](H, L l) { l.back() = line("CEM", -1); }},
         {{entry, sale}, negative, [&](H, L l) { l.push_back(line("CEM", 1, -5)); }},
         {{sale}, lacking, [&](H, L l) { l.push_back(line("FE")); }},
-        {all, "Existe Importe  = 0 ", [&](H, L l) { l.push_back(line("CEM", 1, 0)); }},
+        {all, "Existe Importe  = 0 ",
+         [&](H, L l) {
+             l.push_back(line("CEM", 1, 0));
+             l.back().costo_bs = 0;
+         }},
         {all, "Ingrese el número de Documento ", [](H h, L) { h.no_fact = 0; }},
         {all, "El codigo  --->CEM   está duplicado ",
          [&](H, L l) {
