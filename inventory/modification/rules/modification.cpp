@@ -148,19 +148,16 @@ Verdict modify_document(Tables& tables, Document& edited, Decimal<2> p_cf_ivae) 
         if (auto refusal = check_can_modify(old_headers.front())) return refusal;
         const auto old_lines = stored_rows<IN_TRANS>(write, edited.header);
         const Lines before(old_lines.begin(), old_lines.end());
+        const IN_GLOSA header = rewritten(old_headers.front(), edited.header);
+        // The checks look at the lines as they are stored.
+        for (IN_TRANS& line : edited.lines) settle(line, header, before, p_cf_ivae);
         if (auto refusal = check_edited(tables, edited, before)) return refusal;
 
         for (const auto& old : old_headers) write.remove(old);
         for (const auto& old : old_lines) write.remove(old);
-
-        const IN_GLOSA header = rewritten(old_headers.front(), edited.header);
         write.append(header);
-        Lines settled = edited.lines;
-        for (IN_TRANS& line : settled) {
-            settle(line, header, before, p_cf_ivae);
-            append_line(write, line);
-        }
-        return replay_items(write, header.no_orden, changed_items(settled, before));
+        for (const IN_TRANS& line : edited.lines) append_line(write, line);
+        return replay_items(write, header.no_orden, changed_items(edited.lines, before));
     });
 }
 

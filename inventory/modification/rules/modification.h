@@ -6,7 +6,8 @@
 /// every item that the document held or now holds. It is one write: a refusal leaves the tables untouched.
 ///
 /// Of the header only what the screens let the user change is taken. Whatever the outcome, `edited` loses its
-/// lines without a code, and a line at fault may have been cleared.
+/// lines without a code and holds them as they were checked, each changed line worked out again; a line at
+/// fault may have been cleared.
 Verdict modify_document(Tables& tables, Document& edited, Decimal<2> p_cf_ivae);
 
 /// Until the credit starts or stops applying, an entry line that still reads as stored, by item, quantity

@@ -1,5 +1,6 @@
 #include "inventory/modification/screens/modification_screen.h"
 
+#include "common/data/document_checks.h"
 #include "common/data/figure_formats.h"
 #include "common/ui/purchase_totals.h"
 #include "inventory/catalogue/screens/item_lookups.h"
@@ -104,18 +105,28 @@ private:
                 .lines_changed = [this] { show_totals(); }};
     }
 
+    /// A line whose item has changed is worked out again at once, so that it shows what will be stored.
     Verdict seek_code(IN_TRANS& line) {
-        return seek_modified_code(tables, twin_.movement, shown_.lines, line);
+        const Verdict verdict = seek_modified_code(tables, twin_.movement, shown_.lines, line);
+        if (!line.cod_prod.trimmed().isEmpty() && !kept_as_stored(line))
+            subtotal(twin_.movement, line, header_.line_iva(iva()));
+        return verdict;
     }
 
     Verdict amount_left(IN_TRANS& line) {
-        if (is_entry() && !costed_again_ && keep_stored_figures(shown_.lines, line)) return {};
+        if (is_entry() && kept_as_stored(line)) return {};
         return accept_figures(tables, twin_.movement, line, header_.line_iva(iva()),
                               quantity_held(shown_.lines, line.cod_prod));
     }
 
+    /// A line that still reads as stored keeps its figures, those of an entry until the credit moves.
+    bool kept_as_stored(IN_TRANS& line) { return !costed_again_ && keep_stored_figures(shown_.lines, line); }
+
     void show_totals() {
-        const DocumentTotals totals = totals_of(lines_->rows());
+        // Of the lines that a save stores.
+        std::vector<IN_TRANS> counted = lines_->rows();
+        tidy(counted);
+        const DocumentTotals totals = totals_of(counted);
         is_entry() ? entry_totals_->show(totals) : exit_total_->set_value(totals.importe_bs);
     }
 

@@ -447,10 +447,10 @@ TEST_F(Modification, EditedExitLinesTakeTheStockAndCostOfTheirItem) {
     open(exit_modification_screen());
     clerk.click("cmd_edit");
 
-    // Another item on the line keeps the quantity and takes that item's average; its value waits.
+    // Another item on the line keeps the quantity and takes that item's average.
     clerk.click_cell(0, 0);
     clerk.type("B\n");
-    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"8.00", "4.000000", "80.000"}));
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"8.00", "4.000000", "32.000"}));
     clerk.type("\n");
     clerk.expect_message("Saldo en Almacen  --> 3", "Cantidad Existente");
     EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"2.50", "4.000000", "10.000"}));
@@ -458,7 +458,7 @@ TEST_F(Modification, EditedExitLinesTakeTheStockAndCostOfTheirItem) {
     // A new line proposes the whole stock at the present average; an item without stock proposes nothing.
     clerk.click_cell(1, 0);
     clerk.type("A\n");
-    EXPECT_EQ(clerk.rows()[1].mid(3), (QStringList{"2.00", "10.000000", "0.000"}));
+    EXPECT_EQ(clerk.rows()[1].mid(3), (QStringList{"2.00", "10.000000", "20.000"}));
     clerk.type("\n");
     EXPECT_EQ(clerk.rows()[1].mid(3), (QStringList{"2.00", "10.000000", "20.000"}));
     clerk.click_cell(2, 0);
@@ -482,6 +482,64 @@ TEST_F(Modification, EditedExitLinesTakeTheStockAndCostOfTheirItem) {
     EXPECT_EQ(std::tuple(item("A").cantidad, item("A").importe_bs, item("A").costo_bs),
               std::tuple(8, 80, 10));
     EXPECT_EQ(std::tuple(item("B").cantidad, item("B").importe_bs, item("B").costo_bs), std::tuple(0, 0, 0));
+}
+
+TEST_F(Modification, ALineIsWorkedOutAgainWhenItsCodeChangesAndStoredAsItWasChecked) {
+    tables.write<CN_CODIG>([](Write& write) { write.set<&CN_CODIG::p_cf_iva>(1, 15); });
+    // A thousand pieces for a cent: three and a half of them are worth nothing.
+    post(Movement::entry, {{"A", 10, 100}, {"C", 1000, 0.01_d}});
+    post(Movement::exit, {{"A", 3.5_d}});
+    const QByteArray before = bytes();
+    const QByteArray items = read_file(folder + "/IN_ITEMS.DBF");
+    // The value left from the line's former item is not the value that would be stored.
+    Document left_over = document(2, 1);
+    left_over.lines[0].cod_prod = "C";
+    left_over.lines[0].costo_bs = 0.00001_d;
+    EXPECT_EQ(modify_document(tables, left_over, 13).value_or(Refusal{}).text, "Existe Importe  = 0 ");
+    EXPECT_TRUE(bytes() == before);
+
+    open(exit_modification_screen());
+    clerk.click("cmd_edit");
+    clerk.click_cell(0, 0);
+    clerk.type("C");
+    clerk.click("txtRef");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"3.50", "0.000010", "0.000"}));
+    EXPECT_EQ(clerk.text("txtTimporte_bs"), "0.000");
+    save();
+    clerk.expect_message("Existe Importe  = 0 ", "Inventarios");
+    EXPECT_TRUE(bytes() == before);
+
+    // Put back as it was, the line is as it was stored, and nothing is replayed.
+    clerk.click_cell(0, 0);
+    clerk.type("A\n");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"3.50", "10.000000", "35.000"}));
+    EXPECT_EQ(clerk.text("txtTimporte_bs"), "35.000");
+    save();
+    clerk.expect_message("Fue Modificado la SALIDA No. ----> 1", "Inventario", Icon::information);
+    EXPECT_TRUE(read_file(folder + "/IN_ITEMS.DBF") == items);
+    clerk.click("cmd_exit");
+
+    // An entry line on another item is costed at the present credit, and a line left without an item counts
+    // for nothing.
+    post(Movement::entry, {{"A", 7, 100}}, "COMPRA", f_r_invoice);
+    open(entry_modification_screen());
+    clerk.click("cmd_edit");
+    clerk.click_cell(0, 0);
+    clerk.type("B\n");
+    EXPECT_EQ(clerk.rows()[0].mid(5), (QStringList{"14.286", "12.142857", "85.000"}));
+    clerk.type("\n\nC\n7\n50\n");
+    EXPECT_EQ(clerk.text("txtTImp_Fac_bs"), "150.00");
+    clerk.click_cell(1, 0);
+    clerk.type("X\n");
+    clerk.expect_message("Código --> X        Inexistente ", "Items");
+    EXPECT_EQ((QStringList{clerk.text("txtTImp_Fac_bs"), clerk.text("txtTimporte_bs"),
+                           clerk.text("txtTimp_iva_bs")}),
+              (QStringList{"100.00", "85.000", "15.000"}));
+    save();
+    clerk.expect_message("Fue Modificado la ENTRADA No. ----> 2", "Inventario", Icon::information);
+    const auto lines = document(1, 2).lines;
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(std::tie(lines[0].cod_prod, lines[0].imp_iva_bs, lines[0].importe_bs), std::tuple("B", 15, 85));
 }
 
 TEST_F(Modification, TheDocumentNumberDecidesTheCreditOfTheEditedLines) {
