@@ -133,6 +133,19 @@ Verdict replay_items(Write& write, Whole modified, Lines affected) {
     return {};
 }
 
+/// The replay costs an exit's lines at the average of their place, which may leave one worth nothing
+/// where the present average made it worth something: it is refused as it would have been when typed.
+Verdict check_replayed(Write& write, const IN_GLOSA& header, Lines& lines) {
+    if (header.e_s == e_s_entry) return {};
+    for (const IN_TRANS& replayed : stored_rows<IN_TRANS>(write, header)) {
+        for (IN_TRANS& line : lines) {
+            if (line.cod_prod == replayed.cod_prod.trimmed())
+                std::tie(line.costo_bs, line.importe_bs) = std::tie(replayed.costo_bs, replayed.importe_bs);
+        }
+    }
+    return check_amounts(Movement::exit, lines);
+}
+
 } // namespace
 
 Verdict modify_document(Tables& tables, Document& edited, Decimal<2> p_cf_ivae) {
@@ -157,7 +170,9 @@ Verdict modify_document(Tables& tables, Document& edited, Decimal<2> p_cf_ivae) 
         for (const auto& old : old_lines) write.remove(old);
         write.append(header);
         for (const IN_TRANS& line : edited.lines) append_line(write, line);
-        return replay_items(write, header.no_orden, changed_items(edited.lines, before));
+        if (auto refusal = replay_items(write, header.no_orden, changed_items(edited.lines, before)))
+            return refusal;
+        return check_replayed(write, header, edited.lines);
     });
 }
 

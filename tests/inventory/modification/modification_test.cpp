@@ -519,6 +519,20 @@ TEST_F(Modification, ALineIsWorkedOutAgainWhenItsCodeChangesAndStoredAsItWasChec
     EXPECT_TRUE(read_file(folder + "/IN_ITEMS.DBF") == items);
     clerk.click("cmd_exit");
 
+    // The exit is costed at the average of its own place, where those pieces were worth nothing.
+    post(Movement::entry, {{"C", 10, 100}});
+    const QByteArray later = bytes();
+    open(exit_modification_screen());
+    clerk.click("cmd_edit");
+    clerk.click_cell(0, 3);
+    clerk.type("\nC\n3.5\n");
+    EXPECT_EQ(clerk.rows()[1].mid(3), (QStringList{"3.50", "0.099020", "0.347"}));
+    save();
+    clerk.expect_message("Existe Importe  = 0 ", "Inventarios");
+    EXPECT_EQ(clerk.rows()[1].mid(3), (QStringList{"3.50", "0.000010", "0.000"}));
+    EXPECT_TRUE(bytes() == later);
+    clerk.click("cmd_exit");
+
     // An entry line on another item is costed at the present credit, and a line left without an item counts
     // for nothing.
     post(Movement::entry, {{"A", 7, 100}}, "COMPRA", f_r_invoice);
@@ -536,8 +550,8 @@ TEST_F(Modification, ALineIsWorkedOutAgainWhenItsCodeChangesAndStoredAsItWasChec
                            clerk.text("txtTimp_iva_bs")}),
               (QStringList{"100.00", "85.000", "15.000"}));
     save();
-    clerk.expect_message("Fue Modificado la ENTRADA No. ----> 2", "Inventario", Icon::information);
-    const auto lines = document(1, 2).lines;
+    clerk.expect_message("Fue Modificado la ENTRADA No. ----> 3", "Inventario", Icon::information);
+    const auto lines = document(1, 3).lines;
     ASSERT_EQ(lines.size(), 1);
     EXPECT_EQ(std::tie(lines[0].cod_prod, lines[0].imp_iva_bs, lines[0].importe_bs), std::tuple("B", 15, 85));
 }
