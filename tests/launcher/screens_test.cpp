@@ -110,7 +110,7 @@ TEST_F(Launcher, CreatesACompanyFromTheKeyboardAfterItsChecks) {
     accept();
     clerk.expect_message("Seleccione el año", title, Icon::information);
     clerk.type("3000");
-    EXPECT_THAT(clerk.notice(), HasText("entre 1900 y 2100"));
+    clerk.expect_message("El año debe estar entre 1900 y 2100.", "Dato no válido", Icon::exclamation);
     clerk.type("2014");
     clerk.pick("cmbPeriodo", "Julio   - Junio");
     accept();
