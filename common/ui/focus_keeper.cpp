@@ -149,8 +149,15 @@ bool FocusKeeper::take_key(QWidget* control, QKeyEvent* key) {
         guarded(form_, action->second);
         return true;
     }
+    // An access key reaches this far only when no control of the window owns it: it types nothing. AltGr,
+    // which some keyboards need for characters, is Ctrl with Alt on Windows.
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) && !key->text().isEmpty() &&
+        key->text().front().isPrint()) {
+        return true;
+    }
     const auto* own = dynamic_cast<SelfChecking*>(control);
-    if (own && own->moves_inside() && !(key->modifiers() & Qt::ControlModifier)) return false;
+    if (own && own->moves_inside() && !(modifiers & Qt::ControlModifier)) return false;
 
     auto* button = qobject_cast<QPushButton*>(control);
     switch (key->key()) {

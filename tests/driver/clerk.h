@@ -3,6 +3,9 @@
 // Works a program as its user would: real key and mouse events into the window in front, controls found by
 // name, real message boxes read and answered. A box that the test does not expect fails it at the next step.
 //
+// Each framed window in front must fit the screen, and Tab must visit its controls in the order in which it
+// reads: top to bottom, and left to right along a line or across columns.
+//
 // With PICTURES_FOLDER set in the environment, each window that a test sees is saved there as PNG and each
 // printed report as PDF.
 
