@@ -137,8 +137,10 @@ bool FocusKeeper::eventFilter(QObject* target, QEvent* event) {
     }
     case QEvent::Shortcut: {
         auto* button = qobject_cast<QAbstractButton*>(target);
-        return button && button->window() == form_ && !static_cast<QShortcutEvent*>(event)->isAmbiguous() &&
-               take_access_key(button);
+        if (!button || button->window() != form_ || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        press(button);
+        return true;
     }
     default: return false;
     }
@@ -197,10 +199,14 @@ bool FocusKeeper::take_click(QMouseEvent* click) {
     return interrupted_;
 }
 
-bool FocusKeeper::take_access_key(QAbstractButton* button) {
+void FocusKeeper::press(QAbstractButton* button) {
     if (button == form_->focusWidget() || may_leave(Leave::access_key)) {
         focus_on(button);
         button->click();
     }
-    return true;
+}
+
+void FocusKeeper::act_on(Qt::Key key) {
+    if (const auto action = key_actions_.find(key); action != key_actions_.end())
+        guarded(form_, action->second);
 }

@@ -320,6 +320,24 @@ void Clerk::choose(const QString& option) {
     fail("The pop-up has no option " + option);
 }
 
+void Clerk::close_window() {
+    act([target = QPointer(working_window()->windowHandle())] {
+        if (target) target->close();
+    });
+}
+
+void Clerk::maximise_window() {
+    act([window = QPointer(working_window())] {
+        if (window) window->setWindowState(Qt::WindowMaximized);
+    });
+}
+
+void Clerk::move_window(QPoint by) {
+    act([window = QPointer(working_window()), by] {
+        if (window) window->move(window->pos() + by);
+    });
+}
+
 void Clerk::close_box(const QString& text, const QString& title, Icon icon, std::optional<bool> answer) {
     static const std::map<QMessageBox::Icon, Icon> icons{{QMessageBox::NoIcon, Icon::none},
                                                          {QMessageBox::Critical, Icon::stop},

@@ -72,6 +72,14 @@ public:
     /// Chooses an option of the open pop-up by its text.
     void choose(const QString& option);
 
+    // What a window manager may offer even where the program asks it not to.
+
+    /// The close box.
+    void close_window();
+    void maximise_window();
+    /// Drags the window by its title bar.
+    void move_window(QPoint by);
+
     // Message boxes and reports.
 
     /// The box in front must be this one. It is closed.

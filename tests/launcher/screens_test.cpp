@@ -372,3 +372,15 @@ TEST_F(Launcher, AYearOfNoKnownTypeCanBeNeitherEditedNorFollowed) {
     EXPECT_EQ(records(), before);
     clerk.click("Command3");
 }
+
+TEST_F(Launcher, AnUpkeepFormThatAWindowManagerGivesACloseBoxIsCancelledByIt) {
+    start();
+    clerk.click("CMD_Add_Emp");
+    clerk.fill("txtempresa", "MINERA ILLIMANI");
+    clerk.maximise_window();
+    EXPECT_FALSE(clerk.front_window()->isMaximized());
+    clerk.close_window();
+    EXPECT_EQ(clerk.window(), "main1p");
+    EXPECT_EQ(clerk.focus(), "Grid1");
+    EXPECT_THAT(records(), IsEmpty());
+}

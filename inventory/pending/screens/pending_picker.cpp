@@ -54,8 +54,9 @@ public:
         auto* search =
             new Button("Cmd_bp", {.picture = "find_18.bmp", .tooltip = "Buscar"}, [this] { load(); });
         add_to_body({row({wording.searched.label, searched_, search, stretch}), panel({fields(loaded)})});
-        add_to_band({stretch, accept_,
-                     new Button("cmd_salir", {"&Salir", "vur_salir_.bmp"}, [this] { done(Rejected); })});
+        add_to_band({stretch, accept_, way_out(new Button("cmd_salir", {"&Salir", "vur_salir_.bmp"}, [this] {
+                         done(Rejected);
+                     }))});
         accept_->setEnabled(false);
     }
 
