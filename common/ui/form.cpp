@@ -116,7 +116,7 @@ void Form::setVisible(bool visible) {
         if (!testAttribute(Qt::WA_Resized)) resize(sizeHint().boundedTo(room.size() - QSize(16, 40)));
         // Its own placing guesses at the window frames, and lands well above the centre.
         if (!testAttribute(Qt::WA_Moved)) move(room.center() - rect().center() - QPoint(0, 16));
-        if (!movable_) placed_ = pos();
+        if (!movable_) placed_ = QRect(pos(), size());
         if (!focusWidget() || !focusWidget()->isEnabled()) focus_on(keeper_->neighbour(nullptr, true));
     }
     QDialog::setVisible(visible);
@@ -150,18 +150,28 @@ void Form::closeEvent(QCloseEvent* event) {
     }
 }
 
+namespace {
+
+constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+} // namespace
+
 void Form::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
-    const Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
     if (event->type() == QEvent::WindowStateChange && (windowState() & enlarged))
-        QTimer::singleShot(0, this, [this, enlarged] { setWindowState(windowState() & ~enlarged); });
+        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~enlarged); });
 }
 
+// Back to its place when the window manager has dragged it away. One that it has maximised instead goes back
+// there with its normal state, and would keep the maximised size if it were moved meanwhile.
 void Form::moveEvent(QMoveEvent* event) {
     QDialog::moveEvent(event);
-    if (placed_ && pos() != *placed_) {
-        QTimer::singleShot(0, this, [this] {
-            if (pos() != *placed_) move(*placed_);
+    const auto dragged = [this] {
+        return placed_ && placed_->size() == size() && pos() != placed_->topLeft();
+    };
+    if (dragged()) {
+        QTimer::singleShot(0, this, [this, dragged] {
+            if (dragged()) move(placed_->topLeft());
         });
     }
 }

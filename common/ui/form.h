@@ -88,6 +88,6 @@ private:
     FocusKeeper* keeper_ = new FocusKeeper(this);
     bool close_box_;
     bool movable_;
-    std::optional<QPoint> placed_; ///< where a form that cannot be moved stays
+    std::optional<QRect> placed_; ///< where a form that cannot be moved stays, and its size then
     std::function<void()> way_out_;
 };
