@@ -74,7 +74,7 @@ TEST_F(Menu, EveryOptionOpensItsScreenOnAYearWithData) {
 
 // As under a window manager that draws what the screens ask it not to.
 TEST_F(Menu, ACloseBoxLeavesAScreenAsItsOwnWayOutAndNoScreenGrowsOrMovesWhereItMayNot) {
-    const QStringList fixed{"in_kardex", "in_scontrolada", "in_consulta", "in_rkard", "in_catys"};
+    const QStringList fixed{"in_kardex", "in_scontrolada", "in_consulta", "in_rkard", "in_catys", "in_scate"};
     for (const MenuOption& option : menu_options) {
         SCOPED_TRACE(option.screen);
         choose_option(option.screen);
@@ -110,6 +110,22 @@ TEST_F(Menu, ACloseBoxDoesNothingWhileTheScreensWayOutIsBarred) {
     clerk.click("CMD_NOK");
     clerk.close_window();
     expect_closed();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Menu, ALookUpsCloseBoxIsItsSalirAndTheLookUpStaysInPlace) {
+    choose_option("in_item3");
+    clerk.click("cmd_add"); // which asks for the category first
+    ASSERT_EQ(clerk.window(), "in_bcatei");
+    const QRect placed = clerk.front_window()->geometry();
+    clerk.move_window({50, 30});
+    EXPECT_EQ(clerk.front_window()->geometry(), placed);
+    clerk.close_window();
+    EXPECT_EQ(clerk.window(), "in_item3");
+    EXPECT_TRUE(clerk.enabled("CMD_OK"));
 }
 
 } // namespace

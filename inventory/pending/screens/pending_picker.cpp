@@ -38,7 +38,11 @@ NumberBox* shown_number(const QString& name) {
 class Picker : public Form {
 public:
     Picker(const Context& caller, PendingKind kind, const Wording& wording)
-        : Form(caller.form, {wording.name, {}, wording.heading, Frame::modulo, Band::footer}),
+        : Form(caller.form, {.name = wording.name,
+                             .heading = wording.heading,
+                             .frame = Frame::modulo,
+                             .band = Band::footer,
+                             .movable = false}),
           context_(caller.within(*this)),
           kind_(kind),
           searched_(shown_number(wording.searched.name)),
