@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
+
 const char* style_name(Frame frame) {
     static constexpr std::array names{"none", "themed", "nom", "heavy", "modulo"};
     return names.at(static_cast<size_t>(frame));
@@ -145,16 +147,14 @@ void Form::closeEvent(QCloseEvent* event) {
     // and its tables would stay open.
     if (close_box_) {
         QTimer::singleShot(0, this, [this] { done(Rejected); });
-    } else if (way_out_) {
-        QTimer::singleShot(0, this, way_out_);
+    } else if (way_out_ && !close_asked_) {
+        close_asked_ = true;
+        QTimer::singleShot(0, this, [this] {
+            close_asked_ = false;
+            way_out_();
+        });
     }
 }
-
-namespace {
-
-constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
-
-} // namespace
 
 void Form::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);

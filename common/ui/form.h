@@ -90,4 +90,5 @@ private:
     bool movable_;
     std::optional<QRect> placed_; ///< where a form that cannot be moved stays, and its size then
     std::function<void()> way_out_;
+    bool close_asked_ = false; ///< so that a second click on the close box does not ask twice
 };
