@@ -123,6 +123,9 @@ void TextBox::keyPressEvent(QKeyEvent* key) {
     const QString reason =
         why_not(typing_, key == QKeySequence::Paste ? QApplication::clipboard()->text() : key->text());
     if (!reason.isEmpty() && !isReadOnly()) return refuse(reason);
+    // A full box moves on as its last character is typed, so this is a key typed into it later.
+    if (is_printable(key) && !hasSelectedText() && text().size() >= maxLength() && !isReadOnly())
+        return refuse(QString("Este campo admite hasta %1 caracteres.").arg(maxLength()));
     InputBox::keyPressEvent(key);
     if (is_printable(key) && cursorPosition() == maxLength()) filled();
 }

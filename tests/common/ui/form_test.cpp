@@ -136,6 +136,11 @@ TEST_F(FormTest, ABoxSaysWhyItRefusesWhatWasTypedAndKeepsTheRest) {
         EXPECT_EQ(clerk.text(refused.box), refused.kept);
         clerk.fill(refused.box, "");
     }
+    clerk.fill("checked", "ABCDE");
+    clerk.click("checked");
+    clerk.type("F");
+    clerk.expect_message("Este campo admite hasta 5 caracteres.", "Dato no válido", Icon::exclamation);
+    EXPECT_EQ(clerk.text("checked"), "ABCDE");
     EXPECT_EQ(saves, 0);
 }
 
