@@ -1,8 +1,8 @@
 #include "common/ui/boxes.h"
 
+#include "base/date.h"
 #include "base/text.h"
 #include "common/ui/messages.h"
-#include "common/ui/notice.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,16 +14,26 @@ namespace {
 /// Boxes for longer texts take the room that their layout gives them.
 constexpr int longest_fixed_box = 24;
 
+bool takes(Typing typing, QChar c) {
+    return typing == Typing::digits ? c >= '0' && c <= '9' : fits_1252(c);
+}
+
+/// Why a text box does not take these characters; nothing when it does.
+QString why_not(Typing typing, const QString& text) {
+    const auto refused =
+        std::find_if(text.begin(), text.end(), [typing](QChar c) { return !takes(typing, c); });
+    if (refused == text.end()) return {};
+    if (typing == Typing::digits) return "Este campo admite sólo cifras.";
+    return QString("El carácter «%1» no se puede guardar. Escriba otro en su lugar.").arg(*refused);
+}
+
 class TypingValidator : public QValidator {
 public:
     TypingValidator(Typing typing, QObject* parent) : QValidator(parent), typing_(typing) {}
 
     State validate(QString& text, int& /*cursor*/) const override {
         if (typing_ == Typing::capitals) text = upper(text);
-        const auto allowed = [this](QChar c) {
-            return typing_ == Typing::digits ? c >= '0' && c <= '9' : fits_1252(c);
-        };
-        return std::all_of(text.begin(), text.end(), allowed) ? Acceptable : Invalid;
+        return why_not(typing_, text).isEmpty() ? Acceptable : Invalid;
     }
 
 private:
@@ -38,6 +48,32 @@ int characters_of(Mask mask) {
     return mask.digits + (mask.grouped ? mask.digits / 3 : 0) + mask.decimals + 1;
 }
 
+QString digits_text(int count) {
+    return QString::number(count) + (count == 1 ? " cifra" : " cifras");
+}
+
+/// Why the text of a date box is no date; nothing when it is one or the box is blank.
+QString date_fault(const QString& text) {
+    if (text == "//") return {};
+    const QStringList parts = text.split('/');
+    const QString day = parts.value(0);
+    const QString month = parts.value(1);
+    const QString year = parts.value(2);
+    if (day.isEmpty() || month.isEmpty() || (year.size() != 2 && year.size() != 4))
+        return "La fecha está incompleta. Escríbala como dd/mm/aaaa.";
+    const QString shown_date = QString("La fecha %1 no existe: ").arg(text);
+    if (month.toInt() < 1 || month.toInt() > 12) return shown_date + "el mes va de 01 a 12.";
+    const Date first(year.toInt() + (year.size() == 2 ? 2000 : 0), month.toInt(), 1);
+    if (!first.isValid()) return shown_date + "el año no es válido.";
+    if (day.toInt() < 1 || day.toInt() > first.daysInMonth()) {
+        return shown_date + QString("%1 de %2 tiene %3 días.")
+                                .arg(nom_mesy(first).toLower())
+                                .arg(first.year())
+                                .arg(first.daysInMonth());
+    }
+    return {};
+}
+
 } // namespace
 
 InputBox::InputBox(const QString& name, int characters)
@@ -46,6 +82,10 @@ InputBox::InputBox(const QString& name, int characters)
     setAcceptDrops(false);
     setSizePolicy(characters > longest_fixed_box ? QSizePolicy::Expanding : QSizePolicy::Fixed,
                   QSizePolicy::Fixed);
+}
+
+void InputBox::refuse(const QString& reason) {
+    tell(window(), reason, "Dato no válido", Icon::exclamation);
 }
 
 void InputBox::on_change(std::function<void()> action) {
@@ -64,7 +104,8 @@ QSize InputBox::minimumSizeHint() const {
 
 // Letters are wider than the digits by which boxes are measured.
 TextBox::TextBox(const QString& name, int limit, Typing typing)
-    : InputBox(name, limit > longest_fixed_box ? limit : std::min(limit * 4 / 3, longest_fixed_box)) {
+    : InputBox(name, limit > longest_fixed_box ? limit : std::min(limit * 4 / 3, longest_fixed_box)),
+      typing_(typing) {
     setMaxLength(limit);
     setValidator(new TypingValidator(typing, this));
     if (typing == Typing::password) {
@@ -79,6 +120,12 @@ void TextBox::set_value(const Value& value) {
 }
 
 void TextBox::keyPressEvent(QKeyEvent* key) {
+    const QString reason =
+        why_not(typing_, key == QKeySequence::Paste ? QApplication::clipboard()->text() : key->text());
+    if (!reason.isEmpty() && !isReadOnly()) return refuse(reason);
+    // A full box moves on as its last character is typed, so this is a key typed into it later.
+    if (is_printable(key) && !hasSelectedText() && text().size() >= maxLength() && !isReadOnly())
+        return refuse(QString("Este campo admite hasta %1 caracteres.").arg(maxLength()));
     InputBox::keyPressEvent(key);
     if (is_printable(key) && cursorPosition() == maxLength()) filled();
 }
@@ -128,7 +175,8 @@ void NumberBox::keyPressEvent(QKeyEvent* key) {
     }
     if (!accepted) {
         typed_ = before;
-        return QApplication::beep();
+        return refuse(pastes ? "Lo que se quiso pegar no es un número que quepa en este campo."
+                             : why_not(key->text().front()));
     }
     show_typed();
     const QString digits = QString(typed_).remove('-');
@@ -153,6 +201,21 @@ bool NumberBox::type(QChar character) {
     }
     typed_ += character;
     return true;
+}
+
+QString NumberBox::why_not(QChar character) const {
+    const bool in_decimals = typed_.contains('.');
+    if (character == '.' || character == ',') {
+        if (mask_.decimals == 0) return "Este campo no lleva decimales.";
+        if (in_decimals) return "El número ya tiene su punto decimal.";
+    }
+    if (character >= '0' && character <= '9') {
+        return in_decimals ? "Este campo admite hasta " + digits_text(mask_.decimals) + " después del punto."
+                           : "Este campo admite hasta " + digits_text(mask_.digits) +
+                                 (mask_.decimals > 0 ? " antes del punto." : ".");
+    }
+    return mask_.decimals > 0 ? "En este campo se escriben sólo cifras y el punto decimal."
+                              : "En este campo se escriben sólo cifras.";
 }
 
 void NumberBox::show_typed() {
@@ -184,17 +247,19 @@ void DateBox::set_value(const Value& value) {
 }
 
 bool DateBox::may_leave(Leave /*how*/) {
-    if (date().isValid() || text() == "//") {
-        set_value(date());
-        return true;
+    if (const QString fault = date_fault(text()); !fault.isEmpty()) {
+        refuse(fault);
+        setCursorPosition(0);
+        return false;
     }
-    passing_notice("Fecha no válida. Escríbala como dd/mm/aaaa.");
-    setCursorPosition(0);
-    return false;
+    set_value(date());
+    return true;
 }
 
 void DateBox::keyPressEvent(QKeyEvent* key) {
     const int cursor = cursorPosition();
+    if (is_printable(key) && !key->text().front().isDigit() && key->text() != "/")
+        return refuse("La fecha se escribe con cifras, como dd/mm/aaaa.");
     if (key->text() == "/") {
         // After a single digit the slash completes the day or the month: 5/ is 05/.
         if (cursor != 1 && cursor != 4) return;

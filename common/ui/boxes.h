@@ -24,6 +24,8 @@ public:
 protected:
     InputBox(const QString& name, int characters);
     void filled() { filled_(); }
+    /// Says why the box does not take what was typed. What it holds stays, to be corrected.
+    void refuse(const QString& reason);
 
 private:
     int characters_;
@@ -42,6 +44,8 @@ public:
 
 private:
     void keyPressEvent(QKeyEvent* key) override;
+
+    Typing typing_;
 };
 
 /// Works like a calculator's display: the first digit replaces the number, digits push in from the right,
@@ -65,6 +69,7 @@ private:
     void focusInEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool type(QChar character);
+    QString why_not(QChar character) const;
     void show_typed();
 
     Mask mask_;

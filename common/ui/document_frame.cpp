@@ -129,6 +129,7 @@ void leave_on_escape(Form& form) {
     form.on_key(Qt::Key_Escape, [&form] {
         if (form.confirm("Desea Salir ", "Entrada de Items (Producto)")) form.leave();
     });
+    form.close_like(Qt::Key_Escape);
 }
 
 void seek_rate_on_leave(const Context& context, DateBox* date, NumberBox* rate) {

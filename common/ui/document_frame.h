@@ -79,7 +79,7 @@ private:
 /// be saved again.
 void save_once(Form& form, const std::function<void()>& save);
 
-/// Esc asks, and on Yes leaves the form.
+/// Esc asks, and on Yes leaves the form. So does a close box, should the window manager draw one.
 void leave_on_escape(Form& form);
 
 /// When the date box is left: a date outside the fiscal year keeps the focus, and any other puts its rate

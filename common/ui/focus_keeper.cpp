@@ -137,8 +137,10 @@ bool FocusKeeper::eventFilter(QObject* target, QEvent* event) {
     }
     case QEvent::Shortcut: {
         auto* button = qobject_cast<QAbstractButton*>(target);
-        return button && button->window() == form_ && !static_cast<QShortcutEvent*>(event)->isAmbiguous() &&
-               take_access_key(button);
+        if (!button || button->window() != form_ || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        press(button);
+        return true;
     }
     default: return false;
     }
@@ -149,8 +151,15 @@ bool FocusKeeper::take_key(QWidget* control, QKeyEvent* key) {
         guarded(form_, action->second);
         return true;
     }
+    // An access key reaches this far only when no control of the window owns it: it types nothing. AltGr,
+    // which some keyboards need for characters, is Ctrl with Alt on Windows.
+    const Qt::KeyboardModifiers modifiers = key->modifiers();
+    if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) && !key->text().isEmpty() &&
+        key->text().front().isPrint()) {
+        return true;
+    }
     const auto* own = dynamic_cast<SelfChecking*>(control);
-    if (own && own->moves_inside() && !(key->modifiers() & Qt::ControlModifier)) return false;
+    if (own && own->moves_inside() && !(modifiers & Qt::ControlModifier)) return false;
 
     auto* button = qobject_cast<QPushButton*>(control);
     switch (key->key()) {
@@ -190,10 +199,14 @@ bool FocusKeeper::take_click(QMouseEvent* click) {
     return interrupted_;
 }
 
-bool FocusKeeper::take_access_key(QAbstractButton* button) {
+void FocusKeeper::press(QAbstractButton* button) {
     if (button == form_->focusWidget() || may_leave(Leave::access_key)) {
         focus_on(button);
         button->click();
     }
-    return true;
+}
+
+void FocusKeeper::act_on(Qt::Key key) {
+    if (const auto action = key_actions_.find(key); action != key_actions_.end())
+        guarded(form_, action->second);
 }

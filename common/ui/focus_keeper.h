@@ -51,6 +51,10 @@ public:
     void on_enter(QWidget* control, std::function<void()> action);
 
     void move(Leave how);
+    /// Clicks the button as its access key would, once the control that has the focus may be left.
+    void press(QAbstractButton* button);
+    /// Does what the form gives that key to do, if anything.
+    void act_on(Qt::Key key);
     /// The next or previous control that can take the focus, in the order of the form's layouts.
     QWidget* neighbour(QWidget* control, bool forward) const;
     /// The keyboard visits what these hold, in this order.
@@ -60,7 +64,6 @@ private:
     bool eventFilter(QObject* target, QEvent* event) override;
     bool take_key(QWidget* control, QKeyEvent* key);
     bool take_click(QMouseEvent* click);
-    bool take_access_key(QAbstractButton* button);
     bool may_leave(Leave how);
 
     QWidget* form_;

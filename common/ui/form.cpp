@@ -4,10 +4,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
+
+constexpr Qt::WindowStates enlarged = Qt::WindowMaximized | Qt::WindowFullScreen;
 
 const char* style_name(Frame frame) {
     static constexpr std::array names{"none", "themed", "nom", "heavy", "modulo"};
@@ -60,7 +64,7 @@ private:
 } // namespace
 
 Form::Form(QWidget* parent, const Look& look)
-    : QDialog(parent, window_flags(look)), close_box_(look.close_box) {
+    : QDialog(parent, window_flags(look)), close_box_(look.close_box), movable_(look.movable) {
     const bool modulo = look.frame == Frame::modulo;
     setObjectName(look.name);
     setWindowTitle(modulo ? "       MODULO : Inventarios" : look.caption);
@@ -114,6 +118,7 @@ void Form::setVisible(bool visible) {
         if (!testAttribute(Qt::WA_Resized)) resize(sizeHint().boundedTo(room.size() - QSize(16, 40)));
         // Its own placing guesses at the window frames, and lands well above the centre.
         if (!testAttribute(Qt::WA_Moved)) move(room.center() - rect().center() - QPoint(0, 16));
+        if (!movable_) placed_ = QRect(pos(), size());
         if (!focusWidget() || !focusWidget()->isEnabled()) focus_on(keeper_->neighbour(nullptr, true));
     }
     QDialog::setVisible(visible);
@@ -124,15 +129,56 @@ void Form::show_over_parent() {
     show();
 }
 
+void Form::close_like(QAbstractButton* button) {
+    way_out_ = [this, button = QPointer(button)] {
+        if (button && button->isEnabled() && button->isVisibleTo(this)) keeper_->press(button);
+    };
+}
+
+void Form::close_like(Qt::Key key) {
+    way_out_ = [this, key] { keeper_->act_on(key); };
+}
+
 void Form::closeEvent(QCloseEvent* event) {
     event->ignore();
     // Under a notice the form is still at work, and must not be destroyed.
-    if (close_box_ && !notice_holds_input()) done(Rejected);
+    if (notice_holds_input()) return;
+    // Once the window system's request has been dealt with: a form closed within it would not be destroyed,
+    // and its tables would stay open.
+    if (close_box_) {
+        QTimer::singleShot(0, this, [this] { done(Rejected); });
+    } else if (way_out_ && !close_asked_) {
+        close_asked_ = true;
+        QTimer::singleShot(0, this, [this] {
+            close_asked_ = false;
+            way_out_();
+        });
+    }
+}
+
+void Form::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && (windowState() & enlarged))
+        QTimer::singleShot(0, this, [this] { setWindowState(windowState() & ~enlarged); });
+}
+
+// Back to its place when the window manager has dragged it away. One that it has maximised instead goes back
+// there with its normal state, and would keep the maximised size if it were moved meanwhile.
+void Form::moveEvent(QMoveEvent* event) {
+    QDialog::moveEvent(event);
+    const auto dragged = [this] {
+        return placed_ && placed_->size() == size() && pos() != placed_->topLeft();
+    };
+    if (dragged()) {
+        QTimer::singleShot(0, this, [this, dragged] {
+            if (dragged()) move(placed_->topLeft());
+        });
+    }
 }
 
 // A form without a title bar is dragged by its background.
 void Form::mousePressEvent(QMouseEvent* /*event*/) {
-    if (windowFlags() & Qt::FramelessWindowHint) windowHandle()->startSystemMove();
+    if ((windowFlags() & Qt::FramelessWindowHint) && movable_) windowHandle()->startSystemMove();
 }
 
 // Reached only when the control that has the focus is disabled or hidden; the user's moves go through the

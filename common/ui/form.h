@@ -24,10 +24,11 @@ struct Look {
     Band band = Band::none;
     bool title_bar = true;
     bool close_box = false;
+    bool movable = true;
 };
 
 /// A window of either program: framed, centred, and closed only by its own buttons. Esc does nothing
-/// unless the form gives it an action.
+/// unless the form gives it an action. It cannot be maximised, whatever the window manager offers.
 class Form : public QDialog {
 public:
     Form(QWidget* parent, const Look& look);
@@ -60,11 +61,24 @@ public:
     /// Closes the form.
     void leave() { done(Accepted); }
 
+    /// A window without a close box may still be given one by the window manager. Closing it then does what
+    /// this button does, checks of the box that is left included, and nothing while the button is disabled.
+    void close_like(QAbstractButton* button);
+    /// The same, as that key does.
+    void close_like(Qt::Key key);
+    /// The button, after `close_like`.
+    Button* way_out(Button* button) {
+        close_like(button);
+        return button;
+    }
+
     void setVisible(bool visible) override;
 
 private:
     void reject() override {}
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
@@ -73,4 +87,8 @@ private:
     QHBoxLayout* band_ = row({});
     FocusKeeper* keeper_ = new FocusKeeper(this);
     bool close_box_;
+    bool movable_;
+    std::optional<QRect> placed_; ///< where a form that cannot be moved stays, and its size then
+    std::function<void()> way_out_;
+    bool close_asked_ = false; ///< so that a second click on the close box does not ask twice
 };

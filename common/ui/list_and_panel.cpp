@@ -28,6 +28,7 @@ ListAndPanel::ListAndPanel(Form& form, GridView* list, const Items& panel_conten
     auto* shape = panel({title_, column(panel_contents), row({stretch, save_, cancel})}, "shape_mar");
     form.add_to_body({shape});
     form.add_to_band({add, modify, remove, print_, stretch, exit});
+    form.close_like(exit);
 
     states_.enable({list, add, modify, print_, exit}, {Operation::none});
     states_.enable({remove}, actions.remove ? std::vector{Operation::none} : std::vector<Operation>{});

@@ -21,5 +21,6 @@ TextBox* LookupForm::add_search(const SearchBox& box, std::function<void(const Q
 Button* LookupForm::add_exit(const QString& name, const Face& face) {
     auto* button = new Button(name, face, [this] { done(Rejected); });
     add_to_band({stretch, button});
+    close_like(button);
     return button;
 }

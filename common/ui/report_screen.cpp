@@ -12,8 +12,14 @@ ExportNotices ExportNotices::of_summary() {
 }
 
 ReportScreen::ReportScreen(Globals& globals, QWidget* main_window, const QString& name,
-                           const QString& caption)
-    : ReportScreen(globals, main_window, {name, caption, caption, Frame::nom, Band::footer}) {}
+                           const QString& caption, Placing placing)
+    : ReportScreen(globals, main_window,
+                   {.name = name,
+                    .caption = caption,
+                    .heading = caption,
+                    .frame = Frame::nom,
+                    .band = Band::footer,
+                    .movable = placing == Placing::movable}) {}
 
 ReportScreen::ReportScreen(Globals& globals, QWidget* main_window, const QString& name,
                            const QString& caption, const QString& title, WithoutTitleBar)
@@ -45,13 +51,17 @@ void ReportScreen::add_picture_buttons(RunFace face, std::function<void()> run,
         add_to_band(
             {new Button("CMD_XLS", hover_face("&Excel", "excel.bmp", "Grabar"), std::move(export_sheet))});
     }
-    add_to_band({new Button("CMD_NOK", hover_face("&Cancelar", "vur_bcancelar.bmp"), [this] { leave(); })});
+    auto* close = new Button("CMD_NOK", hover_face("&Cancelar", "vur_bcancelar.bmp"), [this] { leave(); });
+    add_to_band({close});
+    close_like(close);
 }
 
 void ReportScreen::add_captioned_buttons(const Items& buttons) {
     add_to_band({stretch});
     add_to_band(buttons);
-    add_to_band({new Button("Command1", {"&Salir", "vur_salir_.bmp"}, [this] { leave(); })});
+    auto* close = new Button("Command1", {"&Salir", "vur_salir_.bmp"}, [this] { leave(); });
+    add_to_band({close});
+    close_like(close);
 }
 
 void ReportScreen::export_workbook(const sheet::Workbook& workbook, const ExportNotices& notices) {

@@ -20,7 +20,9 @@ struct ExportNotices {
 
 class ReportScreen : public Screen {
 protected:
-    ReportScreen(Globals& globals, QWidget* main_window, const QString& name, const QString& caption);
+    enum class Placing { movable, fixed };
+    ReportScreen(Globals& globals, QWidget* main_window, const QString& name, const QString& caption,
+                 Placing placing = Placing::movable);
     /// For the screens that show their title in a label of their own instead of a title bar.
     static constexpr struct WithoutTitleBar {
     } without_title_bar{};

@@ -58,7 +58,8 @@ public:
                              .frame = Frame::heavy,
                              .band = Band::footer,
                              .title_bar = false,
-                             .close_box = true}),
+                             .close_box = true,
+                             .movable = false}),
           root_(root),
           companies_(live_companies(root)) {
         years_->setFixedWidth(130);

@@ -26,6 +26,7 @@ UpkeepForm::UpkeepForm(QWidget* chooser, const QString& name, const QString& cap
                               " está trabajando en RED de Computadoras, deben abandonar los demas usuarios.");
     network->setMinimumWidth(form_width);
     add_to_body({panel({heading, network})});
+    close_like(cancel_);
 }
 
 bool UpkeepForm::run() {

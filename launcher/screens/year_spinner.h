@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/ui/boxes.h"
-#include "common/ui/notice.h"
 
 /// A year from 1900 to 2100, or 0 for none. Any four digits can be typed, so that a wrong year is refused
 /// with a reason instead of half taken.
@@ -14,7 +13,7 @@ public:
     bool may_leave(Leave how) override {
         if (!Spinner::may_leave(how)) return false;
         if (year() == 0 || (year() >= first_year && year() <= last_year)) return true;
-        passing_notice(QString("El año debe estar entre %1 y %2.").arg(first_year).arg(last_year));
+        refuse(QString("El año debe estar entre %1 y %2.").arg(first_year).arg(last_year));
         selectAll();
         return false;
     }

@@ -1,9 +1,11 @@
 #include "tests/driver/clerk.h"
 
+#include "common/ui/focus_keeper.h"
 #include "common/ui/grid_view.h"
 #include "platform/print/output/preview_window.h"
 #include "platform/print/output/printing.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -23,6 +25,72 @@ QString picture_path(const QString& file) {
     if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     return QDir(folder).filePath(file.arg(QString(test->name()).replace('/', '-')));
+}
+
+/// The layouts that hold a control, from the window's own down to the one in which it stands.
+using Holders = std::vector<std::pair<const QLayout*, int>>;
+
+void find_holders(const QLayout* layout, Holders& holders, std::map<const QWidget*, Holders>& found) {
+    for (int at = 0; at < layout->count(); ++at) {
+        QLayoutItem* item = layout->itemAt(at);
+        holders.emplace_back(layout, at);
+        if (const QWidget* widget = item->widget()) {
+            found[widget] = holders;
+            if (widget->layout()) find_holders(widget->layout(), holders, found);
+        } else if (item->layout()) {
+            find_holders(item->layout(), holders, found);
+        }
+        holders.pop_back();
+    }
+}
+
+/// Above, or on the same line and to the left.
+bool reads_before(QRect a, QRect b) {
+    const bool same_line = a.top() < b.bottom() && b.top() < a.bottom();
+    return same_line ? a.left() < b.left() : a.top() < b.top();
+}
+
+/// Where Tab leads against the order in which the window reads, if anywhere. Tab goes round, so the round
+/// begins at the control that reads first. Side by side, what stands on the left comes first.
+QString tab_against_reading(QWidget* window) {
+    const FocusKeeper* keeper = nullptr;
+    for (QObject* child : window->children()) {
+        if (const auto* found = dynamic_cast<const FocusKeeper*>(child)) keeper = found;
+    }
+    if (!keeper || !window->layout()) return {};
+    std::vector<QWidget*> round;
+    for (QWidget* control = keeper->neighbour(nullptr, true);
+         control && std::ranges::find(round, control) == round.end();
+         control = keeper->neighbour(control, true)) {
+        round.push_back(control);
+    }
+    std::map<const QWidget*, Holders> holders;
+    Holders outermost;
+    find_holders(window->layout(), outermost, holders);
+    const auto place = [window](const QWidget* control) {
+        return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+    };
+    const auto before = [&](const QWidget* a, const QWidget* b) {
+        const Holders& of_a = holders[a];
+        const Holders& of_b = holders[b];
+        const auto [in_a, in_b] = std::ranges::mismatch(of_a, of_b);
+        const auto* side_by_side = in_a != of_a.end() && in_b != of_b.end()
+                                       ? qobject_cast<const QHBoxLayout*>(in_a->first)
+                                       : nullptr;
+        return side_by_side ? in_a->second < in_b->second : reads_before(place(a), place(b));
+    };
+    const auto first = std::ranges::find_if(round, [&](const QWidget* control) {
+        return std::ranges::none_of(round, [&](const QWidget* other) { return before(other, control); });
+    });
+    if (first == round.end()) return {};
+    std::ranges::rotate(round, first);
+    for (size_t at = 0; at < round.size(); ++at) {
+        for (size_t later = at + 1; later < round.size(); ++later) {
+            if (before(round[later], round[at]))
+                return round[at]->objectName() + " comes before " + round[later]->objectName();
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -79,6 +147,8 @@ void Clerk::inspect(QWidget* window) {
                  .arg(window->width())
                  .arg(window->height()));
     }
+    if (const QString against = tab_against_reading(window); !against.isEmpty())
+        fail(QString("In %1, Tab does not follow the screen: %2").arg(window->objectName(), against));
     photograph(window->objectName());
 }
 
@@ -174,7 +244,12 @@ void Clerk::type(const QString& keys) {
 
 void Clerk::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     working_window();
-    send_key(key, key == Qt::Key_Space ? " " : "", modifiers);
+    // The keyboard gives Alt with a letter or digit its character too.
+    const bool character = (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9);
+    const QString text = key == Qt::Key_Space                         ? " "
+                         : character && (modifiers & Qt::AltModifier) ? QString(QChar(key).toLower())
+                                                                      : "";
+    send_key(key, text, modifiers);
 }
 
 void Clerk::click_at(QWidget* widget, QPoint point, Qt::MouseButton button) {
@@ -243,6 +318,24 @@ void Clerk::choose(const QString& option) {
         return press(Qt::Key_Return);
     }
     fail("The pop-up has no option " + option);
+}
+
+void Clerk::close_window() {
+    act([target = QPointer(working_window()->windowHandle())] {
+        if (target) target->close();
+    });
+}
+
+void Clerk::maximise_window() {
+    act([window = QPointer(working_window())] {
+        if (window) window->setWindowState(Qt::WindowMaximized);
+    });
+}
+
+void Clerk::move_window(QPoint by) {
+    act([window = QPointer(working_window()), by] {
+        if (window) window->move(window->pos() + by);
+    });
 }
 
 void Clerk::close_box(const QString& text, const QString& title, Icon icon, std::optional<bool> answer) {

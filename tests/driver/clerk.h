@@ -3,6 +3,9 @@
 // Works a program as its user would: real key and mouse events into the window in front, controls found by
 // name, real message boxes read and answered. A box that the test does not expect fails it at the next step.
 //
+// Each framed window in front must fit the screen, and Tab must visit its controls in the order in which it
+// reads: top to bottom, and left to right along a line or across columns.
+//
 // With PICTURES_FOLDER set in the environment, each window that a test sees is saved there as PNG and each
 // printed report as PDF.
 
@@ -68,6 +71,14 @@ public:
     void double_click_cell(int row, int column, const QString& grid = "Grid1");
     /// Chooses an option of the open pop-up by its text.
     void choose(const QString& option);
+
+    // What a window manager may offer even where the program asks it not to.
+
+    /// The close box.
+    void close_window();
+    void maximise_window();
+    /// Drags the window by its title bar.
+    void move_window(QPoint by);
 
     // Message boxes and reports.
 

@@ -123,7 +123,7 @@ TEST_F(Launcher, CreatesACompanyFromTheKeyboardAfterItsChecks) {
     accept();
     clerk.expect_message("Seleccione el año", title, Icon::information);
     clerk.type("3000");
-    EXPECT_THAT(clerk.notice(), HasText("entre 1900 y 2100"));
+    clerk.expect_message("El año debe estar entre 1900 y 2100.", "Dato no válido", Icon::exclamation);
     clerk.type("2014");
     clerk.pick("cmbPeriodo", "Julio   - Junio");
     accept();
@@ -434,4 +434,16 @@ TEST_F(Launcher, AYearOfNoKnownTypeCanBeNeitherEditedNorFollowed) {
     }
     EXPECT_EQ(records(), before);
     clerk.click("Command3");
+}
+
+TEST_F(Launcher, AnUpkeepFormThatAWindowManagerGivesACloseBoxIsCancelledByIt) {
+    start();
+    clerk.click("CMD_Add_Emp");
+    clerk.fill("txtempresa", "MINERA ILLIMANI");
+    clerk.maximise_window();
+    EXPECT_FALSE(clerk.front_window()->isMaximized());
+    clerk.close_window();
+    EXPECT_EQ(clerk.window(), "main1p");
+    EXPECT_EQ(clerk.focus(), "Grid1");
+    EXPECT_THAT(records(), IsEmpty());
 }

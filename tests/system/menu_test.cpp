@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QMessageBox>
 #include <QToolButton>
 
 namespace {
@@ -37,6 +38,10 @@ protected:
         EXPECT_EQ(enabled_ways(), 0U);
         EXPECT_TRUE(clerk.front_window()->focusWidget());
         close_screen();
+        expect_closed();
+    }
+
+    void expect_closed() {
         ASSERT_EQ(clerk.window(), "main");
         EXPECT_EQ(enabled_ways(), toolbar_screens.size() + 2);
         // The year-end screens could not open after one that kept a table.
@@ -65,6 +70,62 @@ TEST_F(Menu, EveryOptionOpensItsScreenOnAnEmptyYear) {
 TEST_F(Menu, EveryOptionOpensItsScreenOnAYearWithData) {
     trade_for_a_year();
     visit_every_screen();
+}
+
+// As under a window manager that draws what the screens ask it not to.
+TEST_F(Menu, ACloseBoxLeavesAScreenAsItsOwnWayOutAndNoScreenGrowsOrMovesWhereItMayNot) {
+    const QStringList fixed{"in_kardex", "in_scontrolada", "in_consulta", "in_rkard", "in_catys", "in_scate"};
+    for (const MenuOption& option : menu_options) {
+        SCOPED_TRACE(option.screen);
+        choose_option(option.screen);
+        const QRect placed = clerk.front_window()->geometry();
+        clerk.maximise_window();
+        EXPECT_EQ(clerk.front_window()->geometry(), placed);
+        clerk.move_window({60, 40});
+        if (fixed.contains(QString(option.screen))) {
+            EXPECT_EQ(clerk.front_window()->geometry(), placed);
+        }
+
+        clerk.close_window();
+        // The document screens ask first, as Esc does there.
+        if (qobject_cast<QMessageBox*>(clerk.front_window())) {
+            clerk.answer_no("Desea Salir ", "Entrada de Items (Producto)");
+            ASSERT_EQ(clerk.window(), option.screen);
+            clerk.close_window();
+            say_yes();
+        }
+        ASSERT_NO_FATAL_FAILURE(expect_closed());
+    }
+    choose_option("padsalir");
+    clerk.close_window();
+    EXPECT_EQ(clerk.exit_status(), back_to_chooser);
+}
+
+TEST_F(Menu, ACloseBoxDoesNothingWhileTheScreensWayOutIsBarred) {
+    choose_option("in_cate");
+    clerk.click("cmd_add");
+    clerk.close_window();
+    EXPECT_EQ(clerk.window(), "in_cate");
+    EXPECT_TRUE(clerk.visible("shape_mar"));
+    clerk.click("CMD_NOK");
+    clerk.close_window();
+    expect_closed();
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Menu, ALookUpsCloseBoxIsItsSalirAndTheLookUpStaysInPlace) {
+    choose_option("in_item3");
+    clerk.click("cmd_add"); // which asks for the category first
+    ASSERT_EQ(clerk.window(), "in_bcatei");
+    const QRect placed = clerk.front_window()->geometry();
+    clerk.move_window({50, 30});
+    EXPECT_EQ(clerk.front_window()->geometry(), placed);
+    clerk.close_window();
+    EXPECT_EQ(clerk.window(), "in_item3");
+    EXPECT_TRUE(clerk.enabled("CMD_OK"));
 }
 
 } // namespace

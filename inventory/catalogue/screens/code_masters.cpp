@@ -28,5 +28,6 @@ std::optional<IN_CATE> choose_category(const Context& caller, const QString& nam
     auto master = categories();
     master.look.name = name;
     master.look.frame = Frame::themed;
+    master.look.movable = false;
     return MasterLookup<IN_CATE>(caller, master).choose();
 }

@@ -51,7 +51,7 @@ public:
              grid_});
         add_to_band({new Button("Command2", {"&Reporte", "vur_ver3.bmp"}, [this] { report(); }), stretch,
                      new Button("Command1", {"&Grabar", "vur_grabar.bmp"}, [this] { save(); }),
-                     new Button("Command5", {"&Cancelar", "vur_cancel1.bmp"}, [this] { leave(); })});
+                     way_out(new Button("Command5", {"&Cancelar", "vur_cancel1.bmp"}, [this] { leave(); }))});
         search_with(name_box_, code_box_, first_named);
         search_with(code_box_, name_box_, first_coded);
         dress_grid();

@@ -82,8 +82,9 @@ std::optional<QString> choose_item_for_sale(const Context& caller) {
 
 std::optional<QString> choose_item_for_modification(const Context& caller) {
     constexpr int unit_column = 3;
-    ItemLookup lookup(caller, {.name = "in_bcta", .caption = QString(65, ' ') + "LISTADO DE ITEMS "},
-                      quantity_columns(), all_items(caller.tables));
+    ItemLookup lookup(
+        caller, {.name = "in_bcta", .caption = QString(65, ' ') + "LISTADO DE ITEMS ", .movable = false},
+        quantity_columns(), all_items(caller.tables));
     lookup.list->setObjectName("Grid2");
     lookup.add_searches(items_named, "Nombre Cuenta", "Código");
     lookup.add_exit("cmd_salir", {exit_face.caption, exit_face.picture, "Cancela Búsqueda"});

@@ -30,6 +30,7 @@ struct CategoryBoxes {
 
 Master<IN_SCATE> of_all_categories() {
     auto master = sub_categories("in_scate", "SUB CATEGORIAS");
+    master.look.movable = false;
     master.columns = {{"Cod. Categ.", 8, &IN_SCATE::no_cate, number_mask},
                       {"Nombre Categoria", 40, &IN_SCATE::nom_cate},
                       {"Cod. Sub Categ.", 8, &IN_SCATE::no_scate, number_mask},
@@ -96,6 +97,7 @@ ScreenMaker sub_category_screen() {
 std::optional<IN_SCATE> choose_sub_category(const Context& caller, const IN_CATE& category) {
     auto master = sub_categories("in_bscatei", "SUB CATEGORIA");
     master.look.frame = Frame::themed;
+    master.look.movable = false;
     master.columns = {{"Cod. Sub-Categ.", 8, &IN_SCATE::no_scate, number_mask},
                       {"Nombre Sub-Categ.", 64, &IN_SCATE::nom_scate}};
     master.modified_text = "  Datos modificados  ";

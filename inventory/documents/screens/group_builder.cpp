@@ -57,7 +57,8 @@ private:
         add_to_band({new Button("cmd_print", {"&Visualizar Personal Seleccionado", "vur_ver_1.bmp"},
                                 [this] { preview_then_print(context_, group_list(group_, date_)); }),
                      stretch, accept_,
-                     new Button("cmd_cancel", {"&Cancelar", "vur_cancel1.bmp"}, [this] { done(Rejected); })});
+                     way_out(new Button("cmd_cancel", {"&Cancelar", "vur_cancel1.bmp"},
+                                        [this] { done(Rejected); }))});
     }
 
     void show_group() {

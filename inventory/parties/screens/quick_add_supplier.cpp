@@ -23,9 +23,9 @@ public:
             rows.push_back({QString(declared.label).remove(" :"), boxes_.back()});
         }
         add_to_band({fields(rows)});
-        add_to_body(
-            {row({stretch, new Button("cmd_ok", {"&Aceptar", "vur_aceptar1.bmp"}, [this] { save(); }),
-                  new Button("cmd_salir", {"&Salir", "vur_salir_.bmp"}, [this] { done(Rejected); })})});
+        add_to_body({row(
+            {stretch, new Button("cmd_ok", {"&Aceptar", "vur_aceptar1.bmp"}, [this] { save(); }),
+             way_out(new Button("cmd_salir", {"&Salir", "vur_salir_.bmp"}, [this] { done(Rejected); }))})});
         focus_on(boxes_.front());
     }
 

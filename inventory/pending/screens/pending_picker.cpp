@@ -38,7 +38,11 @@ NumberBox* shown_number(const QString& name) {
 class Picker : public Form {
 public:
     Picker(const Context& caller, PendingKind kind, const Wording& wording)
-        : Form(caller.form, {wording.name, {}, wording.heading, Frame::modulo, Band::footer}),
+        : Form(caller.form, {.name = wording.name,
+                             .heading = wording.heading,
+                             .frame = Frame::modulo,
+                             .band = Band::footer,
+                             .movable = false}),
           context_(caller.within(*this)),
           kind_(kind),
           searched_(shown_number(wording.searched.name)),
@@ -54,8 +58,9 @@ public:
         auto* search =
             new Button("Cmd_bp", {.picture = "find_18.bmp", .tooltip = "Buscar"}, [this] { load(); });
         add_to_body({row({wording.searched.label, searched_, search, stretch}), panel({fields(loaded)})});
-        add_to_band({stretch, accept_,
-                     new Button("cmd_salir", {"&Salir", "vur_salir_.bmp"}, [this] { done(Rejected); })});
+        add_to_band({stretch, accept_, way_out(new Button("cmd_salir", {"&Salir", "vur_salir_.bmp"}, [this] {
+                         done(Rejected);
+                     }))});
         accept_->setEnabled(false);
     }
 

@@ -10,7 +10,7 @@ const QString dates_title = QStringLiteral("Fechas para el Reporte");
 class KardexSummaryScreen : public ReportScreen {
 public:
     KardexSummaryScreen(Globals& globals, QWidget* main_window)
-        : ReportScreen(globals, main_window, "in_rkard", "Resumen del Kardex") {
+        : ReportScreen(globals, main_window, "in_rkard", "Resumen del Kardex", Placing::fixed) {
         add_to_body({period_panel(dates_title)});
         add_picture_buttons(
             RunFace::accept, [this] { print(); }, [this] { export_sheet(); });
@@ -34,7 +34,7 @@ private:
 class PeriodBalanceScreen : public ReportScreen {
 public:
     PeriodBalanceScreen(Globals& globals, QWidget* main_window)
-        : ReportScreen(globals, main_window, "in_catys", "Reportes") {
+        : ReportScreen(globals, main_window, "in_catys", "Reportes", Placing::fixed) {
         tables.open<IN_CATE, IN_SCATE>();
         std::vector<Choice> choices;
         for (const IN_CATE& category : category_choices(tables))

@@ -18,7 +18,7 @@ struct Variant {
 class KardexScreen : public ReportScreen {
 public:
     KardexScreen(Globals& globals, QWidget* main_window, const Variant& variant)
-        : ReportScreen(globals, main_window, variant.name, kardex_title), variant_(variant) {
+        : ReportScreen(globals, main_window, variant.name, kardex_title, Placing::fixed), variant_(variant) {
         item_.on_typed([this](const QString& code) { item_.show(item_coded(tables, code)); });
         item_.on_looked_up([this](const ItemChoice::Found& item) {
             if (item) focus_on(txtFecha1);

@@ -16,7 +16,7 @@ NumberBox* figure_box(const QString& name, Mask mask) {
 class StockQueryScreen : public ReportScreen {
 public:
     StockQueryScreen(Globals& globals, QWidget* main_window)
-        : ReportScreen(globals, main_window, "in_consulta", "EXISTENCIA DE SALDOS") {
+        : ReportScreen(globals, main_window, "in_consulta", "EXISTENCIA DE SALDOS", Placing::fixed) {
         item_.on_typed([this](const QString& code) { take_typed(code); });
         item_.on_looked_up([this](const ItemChoice::Found& item) { show_figures(item); });
 

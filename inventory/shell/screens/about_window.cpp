@@ -20,7 +20,7 @@ void show_about_window(QWidget* main_window) {
     about->add_to_body({row({subtitle("Acerca de TOL-VUR "), stretch, new Button("Command3", cross, close)}),
                         row({picture_label("acerca_de.bmp", 128),
                              column({stretch, product, "Versión :   09.16.2303", stretch})})});
-    about->add_to_band({stretch, accept});
+    about->add_to_band({stretch, about->way_out(accept)});
     focus_on(accept);
     about->show();
 }

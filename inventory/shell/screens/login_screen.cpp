@@ -22,9 +22,10 @@ LoginScreen::LoginScreen(Globals& globals, QWidget* main_window, Date working_da
     boxes->addWidget(hint, 1, 2, 2, 1);
     boxes->setRowMinimumHeight(3, 36);
     add_to_body({row({picture_label("candado_llave_116.bmp", 110), boxes})});
-    add_to_band(
-        {stretch, new Button("CMD_ACEPTAR", {"&Aceptar", "vur_5ok_24a.bmp", "Aceptar"}, [this] { log_in(); }),
-         new Button("CMD_CANCELAR", {"&Cancelar", "vur_5cancel_24a.bmp", "Cancelar"}, [this] { leave(); })});
+    add_to_band({stretch,
+                 new Button("CMD_ACEPTAR", {"&Aceptar", "vur_5ok_24a.bmp", "Aceptar"}, [this] { log_in(); }),
+                 way_out(new Button("CMD_CANCELAR", {"&Cancelar", "vur_5cancel_24a.bmp", "Cancelar"},
+                                    [this] { leave(); }))});
 
     on_leave(date_, [this](Leave) {
         if (refused(check_working_date(this->globals.year(), date_->date()))) return false;

@@ -14,9 +14,10 @@ public:
             {row({picture_label("usuario_.bmp", 72), fields({{"Nombre de usuario :", name_},
                                                              {"Contraseña :", password_},
                                                              {"Confirmar contraseña :", confirmation_}})})});
-        add_to_band(
-            {stretch, new Button("Cmd_Ok", hover_face("&Aceptar", "vur_baceptar1.bmp"), [this] { add(); }),
-             new Button("Cmd_nOk", hover_face("&Cancelar", "vur_bcancelar.bmp"), [this] { leave(); })});
+        add_to_band({stretch,
+                     new Button("Cmd_Ok", hover_face("&Aceptar", "vur_baceptar1.bmp"), [this] { add(); }),
+                     way_out(new Button("Cmd_nOk", hover_face("&Cancelar", "vur_bcancelar.bmp"),
+                                        [this] { leave(); }))});
         tables.open<USUARIO>();
     }
 

@@ -21,8 +21,9 @@ public:
                  {row({subtitle("Usuario Seleccionado:"), name_, number_, stretch}), subtitle("OPCIONES:"),
                   "Para habilitar ó deshabilitar las diferentes opciones marque en la CASILLA DE VERIFICACION.",
                   options_, row({mark_all_, apply_, stretch})})})});
-        add_to_band({stretch, new Button("cmd_acepta", {"&Guardar", "vur_disquete.bmp"}, [this] { save(); }),
-                     new Button("cmd_cancela", {"&Cancelar", "vur_cancelar.bmp"}, [this] { leave(); })});
+        add_to_band(
+            {stretch, new Button("cmd_acepta", {"&Guardar", "vur_disquete.bmp"}, [this] { save(); }),
+             way_out(new Button("cmd_cancela", {"&Cancelar", "vur_cancelar.bmp"}, [this] { leave(); }))});
         mark_all_->setEnabled(false);
         apply_->setEnabled(false);
 

@@ -45,7 +45,7 @@ public:
         add_to_band(
             {stretch,
              new Button("CMDCopy_ahora", {form.copy_caption, "vur_respaldo.bmp"}, [this] { copy_now(); }),
-             later_});
+             way_out(later_)});
 
         name_box_->setText(backup_.name() + backup_.extension());
         options_->on_change([this] { sw_opcion(); });

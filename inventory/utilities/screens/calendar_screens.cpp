@@ -50,7 +50,8 @@ protected:
                        [this] { print_and_leave(); }),
             new Button("cmdPsetup", hover_face("Im&presora", "vur_belegiri.bmp", "Configura Impresora"),
                        [this] { print::set_up_printer(this); }),
-            new Button("Cmd_salir", hover_face("&Salir", "vur_bsalir2.bmp", "Salir "), [this] { leave(); }),
+            way_out(new Button("Cmd_salir", hover_face("&Salir", "vur_bsalir2.bmp", "Salir "),
+                               [this] { leave(); })),
         });
 
         const ProgressNotice notice(processing);

@@ -18,9 +18,10 @@ public:
                      {"Tipo de Ingreso", type_}}),
              panel({paragraph(
                  "Para Inicializar el Inventario debe realizar desde el COMPUTADOR PRINCIPAL. Si está trabajando en RED de computadoras deben abandonar los demas usuarios")})});
-        add_to_band({stretch,
-                     new Button("Command1", {"&Genera Inv. Inicial", "ini_gest.gif"}, [this] { generate(); }),
-                     new Button("Command2", {"&Cancelar", "vur_cancelar.bmp"}, [this] { leave(); })});
+        add_to_band(
+            {stretch,
+             new Button("Command1", {"&Genera Inv. Inicial", "ini_gest.gif"}, [this] { generate(); }),
+             way_out(new Button("Command2", {"&Cancelar", "vur_cancelar.bmp"}, [this] { leave(); }))});
 
         tables.open<IN_TRANS, IN_GLOSA, IN_ITEMS, IN_NTRAN>(Access::exclusive);
         date_->set_value(year().fecha_ini);

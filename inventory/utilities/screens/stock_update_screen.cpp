@@ -27,7 +27,8 @@ public:
                   paragraph(
                       "Esta opción, permite actualizar los saldos.  Si existen otros USUARIOS  utilizando el \"Sistema de Inventarios\", para actualizar saldos, deberán abandonar  la RED."),
                   row({stretch, new Button("Command3", accept, [this] { recompute(); })})})});
-        add_to_band({stretch, new Button("Command1", {"&Salir", "vur_salir.bmp"}, [this] { leave(); })});
+        add_to_band(
+            {stretch, way_out(new Button("Command1", {"&Salir", "vur_salir.bmp"}, [this] { leave(); }))});
 
         tables.open<IN_ITEMS, IN_GLOSA, IN_TRANS>(Access::exclusive);
         tables.open<CN_UFV, IN_CATE, IN_SCATE>();

@@ -29,7 +29,7 @@ public:
         add_to_band(
             {stretch,
              new Button("Command3", {"&Importa Datos Ver. Act.", "vur_importa.bmp"}, [this] { import(); }),
-             new Button("Command1", {"&Cancelar", "vur_cancelar.bmp"}, [this] { leave(); })});
+             way_out(new Button("Command1", {"&Cancelar", "vur_cancelar.bmp"}, [this] { leave(); }))});
         path_->setMinimumWidth(path_width);
     }
 

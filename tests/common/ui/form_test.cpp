@@ -99,8 +99,7 @@ TEST_F(FormTest, AFullBoxMovesOnAndEscapeClosesNothing) {
 
 TEST_F(FormTest, NumbersAreTypedAsOnACalculator) {
     const std::pair<QString, QString> cases[] = {
-        {"1234", "1,234.00"}, {"1,234.5", "1,234.50"},    {".5", "0.50"}, {"7-", "-7.00"},
-        {"1x2", "12.00"},     {"12345678", "123,456.00"}, {"", "0.00"},
+        {"1234", "1,234.00"}, {"1,234.5", "1,234.50"}, {".5", "0.50"}, {"7-", "-7.00"}, {"", "0.00"},
     };
     for (const auto& [keys, display] : cases) {
         clerk.fill("amount", keys);
@@ -113,12 +112,45 @@ TEST_F(FormTest, NumbersAreTypedAsOnACalculator) {
     EXPECT_EQ(clerk.text("amount"), "129.00");
 }
 
+TEST_F(FormTest, ABoxSaysWhyItRefusesWhatWasTypedAndKeepsTheRest) {
+    struct Case {
+        const char* box;
+        QString keys;
+        QString reason;
+        QString kept;
+    };
+    const Case cases[] = {
+        {"amount", "1x", "En este campo se escriben sólo cifras y el punto decimal.", "1.00"},
+        {"amount", "1234567", "Este campo admite hasta 6 cifras antes del punto.", "123,456.00"},
+        {"amount", "1.2.", "El número ya tiene su punto decimal.", "1.20"},
+        {"checked", "AĀ", "El carácter «Ā» no se puede guardar. Escriba otro en su lugar.", "A"},
+        {"date", "32132026", "La fecha 32/13/2026 no existe: el mes va de 01 a 12.", "32/13/2026"},
+        {"date", "0103\n", "La fecha está incompleta. Escríbala como dd/mm/aaaa.", "01/03/"},
+        {"date", "01a", "La fecha se escribe con cifras, como dd/mm/aaaa.", "01//"},
+    };
+    for (const Case& refused : cases) {
+        SCOPED_TRACE(refused.keys.toStdString());
+        clerk.fill(refused.box, refused.keys);
+        clerk.expect_message(refused.reason, "Dato no válido", Icon::exclamation);
+        EXPECT_EQ(clerk.focus(), refused.box);
+        EXPECT_EQ(clerk.text(refused.box), refused.kept);
+        clerk.fill(refused.box, "");
+    }
+    clerk.fill("checked", "ABCDE");
+    clerk.click("checked");
+    clerk.type("F");
+    clerk.expect_message("Este campo admite hasta 5 caracteres.", "Dato no válido", Icon::exclamation);
+    EXPECT_EQ(clerk.text("checked"), "ABCDE");
+    EXPECT_EQ(saves, 0);
+}
+
 TEST_F(FormTest, ADateBoxIsLeftOnlyWithADateOrBlank) {
     clerk.fill("date", "5/3/16\n");
     EXPECT_EQ(clerk.text("date"), "05/03/2016");
     clerk.fill("date", "30022016");
+    clerk.expect_message("La fecha 30/02/2016 no existe: febrero de 2016 tiene 29 días.", "Dato no válido",
+                         Icon::exclamation);
     EXPECT_EQ(clerk.focus(), "date");
-    EXPECT_THAT(clerk.notice(), HasText("Fecha no válida"));
     clerk.fill("date", "");
     clerk.type("\n");
     EXPECT_EQ(clerk.focus(), "Grid1");
@@ -203,12 +235,16 @@ TEST_F(FormTest, NothingInAFormAnswersWhileANoticeHoldsTheProgram) {
 }
 
 TEST_F(FormTest, ADoubleClickDoesNotSlipPastACheck) {
+    const QString refused = "La fecha 30/02/2016 no existe: febrero de 2016 tiene 29 días.";
     clerk.fill("date", "30022016");
+    clerk.expect_message(refused, "Dato no válido", Icon::exclamation);
     const QWidget* save = clerk.find("save");
     clerk.act([save] {
         QTest::mouseDClick(save->window()->windowHandle(), Qt::LeftButton, {},
                            save->mapTo(save->window(), QPoint(8, 8)));
     });
+    clerk.expect_message(refused, "Dato no válido", Icon::exclamation);
+    clerk.expect_message(refused, "Dato no válido", Icon::exclamation);
     EXPECT_EQ(saves, 0);
     EXPECT_EQ(clerk.focus(), "date");
 }

@@ -63,6 +63,8 @@ TEST_F(FigureScreens, LimitsAreStoredCellByCellAsTyped) {
     clerk.type("10\n5\n\n30\n");
     clerk.click_cell(1, 4);
     clerk.type("x"); // a refused key must not round the third decimal away
+    clerk.expect_message("En este campo se escriben sólo cifras y el punto decimal.", "Dato no válido",
+                         Icon::exclamation);
     clerk.click_cell(2, 1);
     clerk.type("6");
     clerk.click("Command1");

@@ -315,3 +315,20 @@ TEST_F(OutgoingScreens, ASaveWaitsForAnotherUsersWriteAndMeetsTheStockItLeft) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(OutgoingScreens, AnAltKeyThatNoControlOwnsTypesNothing) {
+    open(exit_screen());
+    clerk.click("cmd_new");
+    clerk.fill("txtRef", "vaciado");
+    for (const Qt::Key key : {Qt::Key_S, Qt::Key_X, Qt::Key_7}) clerk.press(key, Qt::AltModifier);
+    EXPECT_EQ(clerk.text("txtRef"), "VACIADO");
+    EXPECT_EQ(clerk.focus(), "txtRef");
+    clerk.click_cell(0, 0);
+    clerk.press(Qt::Key_S, Qt::AltModifier);
+    EXPECT_EQ(clerk.rows()[0][0], "");
+    EXPECT_EQ(clerk.window(), "in_pedid");
+}
+
+} // namespace

@@ -141,7 +141,11 @@ TEST_F(PartyLookups, ProjectsAreSearchedByNameOrByDigitsAndAnyCanBeChosen) {
                       {21, "Escuela"}});
     look_up(choose_project, &IN_PROYECTO::no_proyec);
     EXPECT_EQ(found("Text1", " PUEN"), (QStringList{"112", "120"}));
-    EXPECT_EQ(found("Text2", "1x2"), (QStringList{"12", "112", "120"}));
+    clerk.fill("Text2", "1x");
+    clerk.expect_message("Este campo admite sólo cifras.", "Dato no válido", Icon::exclamation);
+    EXPECT_EQ(clerk.text("Text2"), "1");
+    clerk.type("2");
+    EXPECT_EQ(clerk.column(0), (QStringList{"12", "112", "120"}));
     EXPECT_EQ(clerk.text("Text1"), "");
     EXPECT_EQ(found("Text1", "presa"), QStringList{"9999"});
     EXPECT_EQ(clerk.text("Text2"), "");

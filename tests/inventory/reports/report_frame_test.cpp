@@ -60,6 +60,17 @@ TEST_F(ReportFrameTest, ThePeriodMustLieInTheYearAndNotEndBeforeItStarts) {
         EXPECT_EQ(clerk.text("txtFecha1").remove(QRegularExpression("\\D")), refused.from);
     }
 
+    // A day that does not exist keeps the box, and each button that would leave it says why.
+    const QString no_such_day = "La fecha 32/13/2026 no existe: el mes va de 01 a 12.";
+    clerk.fill("txtFecha1", "32132026");
+    clerk.expect_message(no_such_day, "Dato no válido", Icon::exclamation);
+    for (const char* button : {"CMD_OK", "CMD_XLS"}) {
+        clerk.click(button);
+        clerk.expect_message(no_such_day, "Dato no válido", Icon::exclamation);
+        EXPECT_EQ(clerk.focus(), "txtFecha1");
+        EXPECT_EQ(clerk.text("txtFecha1"), "32/13/2026");
+    }
+
     clerk.fill("txtFecha1", "31122016");
     clerk.fill("txtFecha2", "31122016");
     clerk.click("CMD_OK");
