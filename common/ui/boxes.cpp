@@ -123,6 +123,11 @@ void TextBox::keyPressEvent(QKeyEvent* key) {
     const QString reason =
         why_not(typing_, key == QKeySequence::Paste ? QApplication::clipboard()->text() : key->text());
     if (!reason.isEmpty() && !isReadOnly()) return refuse(reason);
+    if (key == QKeySequence::Paste && !isReadOnly() &&
+        text().size() - selectedText().size() + QApplication::clipboard()->text().size() > maxLength()) {
+        return refuse(QString("Lo que se quiso pegar no cabe: este campo admite hasta %1 caracteres.")
+                          .arg(maxLength()));
+    }
     // A full box moves on as its last character is typed, so this is a key typed into it later.
     if (is_printable(key) && !hasSelectedText() && text().size() >= maxLength() && !isReadOnly())
         return refuse(QString("Este campo admite hasta %1 caracteres.").arg(maxLength()));

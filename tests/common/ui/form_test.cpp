@@ -4,6 +4,7 @@
 #include "common/ui/theme.h"
 #include "tests/driver/clerk.h"
 
+#include <QClipboard>
 #include <QWindow>
 #include <QtTest/QTest>
 
@@ -140,6 +141,15 @@ TEST_F(FormTest, ABoxSaysWhyItRefusesWhatWasTypedAndKeepsTheRest) {
     clerk.click("checked");
     clerk.type("F");
     clerk.expect_message("Este campo admite hasta 5 caracteres.", "Dato no válido", Icon::exclamation);
+    EXPECT_EQ(clerk.text("checked"), "ABCDE");
+    clerk.fill("checked", "AB");
+    QApplication::clipboard()->setText("CDEF");
+    clerk.press(Qt::Key_V, Qt::ControlModifier);
+    clerk.expect_message("Lo que se quiso pegar no cabe: este campo admite hasta 5 caracteres.",
+                         "Dato no válido", Icon::exclamation);
+    EXPECT_EQ(clerk.text("checked"), "AB");
+    QApplication::clipboard()->setText("CDE");
+    clerk.press(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(clerk.text("checked"), "ABCDE");
     EXPECT_EQ(saves, 0);
 }
