@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "common/data/document_checks.h"
+#include "common/data/document_date.h"
 #include "common/data/items.h"
 #include "common/data/movement_tables.h"
 #include "common/data/next_code.h"
@@ -26,10 +27,12 @@ bool is_taken(const Tables& tables, Whole number) {
     return tables.table<Line>().find<&Line::no_p>(number).has_value();
 }
 
-Date latest_proforma_date(const Tables& tables) {
+/// Pro-formas pass on from year to year, so one of a later year, or a mistyped one, is no measure.
+Date latest_proforma_date(const Tables& tables, Period year) {
     Date latest;
     tables.table<Line>().scan([&](const Record<Line>& line) {
-        if (line.get<&Line::no_p>() != 0) latest = std::max(latest, line.get<&Line::fecha>());
+        const Date date = line.get<&Line::fecha>();
+        if (line.get<&Line::no_p>() != 0 && year.contains(date)) latest = std::max(latest, date);
     });
     return latest;
 }
@@ -80,8 +83,8 @@ Verdict check_proforma_number(Whole number) {
     return {};
 }
 
-Verdict check_proforma(const Tables& tables, PendingDocument& proforma, Decimal<2> iva_debit) {
-    const IN_GLOSA_POC& header = proforma.header;
+Verdict check_proforma(const Tables& tables, Period year, PendingDocument& proforma, Decimal<2> iva_debit) {
+    IN_GLOSA_POC& header = proforma.header;
     PendingLines& lines = proforma.lines;
     tidy(lines);
     if (!header.fecha.isValid()) return refusal_of("No existe la fecha de la PROFORMA ");
@@ -89,8 +92,11 @@ Verdict check_proforma(const Tables& tables, PendingDocument& proforma, Decimal<
     if (header.tc <= 0) return refusal_of("No existe el tipo de cambio ", "txttasa");
     if (header.nom_clie.isEmpty()) return refusal_of("No existe el nombre del cliente ");
     if (iva_debit == 0) return refusal_of("No Existe el porcentaje (%) del Crédito Fiscal ");
-    if (header.fecha < latest_proforma_date(tables))
+    if (auto outside = check_document_date(year, header.fecha, proforma_date_box)) return outside;
+    if (header.fecha < latest_proforma_date(tables, year)) {
+        header.fecha = {};
         return Refusal{"FECHA DE PROFORMA NO PERMITIDA", "ERROR", Icon::stop, proforma_date_box};
+    }
     return with_stop_icon(first_refusal({
         [&] { return check_duplicates(lines, proformas_title); },
         [&] { return check_items_exist(tables, lines); },

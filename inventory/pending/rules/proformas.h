@@ -21,8 +21,9 @@ PendingDocument brought_back(const Tables& tables, PendingDocument proforma);
 
 Verdict check_proforma_number(Whole number);
 
-/// The header, the items and their stock. A refusal may clear the line at fault, or its quantity.
-Verdict check_proforma(const Tables& tables, PendingDocument& proforma, Decimal<2> iva_debit);
+/// The header, the items and their stock. A refusal may clear the line at fault, or its quantity, or a date
+/// earlier than the latest of the year.
+Verdict check_proforma(const Tables& tables, Period year, PendingDocument& proforma, Decimal<2> iva_debit);
 
 /// What is left of the lines once queue and reserve have been counted.
 Verdict check_proforma_lines(const PendingDocument& proforma);

@@ -186,11 +186,11 @@ private:
     bool passes_checks(PendingDocument& proforma) {
         if (refused(check_proforma_number(proforma.header.no_p))) return false;
         if (proforma.header.nit == 0 && !confirm("Esta seguro del NIT 0 ?", proformas_title)) return false;
-        const Verdict verdict = check_proforma(tables, proforma, iva_debit_->decimal<2>());
+        const Verdict verdict = check_proforma(tables, globals.year(), proforma, iva_debit_->decimal<2>());
         const auto shortages =
             !verdict && controls_stock() ? cant_cola_reser(tables, proforma.lines) : std::vector<Refusal>{};
         if (!lines_.list->rows().empty()) show_lines(proforma.lines);
-        if (verdict && verdict->field == proforma_date_box) date_->set_value({});
+        if (!proforma.header.fecha.isValid()) date_->set_value({});
         for (const Refusal& shortage : shortages) refused(shortage);
         return !refused(verdict) && !refused(check_proforma_lines(proforma));
     }

@@ -203,6 +203,26 @@ TEST_F(Proformas, AreCheckedAgainAtTheSave) {
     EXPECT_EQ(stored<IN_CLIE>().size(), 2);
 }
 
+TEST_F(Proformas, AreDatedInTheYearAndOnlyThoseOfTheYearSetTheEarliestDate) {
+    begin("X", "1");
+    type_line("FLETE", "1");
+    clerk.fill("txtfe_fact", "15032061");
+    clerk.fill("txttasa", "6.97");
+    save();
+    clerk.expect_message("La fecha no corresponde al periodo   01/01/2016  -  31/12/2016",
+                         "Fecha del la nota de Entrada", Icon::stop);
+    EXPECT_EQ(std::pair(clerk.text("txtfe_fact"), clerk.focus()),
+              std::pair(QString("15/03/2061"), QString("txtfe_fact")));
+    EXPECT_TRUE(stored<IN_GLOSA_POC>().empty());
+
+    // Pro-formas pass on into the next years, a mistyped one among them.
+    add<IN_TRANS_POC>({{.no_p = 90, .fecha = {2061, 3, 15}}, {.no_p = 91, .fecha = {2017, 1, 2}}});
+    clerk.fill("txtfe_fact", "15032016");
+    save();
+    clerk.expect_message("Datos Grabados", "PROFORMA", Icon::information);
+    EXPECT_EQ(stored<IN_GLOSA_POC>().at(0).fecha, now.date());
+}
+
 TEST_F(Proformas, CountTheQueueThatAnotherProgramWritesAndTheReserve) {
     python(R"(
 import dbf, sys
