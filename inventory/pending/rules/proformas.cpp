@@ -40,9 +40,9 @@ Date latest_proforma_date(const Tables& tables, Period year) {
 /// The client step. Gives the number that the pro-forma bears.
 Whole keep_client(Write& write, const IN_GLOSA_POC& header) {
     const Table<IN_CLIE>& clients = write.table<IN_CLIE>();
-    const auto identified = clients.find_all<&IN_CLIE::no_clie, &IN_CLIE::nit>(header.no_clie, header.nit);
-    if (header.no_clie != 0 && !identified.empty()) {
-        for (const auto& client : identified) {
+    if (keeps_identified(clients, header.no_clie, header.nit)) {
+        for (const auto& client :
+             clients.find_all<&IN_CLIE::no_clie, &IN_CLIE::nit>(header.no_clie, header.nit)) {
             // The screen shows every name in capitals, which is no reason to respell a stored one.
             if (upper(client.nom_clie.trimmed()) != header.nom_clie)
                 write.set<&IN_CLIE::nom_clie>(client.record, header.nom_clie);
@@ -61,6 +61,10 @@ Whole keep_client(Write& write, const IN_GLOSA_POC& header) {
 Whole proposed_proforma_number(const Tables& tables) {
     const Whole number = next_numbers(tables).no_p;
     return is_taken(tables, number) ? 0 : number;
+}
+
+bool keeps_identified(const Table<IN_CLIE>& clients, Whole no_clie, Whole nit) {
+    return no_clie != 0 && clients.find<&IN_CLIE::no_clie, &IN_CLIE::nit>(no_clie, nit).has_value();
 }
 
 std::optional<IN_CLIE> client_with_nit(const Tables& tables, Whole nit) {

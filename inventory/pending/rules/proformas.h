@@ -16,6 +16,10 @@ Whole proposed_proforma_number(const Tables& tables);
 /// The first one in the register. NIT 0 is nobody's.
 std::optional<IN_CLIE> client_with_nit(const Tables& tables, Whole nit);
 
+/// Whether the save keeps the identified client, rather than adding one: the register has that number with
+/// that NIT.
+bool keeps_identified(const Table<IN_CLIE>& clients, Whole no_clie, Whole nit);
+
 /// A stored pro-forma as it is shown again: with today's names of client and items, and worked out anew.
 PendingDocument brought_back(const Tables& tables, PendingDocument proforma);
 

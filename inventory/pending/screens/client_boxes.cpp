@@ -37,6 +37,11 @@ void ClientBoxes::look_up() {
     focus_on(nit);
 }
 
+// F11 leaves the NIT box without its question, and the save would then register the NIT a second time.
+void ClientBoxes::settle() {
+    if (!keeps_identified(context_.tables.table<IN_CLIE>(), identified_, nit->whole())) ask_about_nit();
+}
+
 // After No the typed name stays, and the save gives it to that client.
 void ClientBoxes::ask_about_nit() {
     const auto client = client_with_nit(context_.tables, nit->whole());

@@ -21,6 +21,8 @@ public:
     void show(const QString& client_name, Whole client_nit);
     /// Empty boxes, and the number that a new client would get.
     void begin_new();
+    /// Before a save: the question of the NIT box, unless the save is to keep the client identified.
+    void settle();
 
 private:
     void identify(const IN_CLIE& client);

@@ -196,8 +196,10 @@ private:
     }
 
     void save() {
+        if (!confirm("DESEA GUARDAR LA PROFORMA?", proformas_title)) return;
+        client_.settle();
         PendingDocument proforma = on_screen();
-        if (!confirm("DESEA GUARDAR LA PROFORMA?", proformas_title) || !passes_checks(proforma)) return;
+        if (!passes_checks(proforma)) return;
         const auto saved = save_proforma(tables, proforma);
         if (refused(saved)) return show_number(next_numbers(tables).no_p);
         show_number(saved->no_p);

@@ -109,6 +109,37 @@ TEST_F(Proformas, KeepTheClientRegisterInStep) {
     EXPECT_EQ(stored<IN_CLIE>()[2].nit, 123);
 }
 
+TEST_F(Proformas, AskAtTheSaveAboutANitThatTheBoxWasLeftWithoutAsking) {
+    open(proforma_screen());
+    const auto leave_nit_by_f11 = [&](const QString& client, const QString& chosen) {
+        clerk.click("Cmd_new_Prof");
+        clerk.answer_yes("NUEVA PROFORMA...    DESEA CONTINUAR ?", "Proforma");
+        if (!chosen.isEmpty()) {
+            clerk.click("Cmd_bclie");
+            clerk.double_click_cell(0, 0);
+            ASSERT_EQ(clerk.text("TxtNO_CLIE"), chosen);
+        }
+        clerk.fill("txtrazon_s", client);
+        clerk.fill("txtno_ruc", "4455");
+        type_line("FLETE", "1");
+        save();
+    };
+    leave_nit_by_f11("ILLIMANI S.A.", "");
+    clerk.answer_no("Señores Constructora Illimani?...", "Cliente");
+    clerk.expect_message("Datos Grabados", "PROFORMA", Icon::information);
+    EXPECT_EQ(clerk.text("TxtNO_CLIE"), "7");
+    leave_nit_by_f11("OTRO", "3");
+    clerk.answer_yes("Señores ILLIMANI S.A.?...", "Cliente");
+    clerk.expect_message("Datos Grabados", "PROFORMA", Icon::information);
+
+    ASSERT_EQ(stored<IN_CLIE>().size(), 2);
+    EXPECT_EQ(std::tuple(stored<IN_CLIE>()[0].nom_clie, stored<IN_CLIE>()[1].nom_clie),
+              std::tuple("ILLIMANI S.A.", "OTRO"));
+    const auto headers = stored<IN_GLOSA_POC>();
+    EXPECT_EQ(std::tuple(headers.at(0).no_clie, headers.at(1).no_clie, headers.at(1).nom_clie),
+              std::tuple(7, 7, "ILLIMANI S.A."));
+}
+
 TEST_F(Proformas, AnAbandonedSearchForgetsTheClient) {
     add<IN_CLIE>({{.no_clie = 1, .nom_clie = "A SIN NIT"}});
     begin("", "");
