@@ -155,6 +155,7 @@ private:
         const auto [header, lines] = brought_back(tables, *picked);
         if (header.controlsin == without_stock_control) control_->choose(without_stock_control);
         show_number(header.no_p);
+        stored_rate_ = header.tc;
         date_->set_value(header.fecha);
         tasa();
         client_.show(header.nom_clie, header.nit);
@@ -203,6 +204,7 @@ private:
         const auto saved = save_proforma(tables, proforma);
         if (refused(saved)) return show_number(next_numbers(tables).no_p);
         show_number(saved->no_p);
+        stored_rate_ = saved->tc;
         client_.number->set_value(saved->no_clie);
         enter_view();
         tell("Datos Grabados", "PROFORMA", Icon::information);
@@ -211,9 +213,13 @@ private:
     void print() {
         if (!confirm("DESEA IMPRIMIR LA PROFORMA " + number_->text() + " ?", proformas_title)) return;
         if (lines_.list->rows().empty()) return;
-        preview_then_print(context(), proforma_report(on_screen(), own_company(tables)));
+        PendingDocument shown = on_screen();
+        shown.header.tc = stored_rate_;
+        preview_then_print(context(), proforma_report(shown, own_company(tables)));
     }
 
+    /// That of the pro-forma shown. The rate box shows the one of its date today, which may be none.
+    Decimal<2> stored_rate_;
     StateTable<DocumentState> states_;
     ClientBoxes client_{context()};
     LineEntry lines_{context(), lines_declaration()};

@@ -81,6 +81,23 @@ TEST_F(Proformas, AreSavedBroughtBackAndPrinted) {
                                HasText("La Paz, 15 de Marzo de 2016"), HasText("88/100 Bolivianos")));
 }
 
+TEST_F(Proformas, AreReprintedAtTheRateTheyWereSavedWith) {
+    add<IN_GLOSA_POC>(
+        {{.fecha = {2016, 3, 14}, .tc = 6.97_d, .no_p = 2, .no_poc = 1, .nom_clie = "DE PASO"}});
+    add<IN_TRANS_POC>({{.cod_prod = "CEM", .cantidad = 1, .pvtasd_bs = 50, .pvta_bs = 50, .no_p = 2}});
+    open(proforma_screen());
+    clerk.click("Cmd_Buscar");
+    clerk.answer_yes("BUSCAR PROFORMA, LOS DATOS ACTUALES NO SE GUARDARAN...    DESEA CONTINUAR ?",
+                     "Proforma");
+    clerk.click("Cmd_bp");
+    clerk.double_click_cell(0, 0);
+    clerk.click("cmd_ok");
+    EXPECT_EQ(clerk.text("txttasa"), "0.00") << "there is no rate of that day";
+    clerk.click("Cmd_Print");
+    clerk.answer_yes("DESEA IMPRIMIR LA PROFORMA 2 ?", "PROFORMAS");
+    EXPECT_THAT(clerk.take_report("FC_P").simplified(), HasText("Tipo de cambio 6.97"));
+}
+
 TEST_F(Proformas, KeepTheClientRegisterInStep) {
     const QString question = "Señores Constructora Illimani?...";
     begin("X", "4455");
