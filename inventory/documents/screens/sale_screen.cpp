@@ -72,7 +72,7 @@ private:
         if (!confirm_proforma_search(*this)) return;
         begin_new();
         const auto proforma = pick_proforma(context());
-        if (!proforma) return;
+        if (!proforma) return lines->set_rows({});
         if (proforma->header.no_venta > 0) return show_sale_of(proforma->header);
 
         proforma_ = proforma->header.no_p;

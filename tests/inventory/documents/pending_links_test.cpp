@@ -307,7 +307,10 @@ TEST_F(PendingLinks, AProformaSearchLeftEmptiesTheSale) {
     clerk.answer_yes("BUSCAR PROFORMA, LOS DATOS ACTUALES NO SE GUARDARAN...    DESEA CONTINUAR ?",
                      "Proforma");
     clerk.click("cmd_salir");
-    EXPECT_EQ(std::pair(clerk.window(), clerk.column(0)), std::pair(QString("in_ventas"), QStringList{""}));
+    EXPECT_EQ(std::pair(clerk.window(), clerk.rows()), std::pair(QString("in_ventas"), Rows{}));
+    clerk.click("cmdBuscar");
+    clerk.double_click_cell(0, 0);
+    EXPECT_EQ(clerk.rows().size(), 1) << "the item search still begins a line";
 }
 
 } // namespace
