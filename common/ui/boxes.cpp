@@ -93,12 +93,19 @@ void InputBox::on_change(std::function<void()> action) {
             [this, action = std::move(action)] { guarded(window(), action); });
 }
 
+void InputBox::ask_for_room(int characters) {
+    characters_ = characters;
+    whole_ = true;
+    updateGeometry();
+}
+
 QSize InputBox::sizeHint() const {
-    return {fontMetrics().horizontalAdvance('0') * std::min(characters_, 44) + 22,
+    return {fontMetrics().horizontalAdvance('0') * (whole_ ? characters_ : std::min(characters_, 44)) + 22,
             QLineEdit::sizeHint().height()};
 }
 
 QSize InputBox::minimumSizeHint() const {
+    if (whole_) return sizeHint();
     return sizeHint().boundedTo({fontMetrics().horizontalAdvance('0') * longest_fixed_box, QWIDGETSIZE_MAX});
 }
 
@@ -117,6 +124,11 @@ TextBox::TextBox(const QString& name, int limit, Typing typing)
 void TextBox::set_value(const Value& value) {
     setText(shown(value));
     setCursorPosition(0);
+}
+
+TextBox* TextBox::showing_whole() {
+    ask_for_room(maxLength() * 4 / 3);
+    return this;
 }
 
 void TextBox::keyPressEvent(QKeyEvent* key) {

@@ -26,9 +26,12 @@ protected:
     void filled() { filled_(); }
     /// Says why the box does not take what was typed. What it holds stays, to be corrected.
     void refuse(const QString& reason);
+    /// Asks for room for that many digits whatever the layout, rather than for a share of its room.
+    void ask_for_room(int characters);
 
 private:
     int characters_;
+    bool whole_ = false;
     std::function<void()> filled_;
 };
 
@@ -41,6 +44,10 @@ public:
 
     Value value() const override { return text(); }
     void set_value(const Value& value) override;
+
+    /// Room for as many letters as the box holds. A box that only shows a stored name cannot be scrolled
+    /// through, so it needs the room of the longest name.
+    TextBox* showing_whole();
 
 private:
     void keyPressEvent(QKeyEvent* key) override;

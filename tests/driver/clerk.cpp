@@ -8,6 +8,7 @@
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -189,6 +190,15 @@ QString Clerk::text(const QString& name) {
 
 bool Clerk::enabled(const QString& name) {
     return find(name)->isEnabled();
+}
+
+bool Clerk::shows_whole(const QString& name) {
+    const auto* box = find<QLineEdit>(name);
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const QMargins margins = box->textMargins();
+    // Two pixels on each side are the line edit's own margin.
+    const int room = box->width() - 2 * frame - margins.left() - margins.right() - 4;
+    return box->fontMetrics().horizontalAdvance(box->text()) <= room;
 }
 
 QString Clerk::focus() {

@@ -48,6 +48,8 @@ public:
     QString text(const QString& name);
     bool enabled(const QString& name);
     bool visible(const QString& name) { return find(name)->isVisible(); }
+    /// Whether a box has room for all of its text.
+    bool shows_whole(const QString& box);
     /// The name of the control that has the focus.
     QString focus();
     Rows rows(const QString& grid = "Grid1");

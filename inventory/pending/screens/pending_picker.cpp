@@ -17,19 +17,22 @@ struct Wording {
     Labelled searched;
     Labelled number;
     Labelled party;
+    int party_length; ///< that of the register's names
 };
 
 constexpr Wording order_wording{"in_boc",
                                 "SELECCIONAR ORDEN DE COMPRA",
                                 {"TxtNo_OCe", "No. Orden de Compra:"},
                                 {"TxtNo_OC", "No. de Ord. Compra"},
-                                {"TxtNom_prov", "Proveedor"}};
+                                {"TxtNom_prov", "Proveedor"},
+                                50};
 
 constexpr Wording proforma_wording{"fc_bpp",
                                    "SELECCIONAR PROFORMA",
                                    {"TxtNo_Pe", "No. Proforma:"},
                                    {"TxtNo_P", "No. de Proforma"},
-                                   {"txtrazon_s", "Señores"}};
+                                   {"txtrazon_s", "Señores"},
+                                   75};
 
 NumberBox* shown_number(const QString& name) {
     return display_only(new NumberBox(name, "999999999999999"));
@@ -47,14 +50,13 @@ public:
           kind_(kind),
           searched_(shown_number(wording.searched.name)),
           number_(shown_number(wording.number.name)),
-          party_(display_only(new TextBox(wording.party.name, 75))) {
+          party_(display_only(new TextBox(wording.party.name, wording.party_length))->showing_whole()) {
         std::vector<Items> loaded{
             {wording.number.label, number_}, {"Fecha", date_}, {wording.party.label, party_}};
         if (kind == PendingKind::proforma) {
             nit_ = shown_number("txtno_ruc");
             loaded.push_back({"NIT/CI  (Cliente)", nit_});
         }
-        party_->setMinimumWidth(460);
         auto* search =
             new Button("Cmd_bp", {.picture = "find_18.bmp", .tooltip = "Buscar"}, [this] { load(); });
         add_to_body({row({wording.searched.label, searched_, search, stretch}), panel({fields(loaded)})});

@@ -172,4 +172,20 @@ TEST_F(PendingDocuments, AProformaWhoseClientIsGoneShowsItsStoredName) {
     EXPECT_EQ(picked->lines.at(0).cod_prod, "R");
 }
 
+TEST_F(PendingDocuments, ShowTheLongestNamesOfTheRegistersWhole) {
+    tables.write<IN_PROV, IN_CLIE>([](Write& write) {
+        write.set<&IN_PROV::nom_prov>(1, QString(50, u'N'));
+        write.set<&IN_CLIE::nom_clie>(1, QString(75, u'N'));
+    });
+    open_picker(pick_order);
+    search(0);
+    EXPECT_TRUE(clerk.shows_whole("TxtNom_prov"));
+    clerk.click("cmd_salir");
+    auto* caller = dynamic_cast<Screen*>(clerk.front_window());
+    clerk.act([=, this] { picked = pick_proforma(caller->context()); });
+    search(0);
+    EXPECT_TRUE(clerk.shows_whole("txtrazon_s"));
+    clerk.photograph("fc_bpp_longest");
+}
+
 } // namespace
