@@ -10,7 +10,7 @@ public:
     explicit ClientBoxes(const Context& context);
 
     NumberBox* const number = display_only(new NumberBox("TxtNO_CLIE", "999999999999999"));
-    TextBox* const name = new TextBox("txtrazon_s", 75, Typing::capitals);
+    TextBox* const name = (new TextBox("txtrazon_s", 75, Typing::capitals))->showing_whole();
     NumberBox* const nit = new NumberBox("txtno_ruc", "999999999999999");
     Button* const search_button;
 

@@ -25,10 +25,13 @@ LineEntry::LineEntry(const Context& context, Declaration declaration)
 
 QLayout* LineEntry::boxes(const QString& code_label,
                           const std::vector<std::pair<QString, NumberBox*>>& figures) const {
-    auto* all = row({column({code_label, code})});
-    all->addLayout(column({"Nombre Item", name}), 1);
-    for (const auto& [caption, box] : figures) all->addLayout(column({caption, box}));
-    return all;
+    // The name takes a row of its own, to show the longest whole.
+    auto* item = row({column({code_label, code})});
+    item->addLayout(column({"Nombre Item", name}), 1);
+    auto* typed = row({});
+    for (const auto& [caption, box] : figures) typed->addLayout(column({caption, box}));
+    typed->addStretch();
+    return column({item, typed});
 }
 
 std::optional<IN_ITEMS> LineEntry::seek(const QString& item_code, Icon icon) {

@@ -25,7 +25,7 @@ public:
     LineEntry(const Context& context, Declaration declaration);
 
     TextBox* const code = new TextBox(item_code_box, 20);
-    TextBox* const name = display_only(new TextBox("NOM_PRODB", 100));
+    TextBox* const name = display_only(new TextBox("NOM_PRODB", 100))->showing_whole();
     NumberBox* const quantity;
     NumberBox* const money;
     Grid<IN_TRANS_POC>* const list;

@@ -346,6 +346,24 @@ TEST_F(Proformas, FollowTheClientOfTheNitAndOfTheRegister) {
     EXPECT_EQ(stored<IN_GLOSA_POC>().at(1).fecha, now.date().addDays(5));
 }
 
+TEST_F(Proformas, ShowTheLongestNamesOfClientAndItemWhole) {
+    add<IN_ITEMS>({{.cod_prod = "LARGO", .nom_prod = QString(100, u'N'), .pvta_bs = 1, .scontrol = 1}});
+    tables.write<IN_CLIE>([](Write& write) { write.set<&IN_CLIE::nom_clie>(2, QString(75, u'N')); });
+    begin("", "");
+    clerk.click("Cmd_bclie");
+    clerk.double_click_cell(0, 0);
+    clerk.press(Qt::Key_F11);
+    clerk.type("LARGO\n");
+    EXPECT_TRUE(clerk.shows_whole("NOM_PRODB"));
+    clerk.photograph("fc_p_longest");
+    clerk.type("\n1\n");
+    save();
+    clerk.answer_yes("Esta seguro del NIT 0 ?", "PROFORMAS");
+    clerk.expect_message("Datos Grabados", "PROFORMA", Icon::information);
+    ASSERT_EQ(stored<IN_GLOSA_POC>().at(0).nom_clie, QString(75, u'N'));
+    EXPECT_TRUE(clerk.shows_whole("txtrazon_s"));
+}
+
 TEST(ProformaTotals, AreWrittenInWords) {
     const struct {
         Decimal<2> total;
