@@ -126,8 +126,8 @@ void TextBox::set_value(const Value& value) {
     setCursorPosition(0);
 }
 
-TextBox* TextBox::showing_whole() {
-    ask_for_room(maxLength() * 4 / 3);
+TextBox* TextBox::showing_whole(std::optional<int> letters) {
+    ask_for_room(letters.value_or(maxLength()) * 4 / 3);
     return this;
 }
 

@@ -45,9 +45,9 @@ public:
     Value value() const override { return text(); }
     void set_value(const Value& value) override;
 
-    /// Room for as many letters as the box holds. A box that only shows a stored name cannot be scrolled
-    /// through, so it needs the room of the longest name.
-    TextBox* showing_whole();
+    /// Room for as many letters as the box holds, or as the longest name it shows has. A box that only
+    /// shows a stored name cannot be scrolled through, so it needs the room of the longest.
+    TextBox* showing_whole(std::optional<int> letters = {});
 
 private:
     void keyPressEvent(QKeyEvent* key) override;

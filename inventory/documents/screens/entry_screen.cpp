@@ -95,7 +95,7 @@ private:
     }
 
     Whole order_ = 0; ///< the one that the new entry receives
-    LookedUp supplier_{"Prov", "Proveedor"};
+    LookedUp supplier_{"Prov", "Proveedor", longest_supplier};
     ChoiceBox* source_ = new ChoiceBox("cmbfuente", funding_sources(tables));
     ChoiceBox* authoriser_ = new ChoiceBox("cmbnom_empa", staff_list(tables));
     ChoiceBox* receiver_ = new ChoiceBox("cmbnom_empe", staff_list(tables));

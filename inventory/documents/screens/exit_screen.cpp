@@ -38,7 +38,8 @@ public:
                       spanning(3, row({header.number, stretch, header.document_label, header.document_number,
                                        stretch, "Fecha:", header.date, stretch, "TCambio:", header.rate}))},
                      {"Concepto:", header.concept_box, label("Tipo de Salida:", "lblNo_mov"), header.type},
-                     {"Destino (Cliente) :", client.layout, label("Proyecto:", "lblfuente"), project_row},
+                     {"Destino (Cliente) :", spanning(3, client.layout)},
+                     {label("Proyecto:", "lblfuente"), project_row},
                      {"Autorizado por:", authoriser.layout, "Entregado a:", receiver.layout}}),
                 row({"Importe Total ", total}));
         frame.states.enable({project_, project_button}, {DocumentState::new_document});

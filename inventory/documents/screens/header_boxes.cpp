@@ -72,9 +72,9 @@ void select_if_listed(ChoiceBox* list, Whole code) {
     if (list->has(code)) list->select(code);
 }
 
-LookedUp::LookedUp(const QString& who, const QString& tooltip)
+LookedUp::LookedUp(const QString& who, const QString& tooltip, int longest_name)
     : button(new Button("Cmd_" + who, combo_face(tooltip))),
-      name_(display_only(new TextBox("TxtNom_" + who, 75, Typing::capitals))),
+      name_(display_only(new TextBox("TxtNom_" + who, 75, Typing::capitals))->showing_whole(longest_name)),
       code_(display_only(new NumberBox("TxtNo_" + who, "9999999999"))) {
     layout->setSpacing(2);
     layout->addWidget(name_, 0, 0);

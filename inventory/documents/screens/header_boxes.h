@@ -38,10 +38,17 @@ std::vector<Choice> staff_list(Tables& tables);
 void select_if_listed(ChoiceBox* list, Whole code);
 
 /// A party or a person of the header: a name that only its look-up button changes.
+/// The longest names that the header boxes show whole: the register's clients and suppliers, and the
+/// surnames of a member of the staff as far as the documents show them.
+constexpr int longest_client = 75;
+constexpr int longest_supplier = 50;
+constexpr int longest_surnames = 50;
+
 class LookedUp {
 public:
-    /// `who` completes the names of the controls: Prov, EmpA or EmpE.
-    LookedUp(const QString& who, const QString& tooltip);
+    /// `who` completes the names of the controls: Prov, EmpA or EmpE. The name box has room for the longest
+    /// name of that many letters.
+    LookedUp(const QString& who, const QString& tooltip, int longest_name);
 
     /// A blank name is nobody, whatever the code.
     void show(Whole code, const QString& name);

@@ -14,9 +14,9 @@ protected:
     void show_own(const Document& document) override;
     void read_own(Document& document) const override;
 
-    LookedUp client{"Prov", "Cliente"};
-    LookedUp authoriser{"EmpA", "Personal"};
-    LookedUp receiver{"EmpE", "Personal"};
+    LookedUp client{"Prov", "Cliente", longest_client};
+    LookedUp authoriser{"EmpA", "Personal", longest_surnames};
+    LookedUp receiver{"EmpE", "Personal", longest_surnames};
     NumberBox* const total = display_only(new NumberBox("txtTimporte_bs", value_mask));
 
 private:

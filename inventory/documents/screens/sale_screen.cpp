@@ -38,7 +38,8 @@ public:
                                                        header.document_number, stretch, "Fecha", header.date,
                                                        stretch, "TCambio", header.rate}))},
                         {"Concepto", spanning(3, header.concept_box)},
-                        {"Tipo de Salida:", header.type, "Cliente", client.layout},
+                        {"Tipo de Salida:", header.type},
+                        {"Cliente", spanning(3, client.layout)},
                         {"Autorizado por", authoriser.layout, "Vendedor", receiver.layout}}),
                 row({"Importe Total  IVA", iva_total_, "Importe Total ", total}));
         lines->background = [this, usual = lines->background](int row, int column) {

@@ -112,6 +112,20 @@ TEST_F(OutgoingScreens, ASaleIsTypedCorrectedAndPrinted) {
                 testing::AllOf(HasText("FIERRO CORRUGADO"), testing::Not(HasText("58,5"))));
 }
 
+TEST_F(OutgoingScreens, ShowTheLongestNamesWhole) {
+    tables.write<IN_CLIE, IN_PERSO>([](Write& write) {
+        write.set<&IN_CLIE::nom_clie>(1, QString(75, u'N'));
+        write.set<&IN_PERSO::ap_pat, &IN_PERSO::ap_mat>(2, QString(25, u'N'), QString(24, u'N'));
+    });
+    ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(2)})), "");
+    for (const ScreenMaker& screen : {sale_screen(), exit_screen()}) {
+        open(screen);
+        for (const char* box : {"TxtNom_Prov", "TxtNom_EmpE"}) EXPECT_TRUE(clerk.shows_whole(box)) << box;
+        clerk.photograph("longest");
+        clerk.click("cmd_exit");
+    }
+}
+
 TEST_F(OutgoingScreens, EachScreenCorrectsTheOthersDocumentAsItsOwn) {
     add<IN_GLOSA_POC>({{.no_p = 5, .no_clie = 1}});
     add<IN_TRANS_POC>({{.cod_prod = "FE", .no_p = 5}});
