@@ -58,7 +58,7 @@ private:
     TextBox* by_name_ = with_tooltip(new TextBox("Text1", 100), "Ingrese el nombre aproximado");
     Grid<ListedItem>* grid_ = new Grid<ListedItem>("Grid1", naming_columns());
     TextBox* code_ = display_only(new TextBox("txtcod_prod", 20));
-    TextBox* name_ = display_only(new TextBox("txtnom_prod", 100));
+    TextBox* name_ = display_only(new TextBox("txtnom_prod", 100))->showing_whole();
 };
 
 } // namespace

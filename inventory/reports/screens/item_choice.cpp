@@ -6,7 +6,6 @@
 
 ItemChoice::ItemChoice(const Context& context) : context_(context) {
     context.tables.open<IN_ITEMS>();
-    name_->setMinimumWidth(name_->sizeHint().width() * 3 / 2);
     // Once the item is known, a further Enter should not open the look-up.
     context.form->on_enter(code_, [this] {
         focus_on(search_);

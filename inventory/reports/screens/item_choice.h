@@ -31,7 +31,7 @@ private:
     Context context_;
     std::function<void(const Found&)> looked_up_ = [](const Found&) {};
     TextBox* code_ = new TextBox("txtcod_prod", 20);
-    TextBox* name_ = display_only(new TextBox("txtnom_prod", 100));
+    TextBox* name_ = display_only(new TextBox("txtnom_prod", 100))->showing_whole();
     TextBox* unit_ = display_only(new TextBox("txtnom_unid", 10));
     Button* search_ = new Button("cmdBusca", {"...", "busca.bmp", "Buscar"}, [this] { look_up(); });
 };

@@ -30,6 +30,15 @@ struct KardexScreensTest : InventoryTest {
     }
 };
 
+TEST_F(KardexScreensTest, TheChosenItemShowsTheLongestNameWhole) {
+    add<IN_ITEMS>({{"ZZ", QString(100, u'N')}});
+    open(kardex_screen());
+    clerk.fill("txtcod_prod", "ZZ\n");
+    EXPECT_EQ(clerk.text("txtnom_prod"), QString(100, u'N'));
+    EXPECT_TRUE(clerk.shows_whole("txtnom_prod"));
+    clerk.photograph("in_karde_longest");
+}
+
 TEST_F(KardexScreensTest, TheKardexChecksItemThenDatesThenMovementsAndPrintsInTheChosenOrder) {
     open(kardex_screen());
     clerk.fill("txtFecha1", "31122015");

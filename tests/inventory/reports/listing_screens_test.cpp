@@ -118,6 +118,15 @@ TEST_F(ListingScreensTest, AnItemIsChosenByDoubleClickOnItsCodeAmongThoseKnownAt
     EXPECT_EQ(clerk.text("txtcod_prod") + clerk.text("txtnom_prod"), "");
 }
 
+TEST_F(ListingScreensTest, TheChosenItemShowsTheLongestNameWhole) {
+    add<IN_ITEMS>({{"ZZ", QString(100, u'N')}});
+    open(destinations_screen());
+    clerk.fill("Text2", "ZZ");
+    clerk.double_click_cell(0, 0);
+    EXPECT_TRUE(clerk.shows_whole("txtnom_prod"));
+    clerk.photograph("destinations_longest");
+}
+
 TEST_F(ListingScreensTest, EachOfTheSevenGroupedReportsFollowsItsOwnControls) {
     open(grouped_listings_screen());
     EXPECT_THAT(run("IN_ENT_TIPO"), HasText("Total tipo 2 2,200.00 286.000 1,914.000"));
