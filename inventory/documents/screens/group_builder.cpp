@@ -45,15 +45,15 @@ private:
     void arrange() {
         staff_->show_rows(10);
         chosen_->show_rows(10);
-        add_to_body(
-            {subtitle("Seleccione Item y Cantidad"),
-             fields({{"Codigo", row({code_, find_}), "Descripcion", spanning(3, name_), "Unidad", unit_},
-                     {"Cantidad Total", quantity_, "Costo Unitario (Bs)", cost_, "Importe (Bs)", amount_,
-                      "Cantidad por persona:", share_}}),
-             row({column({row({"Buscar (Por Apellido Paterno)", search_}), staff_,
-                          "Presione DOBLE CLICK en el codigo del Empleado para seleccionar"}),
-                  column({row({subtitle("PERSONAL SELECCIONADO"), stretch, "TOTAL", total_}), chosen_,
-                          "Presione DOBLE CLICK en el codigo del Empleado para borrar"})})});
+        add_to_body({subtitle("Seleccione Item y Cantidad"),
+                     fields({{"Codigo", row({code_, find_}), "Unidad", unit_},
+                             {"Descripcion", spanning(7, name_)},
+                             {"Cantidad Total", quantity_, "Costo Unitario (Bs)", cost_, "Importe (Bs)",
+                              amount_, "Cantidad por persona:", share_}}),
+                     row({column({row({"Buscar (Por Apellido Paterno)", search_}), staff_,
+                                  "Presione DOBLE CLICK en el codigo del Empleado para seleccionar"}),
+                          column({row({subtitle("PERSONAL SELECCIONADO"), stretch, "TOTAL", total_}), chosen_,
+                                  "Presione DOBLE CLICK en el codigo del Empleado para borrar"})})});
         add_to_band({new Button("cmd_print", {"&Visualizar Personal Seleccionado", "vur_ver_1.bmp"},
                                 [this] { preview_then_print(context_, group_list(group_, date_)); }),
                      stretch, accept_,
@@ -107,7 +107,7 @@ private:
     Date date_;
 
     TextBox* code_ = display_only(new TextBox("txtCod_prod", 20));
-    TextBox* name_ = display_only(new TextBox("txtNom_prod", 100));
+    TextBox* name_ = display_only(new TextBox("txtNom_prod", 100))->showing_whole();
     TextBox* unit_ = display_only(new TextBox("txtNom_unid", 10));
     NumberBox* quantity_ = new NumberBox("txtCantidad", "999999");
     NumberBox* cost_ = display_only(new NumberBox("txtCosto_bs", unit_cost_mask));

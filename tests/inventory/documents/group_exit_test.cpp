@@ -94,6 +94,20 @@ TEST_F(GroupExits, TheSharesStoredAreThoseOfTheLineSaved) {
     EXPECT_EQ(load_document(tables, e_s_exit, 2, {}).lines.at(0).cantidad, 4);
 }
 
+TEST_F(GroupExits, TheBuilderShowsTheLongestItemNameWhole) {
+    tables.write<IN_ITEMS>([](Write& write) {
+        for (const Whole record : {1, 2}) write.set<&IN_ITEMS::nom_prod>(record, QString(100, u'N'));
+    });
+    begin_exit();
+    open_builder();
+    clerk.click("cmdBuscar");
+    clerk.double_click_cell(0, 0);
+    EXPECT_EQ(clerk.text("txtNom_prod"), QString(100, u'N'));
+    EXPECT_TRUE(clerk.shows_whole("txtNom_prod"));
+    clerk.photograph("in_bagrupo_longest");
+    clerk.click("cmd_cancel");
+}
+
 TEST_F(GroupExits, TheBuilderSharesOutExactlyTheQuantity) {
     begin_exit();
     open_builder();
