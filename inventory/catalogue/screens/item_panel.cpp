@@ -82,8 +82,8 @@ ItemPanel::ItemPanel(const Context& context, Grid<ListedItem>* list, Host host)
 
 QLayout* ItemPanel::panel_fields() {
     return fields({{"Código :", code_},
-                   {"Categoría :", row({category_, category_button_}),
-                    "Sub Categoría :", row({sub_category_, sub_category_button_})},
+                   {"Categoría :", spanning(3, row({category_, category_button_, stretch}))},
+                   {"Sub Categoría :", spanning(3, row({sub_category_, sub_category_button_, stretch}))},
                    {"Descripción :", spanning(3, description_)},
                    {"Unidad : ", unit_}});
 }

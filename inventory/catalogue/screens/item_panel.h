@@ -43,8 +43,8 @@ private:
     ItemCard card_; ///< its typed fields are read from their boxes only when it is saved
 
     TextBox* code_ = new TextBox("txtcod_prod", 20);
-    TextBox* category_ = display_only(new TextBox("TxtNom_Cate", 60));
-    TextBox* sub_category_ = display_only(new TextBox("TxtNom_SCate", 60));
+    TextBox* category_ = display_only(new TextBox("TxtNom_Cate", 60))->showing_whole();
+    TextBox* sub_category_ = display_only(new TextBox("TxtNom_SCate", 60))->showing_whole();
     Button* category_button_;
     Button* sub_category_button_;
     TextBox* description_ = new TextBox("txtnom_prod", 100, Typing::capitals);

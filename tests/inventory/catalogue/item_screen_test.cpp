@@ -37,6 +37,23 @@ protected:
     }
 };
 
+TEST_F(ItemScreen, ThePanelShowsTheLongestCategoryNamesWhole) {
+    const auto categories = std::ssize(stored<IN_CATE>());
+    const auto sub_categories = std::ssize(stored<IN_SCATE>());
+    tables.write<IN_CATE, IN_SCATE>([&](Write& write) {
+        for (Whole record = 1; record <= categories; ++record)
+            write.set<&IN_CATE::nom_cate>(record, QString(60, u'N'));
+        for (Whole record = 1; record <= sub_categories; ++record)
+            write.set<&IN_SCATE::nom_scate>(record, QString(60, u'N'));
+    });
+    open(item_screen());
+    clerk.click("cmd_add");
+    choose_elbows();
+    EXPECT_TRUE(clerk.shows_whole("TxtNom_Cate"));
+    EXPECT_TRUE(clerk.shows_whole("TxtNom_SCate"));
+    clerk.photograph("in_items_longest");
+}
+
 TEST_F(ItemScreen, AnAutomaticCodeIsWorkedOutAgainWhenAnotherUserTookIt) {
     open(item_screen());
     clerk.click("cmd_mod");
