@@ -105,14 +105,21 @@ public:
 private:
     QLayout* panel_fields(std::vector<Items> rows) {
         rows.push_back({master_.code_label, code_box_});
+        const bool long_panel = master_.boxes.size() >= 4;
         for (const auto& declared : master_.boxes) {
             InputBox* box =
                 declared.limit > 0
                     ? static_cast<InputBox*>(new TextBox(declared.name, declared.limit, declared.typing))
                     : new DateBox(declared.name);
             boxes_.push_back(box);
-            // A long panel stands in two columns, under the code.
-            if (master_.boxes.size() < 4 || boxes_.size() % 2 == 1) rows.emplace_back();
+            // The name, which the list cuts short, stands whole on a row of its own.
+            if (boxes_.size() == 1) {
+                if (declared.limit > 0) static_cast<TextBox*>(box)->showing_whole();
+                rows.push_back({declared.label, spanning(long_panel ? 3 : 1, box)});
+                continue;
+            }
+            // A long panel stands in two columns, under the name.
+            if (!long_panel || boxes_.size() % 2 == 0) rows.emplace_back();
             rows.back().insert(rows.back().end(), {declared.label, box});
         }
         return fields(rows);

@@ -110,6 +110,15 @@ TEST_P(EveryMaster, AddsRefusesModifiesCancelsAndPrints) {
     EXPECT_EQ(clerk.window(), "main");
 }
 
+TEST_P(EveryMaster, ShowsTheLongestStoredNameWhole) {
+    master.store(tables, 1, QString(150, u'N'));
+    open(master.screen());
+    clerk.click("cmd_mod");
+    EXPECT_TRUE(clerk.shows_whole("TXTnom_CCAMPO"));
+    clerk.photograph(QString(master.layout) + "_longest");
+    clerk.click("CMD_NOK");
+}
+
 TEST_P(EveryMaster, OfTwoUsersOfferedOneCodeOnlyTheFirstStoresIt) {
     master.store(tables, 41, "Alto");
     master.store(tables, 7, "Bajo");
