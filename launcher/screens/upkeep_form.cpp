@@ -45,6 +45,8 @@ CompanyForm::CompanyForm(QWidget* chooser, Tables& root, const QString& name, co
     : UpkeepForm(chooser, name, caption, warning),
       root_(root),
       name_(new TextBox("txtempresa", longest_name)) {
+    // A new company's name is typed longer than any window could show.
+    if (longest_name <= shown_name_length) name_->showing_whole();
     add_buttons({new Button("CMD_Aceptar", {"&Aceptar", "vur_5ok_24a.bmp"}, [this] { on_accept(); })});
 }
 

@@ -25,8 +25,11 @@ protected:
 /// The upkeep forms that show a company's data and act on "Aceptar".
 class CompanyForm : public UpkeepForm {
 protected:
+    /// The longest name that the forms which show a stored company hold, and show whole.
+    static constexpr int shown_name_length = 100;
+
     CompanyForm(QWidget* chooser, Tables& root, const QString& name, const QString& caption,
-                const QString& warning, int longest_name = 100);
+                const QString& warning, int longest_name = shown_name_length);
 
     virtual void on_accept() = 0;
 

@@ -346,6 +346,16 @@ TEST_F(Launcher, ACompanyOutsideTheCodesShowsItsYearsButOpensNone) {
     EXPECT_THAT(records(), Contains("T 01 2016 BORRADA x"));
 }
 
+TEST_F(Launcher, AnEditShowsTheLongestNameWhole) {
+    create(company(QString(100, u'N')));
+    start();
+    clerk.click("CMD_Mod_Emp");
+    EXPECT_EQ(clerk.text("txtempresa"), QString(100, u'N'));
+    EXPECT_TRUE(clerk.shows_whole("txtempresa"));
+    clerk.photograph("cn_mod_emp_longest");
+    clerk.click("CMD_Cancelar");
+}
+
 TEST_F(Launcher, AnEditStoresTheNameTrimmedAndANitOfZeroAndNoKeepsWhatWasTyped) {
     create(company("VIEJO", 2016, 1, 555));
     start();
