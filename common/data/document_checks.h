@@ -3,6 +3,7 @@
 // The checks that movements and pending documents share, one by one: each kind of save runs them in an
 // order of its own. A `Line` is an IN_TRANS or an IN_TRANS_POC.
 
+#include "common/data/document_totals.h"
 #include "common/data/items.h"
 
 #include <QHash>
@@ -46,6 +47,13 @@ template <class Line>
 void tidy(std::vector<Line>& lines) {
     for (Line& line : lines) line.cod_prod = line.cod_prod.trimmed();
     std::erase_if(lines, [](const Line& line) { return line.cod_prod.isEmpty(); });
+}
+
+/// Of the lines that a save stores, so that the totals confirmed are those saved.
+template <class Line>
+DocumentTotals stored_totals(std::vector<Line> lines) {
+    tidy(lines);
+    return totals_of(lines);
 }
 
 /// The first line that holds a figure below 0, which `is_negative` tells.

@@ -52,10 +52,8 @@ Verdict MovementScreen::worked_out(IN_TRANS& line, Verdict verdict) const {
 }
 
 DocumentTotals MovementScreen::line_totals() const {
-    std::vector<IN_TRANS> counted = lines->rows();
-    // Those are the lines that a save stores.
-    if (frame.state() == DocumentState::new_document) tidy(counted);
-    return totals_of(counted);
+    return frame.state() == DocumentState::new_document ? stored_totals(lines->rows())
+                                                        : totals_of(lines->rows());
 }
 
 void MovementScreen::arrange(QLayout* head, QLayout* totals) {

@@ -123,10 +123,7 @@ private:
     bool kept_as_stored(IN_TRANS& line) { return !costed_again_ && keep_stored_figures(shown_.lines, line); }
 
     void show_totals() {
-        // Of the lines that a save stores.
-        std::vector<IN_TRANS> counted = lines_->rows();
-        tidy(counted);
-        const DocumentTotals totals = totals_of(counted);
+        const DocumentTotals totals = stored_totals(lines_->rows());
         is_entry() ? entry_totals_->show(totals) : exit_total_->set_value(totals.importe_bs);
     }
 
