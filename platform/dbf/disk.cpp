@@ -10,6 +10,7 @@ namespace dbf {
 namespace {
 
 constexpr std::size_t copy_block = 1 << 20;
+constexpr std::uint32_t owner_may_write = 0200;
 
 Failure failure_about(const char* text, const QString& path) {
     return Failure(QString(text).arg(QDir::toNativeSeparators(path)));
@@ -21,6 +22,7 @@ Failure failure_of(os::Fault fault, const QString& path) {
     case os::Fault::denied: return read_only_file(path);
     case os::Fault::in_use: return file_in_use(path);
     case os::Fault::full: return failure_about("No hay espacio en el disco para grabar %1.", path);
+    case os::Fault::not_plain: return not_plain_file(path);
     case os::Fault::other: break;
     }
     return failure_about("Error de lectura o escritura en %1.", path);
@@ -62,6 +64,12 @@ Failure file_in_use(const QString& path) {
     return failure_about("El archivo %1 está siendo usado por otro usuario.", path);
 }
 
+Failure not_plain_file(const QString& path) {
+    return failure_about("No se usa %1: es un enlace o no es un archivo común, y podría llevar a archivos de "
+                         "fuera de la carpeta. Quítelo de la carpeta y vuelva a intentar.",
+                         path);
+}
+
 Failure read_only_file(const QString& path) {
     return failure_about("Acceso denegado a %1: es de sólo lectura o faltan permisos.", path);
 }
@@ -89,7 +97,7 @@ std::optional<DiskFile> DiskFile::created_if_allowed(const QString& path) {
 
 DiskFile DiskFile::fresh(const QString& path) {
     remove_file(path);
-    return {path, os::Mode::create};
+    return {path, os::Mode::create_new};
 }
 
 std::uint64_t DiskFile::size() const {
@@ -130,6 +138,14 @@ void DiskFile::truncate(std::uint64_t size) {
     naming(path_, [&] { file_->truncate(size); });
 }
 
+std::uint32_t DiskFile::permissions() const {
+    return naming(path_, [&] { return file_->permissions(); });
+}
+
+void DiskFile::set_permissions(std::uint32_t bits) {
+    naming(path_, [&] { file_->set_permissions(bits); });
+}
+
 void DiskFile::start_flush() noexcept {
     file_->start_flush();
 }
@@ -167,13 +183,38 @@ QString temporary_beside(const QString& path) {
 }
 
 void copy_file(const QString& from, const QString& to, const Progress& progress) {
-    const DiskFile source(from, os::Mode::read);
+    copy_file(DiskFile(from, os::Mode::read), to, progress);
+}
+
+void copy_file(const DiskFile& source, const QString& to, const Progress& progress) {
     TemporaryFile copy(temporary_beside(to));
     copy.write_copy_of(source, progress);
-    QFile::setPermissions(copy.path(), QFile::permissions(from) | QFile::WriteOwner);
+    copy.set_permissions(source.permissions() | owner_may_write);
     copy.flush();
     rename_file(copy.path(), to);
     copy.keep();
+}
+
+void write_whole_file(const QString& path, std::string_view bytes) {
+    TemporaryFile draft(temporary_beside(path));
+    draft.write(0, bytes);
+    draft.install_as(path);
+}
+
+std::string read_whole_file(const QString& path) {
+    const DiskFile file(path, os::Mode::read);
+    return file.read_up_to(0, file.size());
+}
+
+void require_plain_folder(const QString& path) {
+    const os::Entry entry = naming(path, [&] { return os::file_system().entry(native(path)); });
+    if (entry == os::Entry::missing) throw failure_about("No se encuentra la carpeta %1.", path);
+    if (entry != os::Entry::folder) {
+        throw failure_about(
+            "No se usa la carpeta %1: es un enlace o no es una carpeta común, y podría llevar "
+            "fuera del lugar de los datos. Quítela y vuelva a intentar.",
+            path);
+    }
 }
 
 void replace_file(const QString& from, const QString& to) {

@@ -1,7 +1,9 @@
 #pragma once
 
 // Files as the rest of the program meets them: named by QString, and failing with a Spanish Failure that
-// names the file.
+// names the file. No file is ever opened through a link: a symbolic link (or any other entry that is not a
+// plain file) where a file is opened refuses the work with not_plain_file(). Every user of a shared folder
+// can plant one, and following it would read or write another user's files.
 
 #include "base/failure.h"
 
@@ -27,6 +29,8 @@ using Progress = std::function<void()>;
 Failure damaged_file(const QString& path);
 Failure file_in_use(const QString& path);
 Failure read_only_file(const QString& path);
+/// A link, a folder or a device where a plain file was expected.
+Failure not_plain_file(const QString& path);
 
 class DiskFile {
 public:
@@ -39,7 +43,7 @@ public:
     static DiskFile writable_if_allowed(const QString& path);
     /// Nothing when the folder does not allow it.
     static std::optional<DiskFile> created_if_allowed(const QString& path);
-    /// An empty file, in the place of any other of that name.
+    /// An empty file, in the place of any other of that name, made by this open and by nobody else.
     static DiskFile fresh(const QString& path);
 
     const QString& path() const { return path_; }
@@ -55,6 +59,8 @@ public:
     void write_copy_of(const DiskFile& source, const Progress& progress);
     void reserve(std::uint64_t size);
     void truncate(std::uint64_t size);
+    std::uint32_t permissions() const;
+    void set_permissions(std::uint32_t bits);
     void start_flush() noexcept;
     void flush();
 
@@ -91,6 +97,14 @@ QString temporary_beside(const QString& path);
 /// Copies bytes and permissions, and flushes the copy. Its name is durable once its folder is flushed.
 /// `to` is replaced in one step, so a failure leaves it as it was.
 void copy_file(const QString& from, const QString& to, const Progress& progress = {});
+/// The same, from a file already open: copies read through the file they checked, never by name again.
+void copy_file(const DiskFile& source, const QString& to, const Progress& progress = {});
+/// Writes a whole file beside `path` and puts it in its place in one durable step: a link that had the name
+/// is replaced, and what it pointed at is never touched.
+void write_whole_file(const QString& path, std::string_view bytes);
+std::string read_whole_file(const QString& path);
+/// Throws unless `path` is a folder itself, not a link to one.
+void require_plain_folder(const QString& path);
 /// Puts `from` in the place of `to` in one step, durably.
 void replace_file(const QString& from, const QString& to);
 /// A file that is not there is no error.

@@ -11,18 +11,25 @@
 
 namespace dbf::os {
 
-enum class Fault { missing, denied, in_use, full, other };
+/// `not_plain`: the name is a symbolic link, a folder or anything else that is not a plain file. Every user
+/// of a shared folder can plant a link in it, so no link is ever followed to what it points at.
+enum class Fault { missing, denied, in_use, full, not_plain, other };
 
 struct Error : std::runtime_error {
     explicit Error(Fault cause) : std::runtime_error("file operation failed"), fault(cause) {}
     Fault fault;
 };
 
+/// Whatever the mode, the name's last part is never followed when it is a link, and the open file is always a
+/// plain file: anything else is Fault::not_plain, and nothing is read or written.
 enum class Mode {
     read,
     update,
-    create, ///< like update, but makes the file when it is missing and never follows a link
+    create,     ///< like update, but makes the file when it is missing
+    create_new, ///< makes the file, and fails when anything has the name already
 };
+
+enum class Entry { missing, file, folder, other };
 
 enum class Lock { shared, exclusive };
 
@@ -38,6 +45,9 @@ public:
     /// Sets disk space aside, so that growing to `size` cannot find the disk full.
     virtual void reserve(std::uint64_t size) = 0;
     virtual void truncate(std::uint64_t size) = 0;
+    /// The permission bits of the file, as POSIX writes them.
+    virtual std::uint32_t permissions() = 0;
+    virtual void set_permissions(std::uint32_t bits) = 0;
     /// A hint: sends what was written on its way to the disk without waiting, so that a flush finds less to
     /// do.
     virtual void start_flush() noexcept {}
@@ -61,6 +71,8 @@ public:
     virtual void remove(const std::filesystem::path& path) = 0;
     /// Makes the creations, renamings and removals in a folder survive a power cut.
     virtual void flush_folder(const std::filesystem::path& folder) = 0;
+    /// What has the name, without following it: a link is `other`, whatever it points at.
+    virtual Entry entry(const std::filesystem::path& path) = 0;
 };
 
 FileSystem& native_file_system();

@@ -17,6 +17,8 @@ namespace {
     case EROFS: throw Error(Fault::denied);
     case EBUSY:
     case ETXTBSY: throw Error(Fault::in_use);
+    case ELOOP: // O_NOFOLLOW met a link
+    case ENXIO: throw Error(Fault::not_plain);
     case ENOSPC:
     case EDQUOT:
     case EFBIG: throw Error(Fault::full);
@@ -40,8 +42,14 @@ auto checked(Call call) {
 
 class PosixFile final : public File {
 public:
-    PosixFile(const std::filesystem::path& path, int flags)
-        : descriptor_(checked([&] { return ::open(path.c_str(), flags | O_CLOEXEC, 0666); })) {}
+    PosixFile(const std::filesystem::path& path, int flags, mode_t kind = S_IFREG)
+        : descriptor_(checked([&] { return ::open(path.c_str(), flags | O_CLOEXEC, 0666); })) {
+        struct stat status {};
+        if (::fstat(descriptor_, &status) < 0 || (status.st_mode & S_IFMT) != kind) {
+            ::close(descriptor_);
+            throw Error(Fault::not_plain);
+        }
+    }
     PosixFile(const PosixFile&) = delete;
     PosixFile& operator=(const PosixFile&) = delete;
     ~PosixFile() override { ::close(descriptor_); }
@@ -87,6 +95,16 @@ public:
         checked([&] { return ::ftruncate(descriptor_, size); });
     }
 
+    std::uint32_t permissions() override {
+        struct stat status {};
+        checked([&] { return ::fstat(descriptor_, &status); });
+        return status.st_mode & 07777;
+    }
+
+    void set_permissions(std::uint32_t bits) override {
+        checked([&] { return ::fchmod(descriptor_, static_cast<mode_t>(bits)); });
+    }
+
     void start_flush() noexcept override { ::sync_file_range(descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE); }
 
     void flush() override {
@@ -122,8 +140,7 @@ private:
 class PosixFileSystem final : public FileSystem {
 public:
     std::unique_ptr<File> open(const std::filesystem::path& path, Mode mode) override {
-        const int writing = mode == Mode::create ? O_RDWR | O_CREAT | O_NOFOLLOW : O_RDWR;
-        return std::make_unique<PosixFile>(path, mode == Mode::read ? O_RDONLY : writing);
+        return std::make_unique<PosixFile>(path, flags_of(mode));
     }
 
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
@@ -134,8 +151,35 @@ public:
         if (::unlink(path.c_str()) < 0 && errno != ENOENT) fail(errno);
     }
 
+    // Only its entries are flushed, so a folder may be reached through a link.
     void flush_folder(const std::filesystem::path& folder) override {
-        PosixFile(folder, O_RDONLY | O_DIRECTORY).flush_entries();
+        PosixFile(folder, O_RDONLY | O_DIRECTORY, S_IFDIR).flush_entries();
+    }
+
+    Entry entry(const std::filesystem::path& path) override {
+        struct stat status {};
+        if (::lstat(path.c_str(), &status) < 0) {
+            if (errno == ENOENT || errno == ENOTDIR) return Entry::missing;
+            fail(errno);
+        }
+        switch (status.st_mode & S_IFMT) {
+        case S_IFREG: return Entry::file;
+        case S_IFDIR: return Entry::folder;
+        default: return Entry::other;
+        }
+    }
+
+private:
+    // O_NONBLOCK keeps a planted pipe from holding the open up; it changes nothing for a plain file.
+    static int flags_of(Mode mode) {
+        constexpr int never_followed = O_NOFOLLOW | O_NONBLOCK;
+        switch (mode) {
+        case Mode::read: return O_RDONLY | never_followed;
+        case Mode::update: return O_RDWR | never_followed;
+        case Mode::create: return O_RDWR | O_CREAT | never_followed;
+        case Mode::create_new: return O_RDWR | O_CREAT | O_EXCL | never_followed;
+        }
+        return O_RDONLY | never_followed;
     }
 };
 

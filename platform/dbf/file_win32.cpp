@@ -18,6 +18,8 @@ constexpr std::size_t largest_transfer = 1 << 24;
     case ERROR_WRITE_PROTECT: throw Error(Fault::denied);
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION: throw Error(Fault::in_use);
+    case ERROR_CANT_ACCESS_FILE:
+    case ERROR_DIRECTORY: throw Error(Fault::not_plain);
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL: throw Error(Fault::full);
     default: throw Error(Fault::other);
@@ -39,15 +41,36 @@ DWORD portion(std::size_t count) {
     return static_cast<DWORD>(std::min(count, largest_transfer));
 }
 
+DWORD disposition_of(Mode mode) {
+    switch (mode) {
+    case Mode::create: return OPEN_ALWAYS;
+    case Mode::create_new: return CREATE_NEW;
+    default: return OPEN_EXISTING;
+    }
+}
+
+/// Whether the handle reaches a plain file on a disk: not a link or any other reparse point, which it opened
+/// itself instead of following it, nor a folder or a pipe.
+bool is_plain(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION information{};
+    constexpr DWORD not_plain =
+        FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE;
+    return GetFileType(handle) == FILE_TYPE_DISK && GetFileInformationByHandle(handle, &information) &&
+           (information.dwFileAttributes & not_plain) == 0;
+}
+
 class WindowsFile final : public File {
 public:
     WindowsFile(const std::filesystem::path& path, Mode mode)
         : handle_(CreateFileW(path.c_str(), mode == Mode::read ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                              mode == Mode::create ? OPEN_ALWAYS : OPEN_EXISTING,
-                              mode == Mode::create ? FILE_FLAG_OPEN_REPARSE_POINT : FILE_ATTRIBUTE_NORMAL,
+                              disposition_of(mode), FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT,
                               nullptr)) {
         check(handle_ != INVALID_HANDLE_VALUE);
+        if (!is_plain(handle_)) {
+            CloseHandle(handle_);
+            throw Error(Fault::not_plain);
+        }
     }
     WindowsFile(const WindowsFile&) = delete;
     WindowsFile& operator=(const WindowsFile&) = delete;
@@ -101,6 +124,10 @@ public:
         end.EndOfFile.QuadPart = static_cast<LONGLONG>(size);
         check(SetFileInformationByHandle(handle_, FileEndOfFileInfo, &end, sizeof end));
     }
+
+    // Windows keeps only a read-only mark, and a copy is always writable by its owner.
+    std::uint32_t permissions() override { return 0666; }
+    void set_permissions(std::uint32_t) override {}
 
     void flush() override { check(FlushFileBuffers(handle_)); }
 
@@ -158,6 +185,17 @@ public:
 
     // A new file's entry goes to disk with the file's own flush, and renaming is written through.
     void flush_folder(const std::filesystem::path&) override {}
+
+    Entry entry(const std::filesystem::path& path) override {
+        const DWORD attributes = GetFileAttributesW(path.c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES) {
+            const DWORD error = GetLastError();
+            if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return Entry::missing;
+            fail();
+        }
+        if (attributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) return Entry::other;
+        return attributes & FILE_ATTRIBUTE_DIRECTORY ? Entry::folder : Entry::file;
+    }
 };
 
 } // namespace

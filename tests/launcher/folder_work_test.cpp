@@ -29,6 +29,7 @@ private:
     void rename(const Path& from, const Path& to) override { next().rename(from, to); }
     void remove(const Path& path) override { os::native_file_system().remove(path); }
     void flush_folder(const Path& folder) override { next().flush_folder(folder); }
+    os::Entry entry(const Path& path) override { return os::native_file_system().entry(path); }
 
     int left_;
 };

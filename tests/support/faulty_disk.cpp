@@ -34,6 +34,8 @@ public:
         ask("flush");
         contents_->flush();
     }
+    std::uint32_t permissions() override { return real_->permissions(); }
+    void set_permissions(std::uint32_t bits) override { real_->set_permissions(bits); }
     bool try_lock(std::uint64_t byte, Lock kind) override { return ask("lock").try_lock(byte, kind); }
     void unlock(std::uint64_t byte) noexcept override { real_->unlock(byte); }
 
@@ -120,4 +122,8 @@ void FaultyDisk::remove(const fs::path& path) {
 void FaultyDisk::flush_folder(const fs::path& folder) {
     consult("flush_folder", folder);
     if (folder == folder_) listing_.flush();
+}
+
+Entry FaultyDisk::entry(const fs::path& path) {
+    return native_file_system().entry(path);
 }

@@ -32,6 +32,7 @@ public:
     void rename(const std::filesystem::path& from, const std::filesystem::path& to) override;
     void remove(const std::filesystem::path& path) override;
     void flush_folder(const std::filesystem::path& folder) override;
+    dbf::os::Entry entry(const std::filesystem::path& path) override;
 
 private:
     /// Something as it stands on the platter, and the steps that are still on their way there.

@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <system_error>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 using namespace dbf::os;
 namespace fs = std::filesystem;
@@ -115,16 +119,73 @@ void open_files_can_be_renamed_and_removed() {
     EXPECT(fs::is_empty(folder));
 }
 
+/// Windows makes a link only where the user may; its own call says so plainly where the library would not.
+/// wine makes one but shows it as the file it points at, so there the cases of links cannot be tried.
+std::error_code make_link(const fs::path& target, const fs::path& link) {
+#ifdef _WIN32
+    if (!CreateSymbolicLinkW(link.c_str(), target.c_str(), SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE))
+        return {static_cast<int>(GetLastError()), std::system_category()};
+    const DWORD attributes = GetFileAttributesW(link.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return {};
+    DeleteFileW(link.c_str());
+    return std::make_error_code(std::errc::not_supported);
+#else
+    std::error_code refused;
+    fs::create_symlink(target, link, refused);
+    return refused;
+#endif
+}
+
+void contents_of(const fs::path& path, std::string_view bytes) {
+    const auto file = open(path, Mode::create);
+    file->truncate(0);
+    file->write(0, bytes);
+}
+
+// A link planted by another user of the folder is never opened, in any mode, and a rename over it replaces
+// the link itself.
+void no_link_is_followed() {
+    const fs::path secret = folder / "SECRET.TXT";
+    const fs::path link = folder / "LINK.DBF";
+    contents_of(secret, "kept");
+    EXPECT(file_system().entry(secret) == Entry::file);
+    EXPECT(file_system().entry(folder) == Entry::folder);
+    EXPECT(file_system().entry(folder / "NONE") == Entry::missing);
+    EXPECT(fault_of([] { open(folder, Mode::read); }).has_value());
+    EXPECT(fault_of([&] { open(secret, Mode::create_new); }).has_value());
+
+    if (const std::error_code refused = make_link(secret.filename(), link)) {
+        std::printf(
+            "no symbolic link that the system shows as one could be made here (%s): links not tried\n",
+            refused.message().c_str());
+        file_system().remove(secret);
+        return;
+    }
+    EXPECT(file_system().entry(link) == Entry::other);
+    for (const Mode mode : {Mode::read, Mode::update, Mode::create})
+        EXPECT(fault_of([&] { open(link, mode); }) == Fault::not_plain);
+    EXPECT(fault_of([&] { open(link, Mode::create_new); }).has_value());
+
+    contents_of(folder / "NEW", "new");
+    file_system().rename(folder / "NEW", link);
+    EXPECT(file_system().entry(link) == Entry::file);
+    EXPECT(contents(*open(secret, Mode::read)) == "kept");
+    file_system().remove(link);
+    file_system().remove(secret);
+}
+
 } // namespace
 
 int main(int count, char** arguments) {
     if (count > 1) act_as_other_process();
+    fs::remove_all(folder);
     fs::create_directory(folder);
-    fs::remove(table);
     bytes_are_written_flushed_and_seen_by_others();
     locks_belong_to_the_open_file();
     locks_work_between_processes(arguments[0]);
     open_files_can_be_renamed_and_removed();
+    no_link_is_followed();
+    EXPECT(fs::is_empty(folder));
     std::printf("%s: %d failed\n", arguments[0], failures);
     return failures == 0 ? 0 : 1;
 }
