@@ -206,14 +206,21 @@ std::string read_whole_file(const QString& path) {
     return file.read_up_to(0, file.size());
 }
 
+Failure not_plain_folder(const QString& path) {
+    return failure_about("No se usa la carpeta %1: es un enlace o no es una carpeta común, y podría llevar "
+                         "fuera del lugar de los datos. Quítela y vuelva a intentar.",
+                         path);
+}
+
+bool is_link(const QString& path) {
+    return naming(path, [&] { return os::file_system().entry(native(path)); }) == os::Entry::other;
+}
+
 void require_plain_folder(const QString& path) {
-    const os::Entry entry = naming(path, [&] { return os::file_system().entry(native(path)); });
-    if (entry == os::Entry::missing) throw failure_about("No se encuentra la carpeta %1.", path);
-    if (entry != os::Entry::folder) {
-        throw failure_about(
-            "No se usa la carpeta %1: es un enlace o no es una carpeta común, y podría llevar "
-            "fuera del lugar de los datos. Quítela y vuelva a intentar.",
-            path);
+    switch (naming(path, [&] { return os::file_system().entry(native(path)); })) {
+    case os::Entry::folder: return;
+    case os::Entry::missing: throw failure_about("No se encuentra la carpeta %1.", path);
+    default: throw not_plain_folder(path);
     }
 }
 

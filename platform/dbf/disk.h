@@ -103,6 +103,9 @@ void copy_file(const DiskFile& source, const QString& to, const Progress& progre
 /// is replaced, and what it pointed at is never touched.
 void write_whole_file(const QString& path, std::string_view bytes);
 std::string read_whole_file(const QString& path);
+Failure not_plain_folder(const QString& path);
+/// Whether `path` is a link, or anything else that is neither a plain file nor a folder, wherever it points.
+bool is_link(const QString& path);
 /// Throws unless `path` is a folder itself, not a link to one.
 void require_plain_folder(const QString& path);
 /// Puts `from` in the place of `to` in one step, durably.

@@ -4,11 +4,11 @@
 #include "base/file_names.h"
 #include "common/data/dictionary.h"
 
+#include "platform/dbf/disk.h"
+
 #include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 namespace {
 
@@ -25,17 +25,13 @@ QString diario_path(const Globals& globals) {
     return path_in(globals.folder, "DIARIO.MEM");
 }
 
-// Replaced in one step, so that a user who reads it never meets it half written.
+// Replaced in one step, so that a user who reads it never meets it half written, and a link in its place is
+// replaced, never written through.
 void save_diario(const Globals& globals) {
     QJsonObject values;
     for (const auto& [name, text] : diario_texts) values[name] = globals.*text;
     for (const auto& [name, date] : diario_dates) values[name] = (globals.*date).toString(Qt::ISODate);
-    QSaveFile file(diario_path(globals));
-    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(values).toJson()) < 0 ||
-        !file.commit()) {
-        throw Failure("No se pudo escribir el archivo " + file.fileName() +
-                      ".\nRevise los permisos de la carpeta y el espacio libre del disco.");
-    }
+    dbf::write_whole_file(diario_path(globals), QJsonDocument(values).toJson().toStdString());
 }
 
 void read_year(Tables& tables, Globals& globals) {
@@ -98,10 +94,10 @@ Globals start_up(Tables& tables) {
 }
 
 void load_diario(Globals& globals) {
-    QFile file(diario_path(globals));
+    const QString path = diario_path(globals);
     const QJsonObject values =
-        file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject{};
-    if (values.isEmpty()) throw Failure("No se pudo leer el archivo " + file.fileName() + ".");
+        QJsonDocument::fromJson(QByteArray::fromStdString(dbf::read_whole_file(path))).object();
+    if (values.isEmpty()) throw Failure("No se pudo leer el archivo " + path + ".");
     for (const auto& [name, text] : diario_texts) globals.*text = values[name].toString();
     for (const auto& [name, date] : diario_dates)
         globals.*date = Date::fromString(values[name].toString(), Qt::ISODate);
