@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -22,16 +23,38 @@ QStringList rar_files(const QFileInfo& stem) {
     return paths;
 }
 
+/// WinRAR opens the files by their names, and would follow a link that another user of the folder swapped in
+/// for one of them. So it archives copies that only this user can reach, read through the files as they were
+/// checked; they are gone with this object.
+class PrivateCopy {
+public:
+    PrivateCopy(const QFileInfoList& files, const dbf::Progress& progress)
+        : folder_(QDir::temp().absoluteFilePath("tol-vur-XXXXXX")) {
+        if (!folder_.isValid()) {
+            throw Failure(QString("No se pudo crear una carpeta temporal en %1")
+                              .arg(QDir::toNativeSeparators(QDir::tempPath())));
+        }
+        for (const QFileInfo& file : files)
+            dbf::copy_file(file.filePath(), folder_.filePath(file.fileName()), progress);
+    }
+
+    QString path() const { return folder_.path(); }
+
+private:
+    QTemporaryDir folder_; // made for this user alone
+};
+
 // WinRAR is given the files by name, for its own masks would take a link and archive what it points at.
 void run_winrar(const QString& program, const ArchiveOrder& order, const QFileInfoList& files,
                 const dbf::Progress& progress) {
+    const PrivateCopy copy(files, progress);
     QStringList arguments{"A"};
     if (order.in_volumes) arguments << "-V";
-    arguments << QDir::toNativeSeparators(order.archive);
+    arguments << QDir::toNativeSeparators(QDir(order.folder).absoluteFilePath(order.archive));
     for (const QFileInfo& file : files) arguments << file.fileName();
 
     QProcess winrar;
-    winrar.setWorkingDirectory(order.folder);
+    winrar.setWorkingDirectory(copy.path());
     winrar.start(program, arguments);
     if (!winrar.waitForStarted())
         throw Failure(QString("No se pudo iniciar %1.").arg(QDir::toNativeSeparators(program)));
@@ -85,7 +108,7 @@ QString Archiver::extension() const {
 
 void Archiver::make(const ArchiveOrder& order, const dbf::Progress& progress) const {
     const QDir folder(order.folder);
-    QString stem = folder.filePath(order.archive);
+    QString stem = folder.absoluteFilePath(order.archive);
     if (stem.endsWith(extension())) stem.chop(extension().size());
     const QFileInfoList files = plain_files(order.folder, order.masks);
     // WinRAR, given no name, would take the whole folder.

@@ -1,6 +1,7 @@
 #include "platform/print/output/printing.h"
 
 #include "base/failure.h"
+#include "platform/dbf/disk.h"
 #include "platform/print/output/page_choice.h"
 #include "platform/print/output/preview_window.h"
 
@@ -13,7 +14,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QSaveFile>
 #include <climits>
 
 namespace print {
@@ -71,18 +71,67 @@ bool paint(const Pages& pages, const std::vector<int>& chosen, QPainter& painter
     return true;
 }
 
+/// Gathers what is written in a file beside `path`, which takes the place of `path` at commit(): a link in
+/// that place is replaced, never written through, and a failure leaves what was there.
+class DraftDevice final : public QIODevice {
+public:
+    explicit DraftDevice(const QString& path) : path_(path), draft_(dbf::temporary_beside(path)) {
+        open(QIODevice::WriteOnly);
+    }
+
+    bool commit() {
+        try {
+            if (!spill()) return false;
+            draft_.install_as(path_);
+            return true;
+        } catch (const Failure&) {
+            return false;
+        }
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        pending_.append(data, size);
+        return pending_.size() < spill_size || spill() ? size : -1;
+    }
+
+private:
+    static constexpr qsizetype spill_size = 1 << 16;
+
+    bool spill() {
+        try {
+            draft_.write(written_, std::string_view(pending_.constData(), pending_.size()));
+        } catch (const Failure&) {
+            return false;
+        }
+        written_ += pending_.size();
+        pending_.clear();
+        return true;
+    }
+
+    QString path_;
+    dbf::TemporaryFile draft_;
+    QByteArray pending_;
+    qint64 written_ = 0;
+};
+
 void to_file(const Pages& pages, const std::vector<int>& chosen, const QPageLayout& paper,
              const QString& path, const Progress& progress) {
     const Failure unwritable("No se pudo escribir el archivo " + QDir::toNativeSeparators(path));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw unwritable;
-    QPdfWriter writer(&file);
+    std::optional<DraftDevice> file;
+    try {
+        file.emplace(path);
+    } catch (const Failure&) {
+        throw unwritable;
+    }
+    QPdfWriter writer(&*file);
     writer.setTitle(pages.report().title);
     writer.setPageLayout({paper.pageSize(), paper.orientation(), {}});
     QPainter painter;
     if (!painter.begin(&writer)) throw unwritable;
     if (!paint(pages, chosen, painter, writer, progress)) return;
-    if (!painter.end() || !file.commit()) throw unwritable;
+    if (!painter.end() || !file->commit()) throw unwritable;
 }
 
 void to_paper(const Pages& pages, const std::vector<int>& chosen, QPrinter& printer,

@@ -223,8 +223,12 @@ TEST_F(Backups, TheOutsideArchiverGetsItsWordsWhole) {
     browse_to(target);
     clerk.click("CMDCopy_ahora");
     expect_completion(target);
-    EXPECT_EQ(archiver_words(), QStringList({QDir(folder).canonicalPath(), "A", "-V", target + name}) +
-                                    names_in(folder, R"((CN|PL|AF|IN)_.*\.(DBF|CDX)|CN_.*\.FPT)"));
+    // It works in a copy of its own, gone once it is done.
+    const QStringList words = archiver_words();
+    EXPECT_NE(words[0], QDir(folder).canonicalPath());
+    EXPECT_FALSE(QFileInfo::exists(words[0]));
+    EXPECT_EQ(words.mid(1), QStringList({"A", "-V", target + name}) +
+                                names_in(folder, R"((CN|PL|AF|IN)_.*\.(DBF|CDX)|CN_.*\.FPT)"));
 }
 
 TEST_F(Backups, NeitherArchiveFollowsALinkOutOfTheFolder) {
@@ -260,7 +264,8 @@ TEST_F(Backups, AFailedArchiverIsReportedAndTheEarlierArchiveSurvives) {
     clerk.click("OPG_BACKUP.Option3");
     clerk.expect_message("No Existe el Archivo Comprimido BACKUPX.RAR", "Archivo Inexistente",
                          Icon::information);
-    EXPECT_EQ(archiver_words().mid(1), QStringList({"A", "BACKUPX.RAR"}) + names_in(folder, R"(CN_.*\.DBF)"));
+    EXPECT_EQ(archiver_words().mid(1),
+              QStringList({"A", folder + "/BACKUPX.RAR"}) + names_in(folder, R"(CN_.*\.DBF)"));
 
     clerk.click("OPG_BACKUP.Option1");
     for (const char* commands : {R"(echo half > "$2.rar"; exit 5)", "exit 0", "kill -9 $$"}) {
@@ -300,8 +305,9 @@ TEST_F(Backups, NobodySavesWhileTheFilesAreReadAndAFailedZipLeavesTheEarlierOne)
     EXPECT_GT(pulses, 0);
 
     const Files earlier = files_in(elsewhere.path());
-    const auto lose_a_table = [&] { QFile::remove(folder + "/IN_UNID.DBF"); };
-    EXPECT_THROW(backup.make(BackupTarget::chosen_folder, elsewhere.path(), name, lose_a_table), Failure);
+    // The archive reads the files it opened, so a table must be cut short under it to make it fail.
+    const auto cut_a_table = [&] { QFile::resize(folder + "/IN_UNID.DBF", 0); };
+    EXPECT_THROW(backup.make(BackupTarget::chosen_folder, elsewhere.path(), name, cut_a_table), Failure);
     EXPECT_EQ(files_in(elsewhere.path()), earlier);
 }
 
