@@ -142,8 +142,12 @@ double report_memory(const Year& year) {
 double bulk_memory(const Year& year) {
     const Year next{year.drive + "/next"};
     lay_down_empty_year(next.drive, fiscal_year);
-    require(QFile::link(year.folder(), QDir::cleanPath(next.folder() + "/../2015")), "No link could be made");
-    return std::max(largest_peak(next, {import}), largest_peak(year, {recomputation}));
+    // The year before is a folder of its own, never a link: the programs follow none.
+    const QString previous = QDir::cleanPath(next.folder() + "/../2015");
+    require(QDir().rename(year.folder(), previous), "The year could not be moved beside the next one");
+    const double imported = largest_peak(next, {import});
+    require(QDir().rename(previous, year.folder()), "The year could not be moved back");
+    return std::max(imported, largest_peak(year, {recomputation}));
 }
 
 double do_job(const Year& year, const QString& name) {

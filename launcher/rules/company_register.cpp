@@ -2,6 +2,7 @@
 
 #include "base/file_names.h"
 #include "base/text.h"
+#include "platform/dbf/disk.h"
 #include "platform/desktop/drive.h"
 
 #include <QDir>
@@ -116,6 +117,10 @@ Outcome<QString> program_of(const Tables& root, const ChosenYear& year) {
     const QString top =
         upper(dir1x) == root_folder_name ? root.folder() : Drive::of_root(root.folder()).path(dir1x);
     const QString rutax = path_in(top, year.sdir1x + '/' + year.sdir2x);
+    // Its tables would be those of whatever folder a link points at.
+    for (const QString& folder : {QFileInfo(rutax).path(), rutax}) {
+        if (dbf::is_link(folder)) throw dbf::not_plain_folder(folder);
+    }
     const QString program = path_in(rutax, inventory_program_name);
     if (is_plain_name(dir1x) && QFileInfo(program).isFile()) return program;
     return Refusal{"No existe la Gestión Seleccionada", "Gestión inexistente"};

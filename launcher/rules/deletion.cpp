@@ -3,6 +3,7 @@
 #include "base/file_names.h"
 #include "base/text.h"
 #include "launcher/rules/folders.h"
+#include "platform/dbf/disk.h"
 #include "platform/dbf/folder_lock.h"
 #include "platform/desktop/drive.h"
 
@@ -25,7 +26,7 @@ Failure not_its_folder(const QString& name) {
 QString own_folder(const QString& parent, const QString& name) {
     if (!is_plain_name(name)) throw not_its_folder(name);
     QString path = path_in(parent, name);
-    if (const QFileInfo entry(path); entry.isSymLink() || entry.isJunction()) throw not_its_folder(path);
+    if (dbf::is_link(path)) throw not_its_folder(path);
     return path;
 }
 

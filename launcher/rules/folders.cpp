@@ -2,6 +2,7 @@
 
 #include "base/file_names.h"
 #include "common/data/company_tables.h"
+#include "platform/dbf/disk.h"
 #include "platform/dbf/folder_lock.h"
 #include "platform/dbf/journal.h"
 
@@ -29,7 +30,7 @@ void require_absent(const QString& path) {
 }
 
 void require_folder(const QString& path) {
-    if (!QFileInfo(path).isDir()) throw failure_about("No se encuentra la carpeta %1.", path);
+    dbf::require_plain_folder(path);
 }
 
 QString make_folder(const QString& parent, const QString& name) {

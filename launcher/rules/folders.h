@@ -8,7 +8,7 @@
 
 /// Throws when anything at all has that path.
 void require_absent(const QString& path);
-/// Throws unless the path is a folder.
+/// Throws unless the path is a folder, and not a link to one.
 void require_folder(const QString& path);
 QString make_folder(const QString& parent, const QString& name);
 

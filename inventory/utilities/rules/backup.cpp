@@ -3,6 +3,7 @@
 #include "base/file_names.h"
 #include "common/data/dictionary.h"
 #include "inventory/utilities/rules/file_stamp.h"
+#include "platform/dbf/disk.h"
 #include "platform/dbf/folder_lock.h"
 
 #include <QDir>
@@ -19,6 +20,8 @@ QString no_such_folder(const QString& folder) {
 Outcome<QString> created(const QString& folder) {
     if (!QDir().mkpath(folder))
         throw Failure(QString("No se pudo crear la carpeta %1 para la copia de respaldo.").arg(folder));
+    // The archive would land wherever a link points.
+    dbf::require_plain_folder(QDir::cleanPath(QDir::fromNativeSeparators(folder)));
     return folder;
 }
 

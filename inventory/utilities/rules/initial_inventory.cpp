@@ -4,6 +4,7 @@
 #include "common/data/dictionary.h"
 #include "inventory/utilities/rules/counters.h"
 #include "inventory/utilities/rules/long_scan.h"
+#include "platform/dbf/disk.h"
 
 #include <QDir>
 
@@ -81,6 +82,7 @@ Outcome<QString> previous_year_folder(const QString& year_folder, const EMPRESAS
     // The company folder is the one in use, so that a copy of the tree under another name reads its own
     // years and never the original's.
     const QString folder = path_in(QDir::cleanPath(QDir(year_folder).absoluteFilePath("..")), previous);
+    if (dbf::is_link(folder)) throw dbf::not_plain_folder(folder);
     if (dbf::table_exists(folder, "IN_ITEMS")) return folder;
     return Refusal{"ERROR!!! No Existe La Gestión.. " + previous, initialisation_title, Icon::exclamation};
 }
