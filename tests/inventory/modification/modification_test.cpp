@@ -714,6 +714,56 @@ TEST_F(Modification, AReceiptWhoseNumberPassesThroughZeroKeepsItsFigures) {
     EXPECT_EQ(std::tie(line.costo_bs, line.importe_bs), std::tuple(1.234567_d, 3.704_d));
 }
 
+TEST_F(Modification, ALineThatAnotherDocumentLeftWorthNothingDoesNotKeepItsOwnFromBeingCorrected) {
+    post(Movement::entry, {{"A", 10, 100}});
+    post(Movement::exit, {{"A", 0.01_d}});
+    open(entry_modification_screen());
+    clerk.click("cmd_edit");
+    clerk.click_cell(0, 4);
+    clerk.type("0.01\n");
+    save();
+    clerk.expect_message("Fue Modificado la ENTRADA No. ----> 1", "Inventario", Icon::information);
+    clerk.click("cmd_exit");
+
+    // A cent of a piece at a thousandth is worth nothing, and the exit says so.
+    open(exit_modification_screen());
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"0.01", "0.001000", "0.000"}));
+    clerk.click("cmd_edit");
+    clerk.fill("txtRef", "consumo corregido");
+    save();
+    clerk.expect_message("Fue Modificado la SALIDA No. ----> 1", "Inventario", Icon::information);
+    EXPECT_EQ(document(2, 1).header.ref, "CONSUMO CORREGIDO");
+    EXPECT_EQ(document(2, 1).lines.at(0).importe_bs, 0);
+
+    // A line that the clerk changes is judged as typed.
+    clerk.click("cmd_edit");
+    clerk.click_cell(0, 3);
+    clerk.type("0.02\n");
+    save();
+    clerk.expect_message("Existe Importe  = 0 ", "Inventarios");
+    clerk.click_cell(0, 3);
+    clerk.type("5\n");
+    save();
+    clerk.expect_message("Fue Modificado la SALIDA No. ----> 1", "Inventario", Icon::information);
+    EXPECT_EQ(document(2, 1).lines.at(0).importe_bs, 0.005_d);
+    EXPECT_EQ(std::tuple(item("A").cantidad, item("A").importe_bs), std::tuple(5, 0.005_d));
+    clerk.click("cmd_exit");
+
+    // The twin: an opening line of an item that had stock but no value.
+    post(Movement::entry, {{"B", 4, 40}});
+    amend(
+        1, 2, [](IN_GLOSA&) {},
+        [](IN_TRANS& line) {
+            line.imp_fac_bs = 0, line.precio_bs = 0, line.costo_bs = 0, line.importe_bs = 0;
+        });
+    open(entry_modification_screen());
+    clerk.click("cmd_edit");
+    clerk.fill("txtRef", "inventario corregido");
+    save();
+    clerk.expect_message("Fue Modificado la ENTRADA No. ----> 2", "Inventario", Icon::information);
+    EXPECT_EQ(document(1, 2).header.ref, "INVENTARIO CORREGIDO");
+}
+
 TEST_F(Modification, AnOldInvoiceKeepsItsCreditUntilItsNumberMovesToOrFromZero) {
     const QStringList kept{"14.286", "12.428571", "87.000"};
     const QStringList as_now{"14.286", "12.142857", "85.000"};
