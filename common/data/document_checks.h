@@ -73,17 +73,25 @@ Verdict check_quantities(const std::vector<Line>& lines) {
     return refuse_negative(lines, is_negative);
 }
 
-/// No line's `amount`, a member or a function of it, is 0.
-template <class Line, class Amount>
-Verdict check_amounts(const std::vector<Line>& lines, Amount amount) {
+/// Which lines the checks of amounts judge: a line that they leave out was judged when it was stored.
+struct EveryLine {
+    bool operator()(const auto&) const { return true; }
+};
+
+/// No line's `amount`, a member or a function of it, is 0, of the lines that `judged` picks.
+template <class Line, class Amount, class Which = EveryLine>
+Verdict check_amounts(const std::vector<Line>& lines, Amount amount, Which judged = {}) {
     return refuse_any(
-        lines, [&](const Line& line) { return std::invoke(amount, line) == 0; }, "Existe Importe  = 0 ");
+        lines, [&](const Line& line) { return judged(line) && std::invoke(amount, line) == 0; },
+        "Existe Importe  = 0 ");
 }
 
-/// Some line's `value`, a member or a function of it, is above 0.
-template <class Line, class Worth>
-Verdict check_has_value(const std::vector<Line>& lines, Worth value) {
-    if (std::ranges::any_of(lines, [&](const Line& line) { return std::invoke(value, line) > 0; })) return {};
+/// Some line's `value`, a member or a function of it, is above 0, or some line is one that `judged` leaves
+/// out.
+template <class Line, class Worth, class Which = EveryLine>
+Verdict check_has_value(const std::vector<Line>& lines, Worth value, Which judged = {}) {
+    const auto counts = [&](const Line& line) { return !judged(line) || std::invoke(value, line) > 0; };
+    if (std::ranges::any_of(lines, counts)) return {};
     return Refusal{"Registre items (datos vacios)", lines_title, Icon::none, "Grid1"};
 }
 

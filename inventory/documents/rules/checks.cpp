@@ -2,13 +2,15 @@
 
 #include "inventory/documents/rules/names.h"
 
-Verdict check_amounts(Movement movement, const Lines& lines) {
-    if (movement == Movement::entry) return check_amounts(lines, &IN_TRANS::imp_fac_bs);
-    return check_amounts(lines, movement == Movement::exit ? &IN_TRANS::importe_bs : &IN_TRANS::imp_vta_bs);
+Verdict check_amounts(Movement movement, const Lines& lines, const Judged& judged) {
+    if (movement == Movement::entry) return check_amounts(lines, &IN_TRANS::imp_fac_bs, judged);
+    return check_amounts(lines, movement == Movement::exit ? &IN_TRANS::importe_bs : &IN_TRANS::imp_vta_bs,
+                         judged);
 }
 
-Verdict check_has_value(Movement movement, const Lines& lines) {
-    return check_has_value(lines, movement == Movement::sale ? &IN_TRANS::imp_vta_bs : &IN_TRANS::importe_bs);
+Verdict check_has_value(Movement movement, const Lines& lines, const Judged& judged) {
+    return check_has_value(lines, movement == Movement::sale ? &IN_TRANS::imp_vta_bs : &IN_TRANS::importe_bs,
+                           judged);
 }
 
 Verdict check_amounts_fit(const Lines& lines, const Lines& replaced) {

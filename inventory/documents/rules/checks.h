@@ -8,9 +8,12 @@
 
 using Lines = std::vector<IN_TRANS>;
 
-/// What is typed or worked out as the line's amount must not be 0.
-Verdict check_amounts(Movement movement, const Lines& lines);
-Verdict check_has_value(Movement movement, const Lines& lines);
+/// The lines that a check of amounts judges.
+using Judged = std::function<bool(const IN_TRANS&)>;
+
+/// What is typed or worked out as the line's amount must not be 0, and some line must be worth something.
+Verdict check_amounts(Movement movement, const Lines& lines, const Judged& judged = EveryLine{});
+Verdict check_has_value(Movement movement, const Lines& lines, const Judged& judged = EveryLine{});
 
 /// Each invoice amount fits its field, or is already stored in one of the lines that these replace.
 Verdict check_amounts_fit(const Lines& lines, const Lines& replaced = {});

@@ -17,15 +17,31 @@ Verdict on_lists(Verdict verdict) {
     return verdict;
 }
 
+/// The stored line that this one still reads as.
+const IN_TRANS* standing_line(const Lines& stored, const IN_TRANS& line) {
+    const auto found = std::ranges::find_if(stored, [&](const IN_TRANS& old) {
+        return old.cod_prod.trimmed() == line.cod_prod.trimmed() && old.cantidad == line.cantidad &&
+               old.imp_fac_bs == line.imp_fac_bs;
+    });
+    return found == stored.end() ? nullptr : &*found;
+}
+
+/// The amounts of a line that still reads as stored were judged when it was stored, and what the replay of
+/// another document has costed it since is no fault of the clerk's: judged again, it could keep the clerk
+/// from correcting even the concept. Only the lines that the clerk changed are judged.
+Judged changed_from(const Lines& before) {
+    return [&before](const IN_TRANS& line) { return !standing_line(before, line); };
+}
+
 Verdict check_edited(Tables& tables, Document& edited, const Lines& before) {
     const Movement movement = edited.header.e_s == e_s_entry ? Movement::entry : Movement::exit;
     return first_refusal({
         [&] { return on_lists(check_header(tables, edited.header, Saving::correction)); },
         [&] { return check_quantities(edited.lines); },
-        [&] { return check_amounts(movement, edited.lines); },
+        [&] { return check_amounts(movement, edited.lines, changed_from(before)); },
         [&] { return check_duplicates(edited.lines); },
         [&] { return check_items_exist(tables, edited.lines); },
-        [&] { return check_has_value(movement, edited.lines); },
+        [&] { return check_has_value(movement, edited.lines, changed_from(before)); },
         [&] { return check_amounts_fit(edited.lines, before); },
     });
 }
@@ -46,15 +62,6 @@ IN_GLOSA rewritten(const IN_GLOSA& stored, IN_GLOSA edited) {
     IN_GLOSA header = stored;
     copy_corrected(edited, header);
     return header;
-}
-
-/// The stored line that this one still reads as.
-const IN_TRANS* standing_line(const Lines& stored, const IN_TRANS& line) {
-    const auto found = std::ranges::find_if(stored, [&](const IN_TRANS& old) {
-        return old.cod_prod.trimmed() == line.cod_prod.trimmed() && old.cantidad == line.cantidad &&
-               old.imp_fac_bs == line.imp_fac_bs;
-    });
-    return found == stored.end() ? nullptr : &*found;
 }
 
 /// A line that the user changed has its values worked out again; the others keep what the screen gave them
@@ -133,9 +140,9 @@ Verdict replay_items(Write& write, Whole modified, Lines affected) {
     return {};
 }
 
-/// The replay costs an exit's lines at the average of their place, which may leave one worth nothing
-/// where the present average made it worth something: it is refused as it would have been when typed.
-Verdict check_replayed(Write& write, const IN_GLOSA& header, Lines& lines) {
+/// The replay costs an exit's lines at the average of their place, which may leave a changed one worth
+/// nothing where the present average made it worth something: it is refused as it would have been when typed.
+Verdict check_replayed(Write& write, const IN_GLOSA& header, Lines& lines, const Lines& before) {
     if (header.e_s == e_s_entry) return {};
     for (const IN_TRANS& replayed : stored_rows<IN_TRANS>(write, header)) {
         for (IN_TRANS& line : lines) {
@@ -143,7 +150,7 @@ Verdict check_replayed(Write& write, const IN_GLOSA& header, Lines& lines) {
                 std::tie(line.costo_bs, line.importe_bs) = std::tie(replayed.costo_bs, replayed.importe_bs);
         }
     }
-    return check_amounts(Movement::exit, lines);
+    return check_amounts(Movement::exit, lines, changed_from(before));
 }
 
 } // namespace
@@ -172,7 +179,7 @@ Verdict modify_document(Tables& tables, Document& edited, Decimal<2> p_cf_ivae) 
         for (const IN_TRANS& line : edited.lines) append_line(write, line);
         if (auto refusal = replay_items(write, header.no_orden, changed_items(edited.lines, before)))
             return refusal;
-        return check_replayed(write, header, edited.lines);
+        return check_replayed(write, header, edited.lines, before);
     });
 }
 

@@ -62,8 +62,10 @@ private:
         add(first_row, {iva_box_});
         party_row.insert(party_row.end(), {"Fuente (Recursos)", source_});
         frame_.states.enable({source_}, {DocumentState::edit});
-        // The lines keep the figures they were stored with until the credit starts or stops applying.
+        // The lines keep the figures they were stored with until the credit starts or stops applying, which
+        // only an invoice's can: a receipt takes none, with a number or without.
         on_leave(header_.document_number, [this](Leave) {
+            if (!invoiced()) return true;
             const bool numbered = header_.document_number->whole() > 0;
             if (std::exchange(numbered_, numbered) == numbered) return true;
             costed_again_ = true;

@@ -137,10 +137,13 @@ Outcome<Kardex> kardex(Tables& tables, const IN_ITEMS& item, Period period, Kard
     Amount balance{*rows.front().can_sal, *rows.front().imp_sal};
     for (const ItemLine& line : lines)
         if (period.contains(line.fecha)) rows.push_back(movement_row(line, balance));
+    // The closing row repeats the balance that the last row shows: an exit that empties the stock shows it
+    // worth nothing, whatever rounding left of the running value. After an overdraft no row shows one, and
+    // the running balance stands.
     KardexRow closing{.fecha = period.last,
                       .ref = balance_text(period.last),
                       .can_sal = balance.quantity,
-                      .imp_sal = balance.value,
+                      .imp_sal = rows.back().imp_sal.value_or(balance.value),
                       .nom_unid = item.nom_unid.trimmed()};
     return Kardex{item, period, std::move(rows), std::move(closing)};
 }

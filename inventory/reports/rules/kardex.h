@@ -35,7 +35,7 @@ struct Kardex {
     IN_ITEMS item;
     Period period;
     std::vector<KardexRow> rows;
-    /// The balance that the rows leave, dated the period's last day, of no document like the opening row.
+    /// The balance that the last row shows, dated the period's last day, of no document like the opening row.
     KardexRow closing;
 };
 

@@ -79,6 +79,51 @@ protected:
         });
     }
 
+    /// This year's opening entry, a receipt of A and B.
+    void lay_down_opening_stock() {
+        // The opening entry carries last year's averages, which its two-decimal amounts cannot give back.
+        const IN_GLOSA opening{.e_s = e_s_entry,
+                               .no_orden = 1,
+                               .no_corre = 1,
+                               .f_r = f_r_receipt,
+                               .no_fact = 1,
+                               .fecha = {2016, 1, 1},
+                               .tc = 6.96_d,
+                               .ref = "Inventario Inicial al  01/01/2016",
+                               .no_fuente = 1,
+                               .no_tmov = 1,
+                               .no_prov = 1,
+                               .no_empa = 1,
+                               .no_empe = 1};
+        add<IN_GLOSA>({opening});
+        const struct {
+            QString code;
+            Decimal<2> quantity, amount;
+            Decimal<6> cost;
+            Decimal<3> value;
+        } stock[] = {{"A", 3, 3.70_d, 1.234567_d, 3.704_d}, {"B", 7, 87.01_d, 12.429286_d, 87.005_d}};
+        for (const auto& one : stock) {
+            IN_TRANS line{.cod_prod = one.code,
+                          .nom_prod = "ITEM " + one.code,
+                          .nom_unid = "PIEZA",
+                          .cantidad = one.quantity,
+                          .imp_fac_bs = one.amount,
+                          .precio_bs = rounded<3>(one.cost),
+                          .costo_bs = one.cost,
+                          .importe_bs = one.value};
+            stamp(line, opening);
+            line.tc = 0;
+            add<IN_TRANS>({line});
+            tables.write<IN_ITEMS>([&](Write& write) {
+                auto item = *write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(one.code);
+                std::tie(item.cantidad, item.costo_bs, item.importe_bs) =
+                    std::tie(one.quantity, one.cost, one.value);
+                write.update(item);
+            });
+        }
+        tables.write<IN_NTRAN>([](Write& write) { write.update(Stored<IN_NTRAN>{{1, 1, 0, 0}, 1}); });
+    }
+
     QByteArray bytes() {
         return read_file(folder + "/IN_GLOSA.DBF") + read_file(folder + "/IN_TRANS.DBF") +
                read_file(folder + "/IN_ITEMS.DBF");
@@ -609,47 +654,7 @@ TEST_F(Modification, TheDocumentNumberDecidesTheCreditOfTheEditedLines) {
 }
 
 TEST_F(Modification, ACorrectedConceptLeavesTheOpeningStockAndItsExitsAsTheyWere) {
-    // The opening entry carries last year's averages, which its two-decimal amounts cannot give back.
-    const IN_GLOSA opening{.e_s = e_s_entry,
-                           .no_orden = 1,
-                           .no_corre = 1,
-                           .f_r = f_r_receipt,
-                           .no_fact = 1,
-                           .fecha = {2016, 1, 1},
-                           .tc = 6.96_d,
-                           .ref = "Inventario Inicial al  01/01/2016",
-                           .no_fuente = 1,
-                           .no_tmov = 1,
-                           .no_prov = 1,
-                           .no_empa = 1,
-                           .no_empe = 1};
-    add<IN_GLOSA>({opening});
-    const struct {
-        QString code;
-        Decimal<2> quantity, amount;
-        Decimal<6> cost;
-        Decimal<3> value;
-    } stock[] = {{"A", 3, 3.70_d, 1.234567_d, 3.704_d}, {"B", 7, 87.01_d, 12.429286_d, 87.005_d}};
-    for (const auto& one : stock) {
-        IN_TRANS line{.cod_prod = one.code,
-                      .nom_prod = "ITEM " + one.code,
-                      .nom_unid = "PIEZA",
-                      .cantidad = one.quantity,
-                      .imp_fac_bs = one.amount,
-                      .precio_bs = rounded<3>(one.cost),
-                      .costo_bs = one.cost,
-                      .importe_bs = one.value};
-        stamp(line, opening);
-        line.tc = 0;
-        add<IN_TRANS>({line});
-        tables.write<IN_ITEMS>([&](Write& write) {
-            auto item = *write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(one.code);
-            std::tie(item.cantidad, item.costo_bs, item.importe_bs) =
-                std::tie(one.quantity, one.cost, one.value);
-            write.update(item);
-        });
-    }
-    tables.write<IN_NTRAN>([](Write& write) { write.update(Stored<IN_NTRAN>{{1, 1, 0, 0}, 1}); });
+    lay_down_opening_stock();
     post(Movement::exit, {{"A", 1}, {"B", 2}});
     const QByteArray items = read_file(folder + "/IN_ITEMS.DBF");
     const auto headers = records_but("IN_GLOSA", {"ref"});
@@ -685,6 +690,78 @@ TEST_F(Modification, ACorrectedConceptLeavesTheOpeningStockAndItsExitsAsTheyWere
         EXPECT_THAT(corrected.lines, testing::Each(testing::Field(&IN_TRANS::ref, "MOVIMIENTO CORREGIDO")));
     }
     EXPECT_EQ(document(1, 1).lines.at(0).costo_bs, 1.234567_d);
+}
+
+TEST_F(Modification, AReceiptWhoseNumberPassesThroughZeroKeepsItsFigures) {
+    lay_down_opening_stock();
+    post(Movement::exit, {{"A", 1}, {"B", 2}});
+    const QByteArray items = read_file(folder + "/IN_ITEMS.DBF");
+    const auto lines = records_but("IN_TRANS", {"ref"});
+
+    open(entry_modification_screen());
+    const Rows shown = clerk.rows();
+    clerk.click("cmd_edit");
+    clerk.fill("txtNo_Fact", "0\t");
+    clerk.fill("txtNo_Fact", "1\t");
+    // A receipt takes no credit, with a number or without.
+    EXPECT_EQ(clerk.rows(), shown);
+    EXPECT_EQ(clerk.text("txtTimporte_bs"), "90.709");
+    save();
+    clerk.expect_message("Fue Modificado la ENTRADA No. ----> 1", "Inventario", Icon::information);
+    EXPECT_TRUE(read_file(folder + "/IN_ITEMS.DBF") == items);
+    EXPECT_EQ(records_but("IN_TRANS", {"ref"}), lines);
+    const IN_TRANS line = document(1, 1).lines.at(0);
+    EXPECT_EQ(std::tie(line.costo_bs, line.importe_bs), std::tuple(1.234567_d, 3.704_d));
+}
+
+TEST_F(Modification, ALineThatAnotherDocumentLeftWorthNothingDoesNotKeepItsOwnFromBeingCorrected) {
+    post(Movement::entry, {{"A", 10, 100}});
+    post(Movement::exit, {{"A", 0.01_d}});
+    open(entry_modification_screen());
+    clerk.click("cmd_edit");
+    clerk.click_cell(0, 4);
+    clerk.type("0.01\n");
+    save();
+    clerk.expect_message("Fue Modificado la ENTRADA No. ----> 1", "Inventario", Icon::information);
+    clerk.click("cmd_exit");
+
+    // A cent of a piece at a thousandth is worth nothing, and the exit says so.
+    open(exit_modification_screen());
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"0.01", "0.001000", "0.000"}));
+    clerk.click("cmd_edit");
+    clerk.fill("txtRef", "consumo corregido");
+    save();
+    clerk.expect_message("Fue Modificado la SALIDA No. ----> 1", "Inventario", Icon::information);
+    EXPECT_EQ(document(2, 1).header.ref, "CONSUMO CORREGIDO");
+    EXPECT_EQ(document(2, 1).lines.at(0).importe_bs, 0);
+
+    // A line that the clerk changes is judged as typed.
+    clerk.click("cmd_edit");
+    clerk.click_cell(0, 3);
+    clerk.type("0.02\n");
+    save();
+    clerk.expect_message("Existe Importe  = 0 ", "Inventarios");
+    clerk.click_cell(0, 3);
+    clerk.type("5\n");
+    save();
+    clerk.expect_message("Fue Modificado la SALIDA No. ----> 1", "Inventario", Icon::information);
+    EXPECT_EQ(document(2, 1).lines.at(0).importe_bs, 0.005_d);
+    EXPECT_EQ(std::tuple(item("A").cantidad, item("A").importe_bs), std::tuple(5, 0.005_d));
+    clerk.click("cmd_exit");
+
+    // The twin: an opening line of an item that had stock but no value.
+    post(Movement::entry, {{"B", 4, 40}});
+    amend(
+        1, 2, [](IN_GLOSA&) {},
+        [](IN_TRANS& line) {
+            line.imp_fac_bs = 0, line.precio_bs = 0, line.costo_bs = 0, line.importe_bs = 0;
+        });
+    open(entry_modification_screen());
+    clerk.click("cmd_edit");
+    clerk.fill("txtRef", "inventario corregido");
+    save();
+    clerk.expect_message("Fue Modificado la ENTRADA No. ----> 2", "Inventario", Icon::information);
+    EXPECT_EQ(document(1, 2).header.ref, "INVENTARIO CORREGIDO");
 }
 
 TEST_F(Modification, AnOldInvoiceKeepsItsCreditUntilItsNumberMovesToOrFromZero) {

@@ -206,6 +206,32 @@ TEST_F(KardexScreensTest, TheTotalsAreThePeriodsMovementsAndTheClosingBalanceFol
     }
 }
 
+// 007: three tins worth 10.000 go out one at a time at 3.333 each, and a thousandth is left beside no tin.
+TEST_F(KardexScreensTest, TheClosingBalanceIsTheOneTheLastRowShows) {
+    const struct {
+        ScreenMaker screen;
+        QString layout;
+        QString last_exit;
+        QString closing;
+    } reports[] = {
+        {kardex_screen(), "in_karde", "VENTA CON FACTURA 3.333333 1.00 3.333 0.000",
+         "31/03/2016 SALDO A L 31/03/2016 0.00 0.000"},
+        {controlled_kardex_screen(), "IN_SCONTROLADA", "2 - CURTIEMBRE ÑUFLO LATA 1.00 3.333 0.000",
+         "31/03/2016 SALDO AL 31/03/2016 LATA 0.00 0.000"},
+        {stock_query_screen(), "in_karde", "VENTA CON FACTURA 3.333333 1.00 3.333 0.000",
+         "31/12/2016 SALDO A L 31/12/2016 0.00 0.000"},
+    };
+    for (const auto& report : reports) {
+        open(report.screen);
+        clerk.fill("txtcod_prod", "007\n");
+        if (clerk.visible("txtFecha1")) ask_for_march();
+        const QString printed = run(report.layout).simplified();
+        EXPECT_THAT(printed, AllOf(Prints(report.last_exit + " TOTALES"), Prints(report.closing)))
+            << report.layout.toStdString();
+        clerk.click("CMD_NOK");
+    }
+}
+
 TEST_F(KardexScreensTest, TheSummaryTotalsItsValues) {
     open(kardex_summary_screen());
     ask_for_march();
