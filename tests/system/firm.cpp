@@ -34,14 +34,24 @@ void Firm::accept_upkeep_form() {
     EXPECT_EQ(clerk.exit_status(), 0);
 }
 
-void Firm::create_company() {
+void Firm::fill_new_company() {
     start_launcher();
     clerk.click("CMD_Add_Emp");
     clerk.fill("txtempresa", "FERRETERÍA EL CÓNDOR S.R.L.");
     clerk.fill("txtciudad", "La Paz");
     clerk.click("Spinner1");
     clerk.type("2016");
+}
+
+void Firm::create_company() {
+    fill_new_company();
     accept_upkeep_form();
+}
+
+void Firm::try_to_create_company() {
+    fill_new_company();
+    clerk.click("CMD_Aceptar");
+    say_yes();
 }
 
 void Firm::add_next_year() {

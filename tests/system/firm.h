@@ -19,6 +19,8 @@ protected:
 
     /// Always under the same name, with the fiscal year 2016.
     void create_company();
+    /// Accepts the same form, and leaves what follows to the caller.
+    void try_to_create_company();
     /// To the first company.
     void add_next_year();
 
@@ -51,6 +53,7 @@ protected:
 
 private:
     void start_launcher();
+    void fill_new_company();
     void accept_upkeep_form();
     void begin_document(const QString& screen, const QString& type);
     void choose_first(const QString& button);
