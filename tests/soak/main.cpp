@@ -103,9 +103,11 @@ private:
     }
 
     void correct() {
-        Document document = any_own();
-        attempt("correction", document,
-                [&] { return correct_header(tables_, globals_, movement_of(document), document.header); });
+        const Document shown = any_own();
+        Document document = shown;
+        attempt("correction", document, [&] {
+            return correct_header(tables_, globals_, movement_of(document), shown.header, document.header);
+        });
     }
 
     void modify() {
