@@ -124,12 +124,13 @@ Measurement time_kardex(const Year& year) {
 Measurement time_modify(const Year& year) {
     const Trial modify = [&] {
         Tables earlier(year.folder());
-        Document entry = load_document(earlier, e_s_entry, 1, {});
+        const Document shown = load_document(earlier, e_s_entry, 1, {});
+        Document entry = shown;
         // Another amount is another average, and so another cost for every later exit.
         std::ranges::find(entry.lines, busy_item, &IN_TRANS::cod_prod)->imp_fac_bs += 1'000;
         return milliseconds_of([&] {
             Tables tables(year.folder());
-            require_accepted(modify_document(tables, entry, iva_percentage));
+            require_accepted(modify_document(tables, shown, entry, iva_percentage));
         });
     };
     return compare(7, modify, reading(year.lines_file()));

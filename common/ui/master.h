@@ -138,14 +138,17 @@ private:
         if (on_open) on_open();
     }
 
-    // A stored text may be longer than this panel's box: it stays whole unless the user changes it.
-    void read_boxes(Row& row) const {
+    // A stored text may be longer than this panel's box: it stays whole unless the user changes it. Onto the
+    // record as stored now goes only what the user changed, so that what another user saved meanwhile in the
+    // other boxes stands.
+    void read_boxes(Row& row, bool changed_only = false) const {
         for (size_t at = 0; at < boxes_.size(); ++at) {
             const auto& declared = master_.boxes[at];
-            const QString before = shown(declared.cell.get(record_));
+            const Value before = declared.cell.get(record_);
+            const Value typed = boxes_[at]->value();
             const bool cut =
-                declared.limit > 0 && before.size() > declared.limit && !boxes_[at]->isModified();
-            if (!cut) declared.cell.set(row, boxes_[at]->value());
+                declared.limit > 0 && shown(before).size() > declared.limit && !boxes_[at]->isModified();
+            if (!cut && !(changed_only && typed == before)) declared.cell.set(row, typed);
         }
     }
 
@@ -153,7 +156,7 @@ private:
         Row typed = record_;
         read_boxes(typed);
         const Verdict verdict = master_.rules.save(context_.tables, typed, sw_op(), name_box()->objectName(),
-                                                   [this](Row& stored) { read_boxes(stored); });
+                                                   [this](Row& stored) { read_boxes(stored, true); });
         if (context_.form->refused(verdict)) {
             if (on_refusal) on_refusal(*verdict);
             return false;

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <string_view>
+#include <type_traits>
 
 namespace dbf {
 
@@ -42,6 +43,16 @@ constexpr void for_each_field(Visit&& visit) {
         visit(Row::field(Position<At>{}));
         for_each_field<Row, At + 1>(visit);
     }
+}
+
+/// Whether two rows of one table hold the same value in every declared field.
+template <class A, class B>
+bool same_fields(const A& a, const B& b) {
+    using Row = typename A::Row;
+    static_assert(std::is_same_v<Row, typename B::Row>, "rows of different tables");
+    bool same = true;
+    for_each_field<Row>([&](auto field) { same = same && a.*field.member == b.*field.member; });
+    return same;
 }
 
 } // namespace dbf

@@ -103,17 +103,20 @@ private:
     }
 
     void correct() {
-        Document document = any_own();
-        attempt("correction", document,
-                [&] { return correct_header(tables_, globals_, movement_of(document), document.header); });
+        const Document shown = any_own();
+        Document document = shown;
+        attempt("correction", document, [&] {
+            return correct_header(tables_, globals_, movement_of(document), shown.header, document.header);
+        });
     }
 
     void modify() {
-        Document document = any_own();
+        const Document shown = any_own();
+        Document document = shown;
         document.lines.erase(document.lines.begin() + random_up_to(std::ssize(document.lines)) - 1);
         for (int left = random_up_to(2); left > 0; --left) type_line(movement_of(document), document);
         attempt("modification", document,
-                [&] { return modify_document(tables_, document, globals_.p_cf_ivae); });
+                [&] { return modify_document(tables_, shown, document, globals_.p_cf_ivae); });
     }
 
     static Movement movement_of(const Document& document) {

@@ -71,12 +71,15 @@ Outcome<QString> add_item(Tables& tables, const ItemCard& card, bool manual_code
     });
 }
 
-Verdict modify_item(Tables& tables, const ItemCard& card) {
-    if (auto refusal = check_description(card)) return refusal;
+Verdict modify_item(Tables& tables, const ItemCard& shown, const ItemCard& typed) {
+    if (auto refusal = check_description(typed)) return refusal;
     return tables.write<IN_ITEMS>([&](Write& write) -> Verdict {
-        auto item = find_item(tables, card.cod_prod);
+        auto item = find_item(tables, typed.cod_prod);
         if (!item) return no_such_item();
-        describe(*item, card);
+        if (typed.nom_prod != shown.nom_prod) item->nom_prod = typed.nom_prod;
+        if (typed.nom_unid != shown.nom_unid) item->nom_unid = typed.nom_unid;
+        if (typed.controlada && typed.controlada != shown.controlada)
+            item->controlada = *typed.controlada ? 1 : 0;
         write.update(*item);
         return {};
     });

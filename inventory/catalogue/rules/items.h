@@ -24,7 +24,9 @@ Outcome<ItemCard> item_card(Tables& tables, const QString& cod_prod);
 /// Gives the code that was stored. An automatic one is worked out afresh, under the lock of the append.
 Outcome<QString> add_item(Tables& tables, const ItemCard& card, bool manual_code);
 
-Verdict modify_item(Tables& tables, const ItemCard& card);
+/// Writes only what `typed` changes from `shown`, the card as the panel read it: what another user changed
+/// meanwhile in the rest stands.
+Verdict modify_item(Tables& tables, const ItemCard& shown, const ItemCard& typed);
 
 /// Refuses an item that has a movement in the fiscal year.
 Verdict check_removable(Tables& tables, const QString& cod_prod);

@@ -186,7 +186,7 @@ bool ItemPanel::save_new() {
 }
 
 bool ItemPanel::save_changes() {
-    if (context_.form->refused(modify_item(context_.tables, typed()))) return false;
+    if (context_.form->refused(modify_item(context_.tables, card_, typed()))) return false;
     context_.form->tell("Datos modificados  ", "modificación de datos", Icon::information);
     refill(card_.cod_prod);
     return true;

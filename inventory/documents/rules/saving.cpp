@@ -92,6 +92,15 @@ void copy_corrected(const IN_GLOSA& header, IN_TRANS& line) {
     if (header.e_s == e_s_entry) line.no_fuente = header.no_fuente;
 }
 
+/// Puts on the stored header the corrections that `typed` makes to `shown`.
+void merge_corrected(const IN_GLOSA& shown, const IN_GLOSA& typed, IN_GLOSA& stored) {
+    IN_GLOSA wanted = shown;
+    copy_corrected(typed, wanted);
+    dbf::for_each_field<IN_GLOSA>([&](auto field) {
+        if (!(wanted.*field.member == shown.*field.member)) stored.*field.member = wanted.*field.member;
+    });
+}
+
 } // namespace
 
 void copy_corrected(const IN_GLOSA& typed, IN_GLOSA& stored) {
@@ -144,15 +153,19 @@ Outcome<Whole> save_document(Tables& tables, const Globals& globals, Movement mo
         });
 }
 
-Verdict correct_header(Tables& tables, const Globals& globals, Movement movement, const IN_GLOSA& typed) {
+Verdict correct_header(Tables& tables, const Globals& globals, Movement movement, const IN_GLOSA& shown,
+                       const IN_GLOSA& typed) {
     if (auto refusal = check_header(tables, typed, Saving::correction)) return refusal;
     if (auto refusal = check_document_date(globals.year(), typed.fecha)) return refusal;
     tables.write<IN_GLOSA, IN_TRANS, IN_GLOSA_POC, IN_TRANS_POC>([&](Write& write) {
         bool rate_moves = false;
+        IN_GLOSA corrected = typed;
         for (auto& header : write.table<IN_GLOSA>().find_all<&IN_GLOSA::e_s, &IN_GLOSA::no_orden>(
                  typed.e_s, typed.no_orden)) {
-            rate_moves = rate_moves || header.tc != typed.tc;
-            copy_corrected(typed, header);
+            const Decimal<2> rate = header.tc;
+            merge_corrected(shown, typed, header);
+            rate_moves = rate_moves || header.tc != rate;
+            corrected = header;
             write.update(header);
         }
         auto lines =
@@ -161,7 +174,7 @@ Verdict correct_header(Tables& tables, const Globals& globals, Movement movement
             // Lines follow a new rate; otherwise each keeps its own, as the initial inventory's, which carry
             // none.
             const Decimal<2> rate = line.tc;
-            copy_corrected(typed, line);
+            copy_corrected(corrected, line);
             if (!rate_moves) line.tc = rate;
             write.update(line);
         }

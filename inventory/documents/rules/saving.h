@@ -14,7 +14,10 @@ Outcome<Whole> save_document(Tables& tables, const Globals& globals, Movement mo
 /// Rewrites on the stored header and its lines the values that can be corrected. Stock is not touched.
 /// The new document number also goes to the order or pro-forma that the first line came from, unless a sale
 /// is corrected as an exit.
-Verdict correct_header(Tables& tables, const Globals& globals, Movement movement, const IN_GLOSA& typed);
+/// Only the values that `typed` changes from `shown`, the header as the screen read it, are written: what
+/// another user corrected meanwhile in the others stands.
+Verdict correct_header(Tables& tables, const Globals& globals, Movement movement, const IN_GLOSA& shown,
+                       const IN_GLOSA& typed);
 
 /// Copies the header values that can be changed after the save.
 void copy_corrected(const IN_GLOSA& typed, IN_GLOSA& stored);

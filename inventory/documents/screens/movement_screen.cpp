@@ -157,6 +157,6 @@ void MovementScreen::save_correction() {
     Document typed = shown_;
     header.read(typed.header);
     read_own(typed);
-    if (refused(correct_header(tables, globals, movement, typed.header))) return;
+    if (refused(correct_header(tables, globals, movement, shown_.header, typed.header))) return;
     frame.browse_corrected(typed.header.no_orden);
 }

@@ -55,6 +55,22 @@ std::vector<Stored<Row>> stored_rows(Write& write, const IN_GLOSA& document) {
     return rows;
 }
 
+const Refusal changed_since_shown{
+    "Otro usuario modificó este documento mientras usted lo editaba.\n"
+    "No se grabó nada. Se muestra de nuevo como está guardado: vuelva a editarlo.",
+    "Inventarios", Icon::exclamation};
+
+/// The stored header and lines read as they did when the document was shown, line by line in stored order.
+bool reads_as_shown(const IN_GLOSA& header, const std::vector<Stored<IN_TRANS>>& lines,
+                    const Document& shown) {
+    Lines shown_lines = shown.lines;
+    std::erase_if(shown_lines, [&](const IN_TRANS& line) { return line.no_corre != shown.header.no_corre; });
+    return dbf::same_fields(header, shown.header) &&
+           std::ranges::equal(lines, shown_lines, [](const IN_TRANS& now, const IN_TRANS& then) {
+               return dbf::same_fields(now, then);
+           });
+}
+
 /// Date and rate cannot be changed here, so a correction that another user made meanwhile stands.
 IN_GLOSA rewritten(const IN_GLOSA& stored, IN_GLOSA edited) {
     edited.fecha = stored.fecha;
@@ -155,7 +171,7 @@ Verdict check_replayed(Write& write, const IN_GLOSA& header, Lines& lines, const
 
 } // namespace
 
-Verdict modify_document(Tables& tables, Document& edited, Decimal<2> p_cf_ivae) {
+Verdict modify_document(Tables& tables, const Document& shown, Document& edited, Decimal<2> p_cf_ivae) {
     tidy(edited.lines);
     return tables.write<IN_GLOSA, IN_TRANS, IN_ITEMS>([&](Write& write) -> Verdict {
         // The document's lines are found by document and their items' histories by item.
@@ -165,8 +181,10 @@ Verdict modify_document(Tables& tables, Document& edited, Decimal<2> p_cf_ivae) 
         const auto old_headers = stored_rows<IN_GLOSA>(write, edited.header);
         const Whole stored_number = old_headers.empty() ? 0 : old_headers.front().no_orden;
         if (auto refusal = check_movement_number(edited.header.e_s, stored_number)) return refusal;
-        if (auto refusal = check_can_modify(old_headers.front())) return refusal;
         const auto old_lines = stored_rows<IN_TRANS>(write, edited.header);
+        // What the user did not change must not undo what another user saved meanwhile.
+        if (!reads_as_shown(old_headers.front(), old_lines, shown)) return changed_since_shown;
+        if (auto refusal = check_can_modify(old_headers.front())) return refusal;
         const Lines before(old_lines.begin(), old_lines.end());
         const IN_GLOSA header = rewritten(old_headers.front(), edited.header);
         // The checks look at the lines as they are stored.
@@ -181,6 +199,10 @@ Verdict modify_document(Tables& tables, Document& edited, Decimal<2> p_cf_ivae) 
             return refusal;
         return check_replayed(write, header, edited.lines, before);
     });
+}
+
+bool changed_meanwhile(const Refusal& refusal) {
+    return refusal.text == changed_since_shown.text;
 }
 
 bool keep_stored_figures(const Lines& stored, IN_TRANS& line) {

@@ -167,11 +167,16 @@ private:
         header.no_empe = receiver_->code().value_or(0);
         if (is_entry()) header.no_fuente = source_->code().value_or(0);
 
-        const Verdict verdict = modify_document(tables, edited, globals.p_cf_ivae);
+        const Verdict verdict = modify_document(tables, shown_, edited, globals.p_cf_ivae);
         if (!verdict)
             return frame_.browse_saved(
                 header.no_orden, twin_.modified_text + QString::number(header.no_orden), Icon::information);
-        lines_->show_checked(edited.lines);
+        // The edit was of what another user has since replaced: the clerk begins again from what is stored.
+        if (changed_meanwhile(*verdict)) {
+            frame_.browse(header.no_orden);
+        } else {
+            lines_->show_checked(edited.lines);
+        }
         refused(verdict);
     }
 

@@ -248,6 +248,23 @@ TEST_F(ItemScreen, AModificationKeepsStockMovedMeanwhileAndAUnitThatIsNoLongerLi
     clerk.expect_notice("ERROR!!! Código Inexistente ");
 }
 
+TEST_F(ItemScreen, AModificationKeepsTheUnitAndMarkThatAnotherUserChangedMeanwhile) {
+    add<IN_ITEMS>({item("12-3-0001", "BALDOSA", 12, 3, 1)});
+    open(item_screen());
+    clerk.click("cmd_mod");
+    tables.write<IN_ITEMS>([](Write& write) {
+        auto tile = write.table<IN_ITEMS>().all().front();
+        tile.nom_unid = "CAJA";
+        tile.controlada = 1;
+        write.update(tile);
+    });
+    clerk.type("baldosa roja");
+    clerk.click("CMD_OK");
+    expect_modified();
+    const IN_ITEMS tile = stored_item("12-3-0001");
+    EXPECT_EQ(std::tie(tile.nom_prod, tile.nom_unid, tile.controlada), std::tuple("BALDOSA ROJA", "CAJA", 1));
+}
+
 TEST_F(ItemScreen, AnItemWithMovementsIsNotDeletedEvenIfTheyComeDuringTheQuestion) {
     add<IN_ITEMS>({item("A1", "CODO")});
     add<IN_TRANS>({{.cod_prod = "A12"}});

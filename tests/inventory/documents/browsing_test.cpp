@@ -147,6 +147,25 @@ TEST_P(Browsing, ANewDocumentKeepsTheHeaderShownAndTakesTheRateOfItsExactDate) {
               std::tuple("6.96", true, true));
 }
 
+TEST_P(Browsing, ACorrectionKeepsWhatAnotherUserCorrectedMeanwhile) {
+    store_one();
+    open_screen();
+    clerk.press(Qt::Key_E, Qt::AltModifier);
+    clerk.type("77\n");
+    const IN_GLOSA shown = load_document(tables, kind_of(movement()), 1, {}).header;
+    IN_GLOSA theirs = shown;
+    theirs.ref = "OBRA NORTE";
+    ASSERT_FALSE(correct_header(tables, year, movement(), shown, theirs));
+    save();
+    clerk.expect_message("DATOS MODIFICADO  ", "Inventario");
+
+    const Document corrected = load_document(tables, kind_of(movement()), 1, {});
+    EXPECT_EQ(std::tie(corrected.header.no_fact, corrected.header.ref), std::tuple(77, "OBRA NORTE"));
+    EXPECT_EQ(std::tie(corrected.lines.at(0).no_fact, corrected.lines.at(0).ref),
+              std::tuple(77, "OBRA NORTE"));
+    EXPECT_EQ(clerk.text("txtRef"), "OBRA NORTE");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, Browsing, testing::ValuesIn(kinds),
                          [](const auto& kind) { return kind.param.name; });
 

@@ -180,9 +180,10 @@ TEST_F(GroupExits, EachShownDocumentBringsItsOwnGroup) {
     ASSERT_EQ(store(Movement::exit, plain), "");
     ASSERT_EQ(store(Movement::exit, plain), "");
     // As imported data may hold it.
-    IN_GLOSA bare = load_document(tables, e_s_exit, 3, {}).header;
+    const IN_GLOSA shown = load_document(tables, e_s_exit, 3, {}).header;
+    IN_GLOSA bare = shown;
     bare.no_empe = group_mark;
-    ASSERT_FALSE(correct_header(tables, year, Movement::exit, bare));
+    ASSERT_FALSE(correct_header(tables, year, Movement::exit, shown, bare));
     Document sold = document(
         Movement::sale,
         {{.cod_prod = "FE", .cantidad = 1, .costo_bs = 2, .importe_bs = 2, .pvta_bs = 5, .imp_vta_bs = 5}});

@@ -161,10 +161,11 @@ TEST_F(PendingLinks, AProformaBecomesOneSale) {
     correct_document_number("9002");
     EXPECT_EQ(marks(), Marks(2, {9002, 1, 1, 0, 1, 1}));
 
-    Document second = load_document(tables, e_s_exit, 1, {});
+    const Document shown = load_document(tables, e_s_exit, 1, {});
+    Document second = shown;
     EXPECT_EQ(store(Movement::sale, second), "Proforma ya Facturada");
     second.header.no_fact = 1;
-    ASSERT_FALSE(correct_header(tables, year, Movement::exit, second.header));
+    ASSERT_FALSE(correct_header(tables, year, Movement::exit, shown.header, second.header));
     EXPECT_EQ(marks(), Marks(2, {9002, 1, 1, 0, 1, 1}));
 
     search_proforma();

@@ -180,9 +180,10 @@ TEST_F(Saving, ACorrectionWithoutOrderOrProformaLeavesThemAlone) {
     ASSERT_EQ(store(entry, document(entry, {bought("FE", 1, 10)})), "");
     ASSERT_EQ(store(sale, document(sale, {taken("CEM", 1, 5)})), "");
     for (const Movement kind : {entry, sale}) {
-        IN_GLOSA typed = load_document(tables, kind_of(kind), 1, {}).header;
+        const IN_GLOSA shown = load_document(tables, kind_of(kind), 1, {}).header;
+        IN_GLOSA typed = shown;
         typed.no_fact = 901;
-        ASSERT_FALSE(correct_header(tables, year, kind, typed));
+        ASSERT_FALSE(correct_header(tables, year, kind, shown, typed));
     }
     EXPECT_EQ(stored<IN_TRANS>().at(1).no_fact, 901);
     for (const auto& header : stored<IN_GLOSA_POC>()) EXPECT_EQ(header.no_fact, 0);
@@ -282,16 +283,17 @@ TEST_F(Saving, ACorrectionRewritesOnlyWhatMayChange) {
     set_stock("CEM", 5, 2);
     ASSERT_EQ(store(entry, document(entry, {bought("FE", 1, 10)})), "");
     ASSERT_EQ(store(issue, document(issue, {taken("CEM", 2)})), "");
-    IN_GLOSA typed = stored<IN_GLOSA>().at(1);
+    const IN_GLOSA shown = stored<IN_GLOSA>().at(1);
+    IN_GLOSA typed = shown;
     typed.fecha = {2015, 12, 31};
-    EXPECT_THAT(correct_header(tables, year, issue, typed).value().text,
+    EXPECT_THAT(correct_header(tables, year, issue, shown, typed).value().text,
                 HasText("no corresponde al periodo"));
 
     typed.fecha = {2016, 1, 2};
     typed.ref = QString(200, 'R');
     typed.no_fuente = 7;
     typed.no_corre = 99;
-    ASSERT_FALSE(correct_header(tables, year, issue, typed));
+    ASSERT_FALSE(correct_header(tables, year, issue, shown, typed));
     const Document corrected = load_document(tables, e_s_exit, 1, {});
     EXPECT_EQ(std::tie(corrected.header.ref, corrected.header.no_fuente, corrected.header.no_corre),
               std::tuple(typed.ref, 1, 2));
@@ -310,14 +312,15 @@ TEST_F(Saving, ACorrectedLineKeepsItsOwnRateUnlessTheHeadersMoves) {
         line.tc = 0;
         write.update(line);
     });
-    IN_GLOSA typed = load_document(tables, e_s_entry, 1, {}).header;
+    const IN_GLOSA shown = load_document(tables, e_s_entry, 1, {}).header;
+    IN_GLOSA typed = shown;
     typed.ref = "CORREGIDO";
-    ASSERT_FALSE(correct_header(tables, year, entry, typed));
+    ASSERT_FALSE(correct_header(tables, year, entry, shown, typed));
     EXPECT_EQ(std::tie(stored<IN_TRANS>().at(0).ref, stored<IN_TRANS>().at(0).tc),
               std::tuple(QString("CORREGIDO"), Decimal<2>{}));
 
     typed.tc = 6.97_d;
-    ASSERT_FALSE(correct_header(tables, year, entry, typed));
+    ASSERT_FALSE(correct_header(tables, year, entry, shown, typed));
     EXPECT_EQ(stored<IN_TRANS>().at(0).tc, 6.97_d);
 }
 

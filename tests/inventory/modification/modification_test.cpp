@@ -58,6 +58,11 @@ protected:
     }
 
     Document document(Whole e_s, Whole number) { return load_document(tables, e_s, number, {}); }
+    /// Saves the edit as a screen would that has just shown the stored document.
+    Verdict modify(Document& edited, Decimal<2> p_cf_ivae = 13) {
+        return modify_document(tables, document(edited.header.e_s, edited.header.no_orden), edited,
+                               p_cf_ivae);
+    }
     IN_ITEMS item(const QString& code) {
         return tables.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(code).value();
     }
@@ -226,7 +231,8 @@ TEST_F(Modification, RandomEditsAgreeWithAPlainReplay) {
     for (int count = 0; count < edits; ++count) {
         const auto headers = stored<IN_GLOSA>();
         const IN_GLOSA header = headers[random() % headers.size()];
-        Document edited = document(header.e_s, header.no_orden);
+        const Document shown = document(header.e_s, header.no_orden);
+        Document edited = shown;
         QSet<QString> affected;
         for (const IN_TRANS& line : std::exchange(edited.lines, {})) affected << line.cod_prod;
 
@@ -244,7 +250,7 @@ TEST_F(Modification, RandomEditsAgreeWithAPlainReplay) {
         });
 
         const QByteArray before = bytes();
-        ASSERT_EQ(modify_document(tables, edited, 13).has_value(), is_short) << count;
+        ASSERT_EQ(modify_document(tables, shown, edited, 13).has_value(), is_short) << count;
         if (is_short) {
             ++refusals;
             ASSERT_TRUE(bytes() == before);
@@ -266,22 +272,31 @@ TEST_F(Modification, RandomEditsAgreeWithAPlainReplay) {
     EXPECT_LT(refusals, edits - 30);
 }
 
-TEST_F(Modification, TheStoredDocumentOfTheMomentDecidesWhatIsReplayed) {
+TEST_F(Modification, AnEditOfADocumentChangedMeanwhileIsRefused) {
     post(Movement::entry, {{"A", 5, 50}});
-    Document mine = document(1, 1);
-    Document theirs = document(1, 1);
+    const Document shown = document(1, 1);
+    Document theirs = shown;
     theirs.lines = {line_of(Movement::entry, {"B", 2, 8})};
-    ASSERT_FALSE(modify_document(tables, theirs, 13));
+    ASSERT_FALSE(modify_document(tables, shown, theirs, 13));
 
+    Document mine = shown;
+    mine.lines[0].cantidad = 4;
+    const QByteArray before = bytes();
+    EXPECT_TRUE(changed_meanwhile(modify_document(tables, shown, mine, 13).value()));
+    EXPECT_TRUE(bytes() == before);
+
+    // Shown again, it is the other user's document that is edited.
+    const Document again = document(1, 1);
+    mine = again;
     mine.lines[0].cantidad = -4;
-    EXPECT_THAT(modify_document(tables, mine, 13).value().text, HasText("negativos"));
-    mine.lines[0].cantidad = 4; // its cost is still that of five
-    ASSERT_FALSE(modify_document(tables, mine, 13));
-    EXPECT_EQ(item("A").costo_bs, 12.5_d);
-    EXPECT_EQ(std::tuple(item("B").cantidad, item("B").importe_bs, item("B").costo_bs), std::tuple(0, 0, 0));
+    EXPECT_THAT(modify_document(tables, again, mine, 13).value().text, HasText("negativos"));
+    mine.lines[0].cantidad = 4; // its cost is still that of two
+    ASSERT_FALSE(modify_document(tables, again, mine, 13));
+    EXPECT_EQ(item("B").costo_bs, 2);
+    EXPECT_EQ(std::tuple(item("A").cantidad, item("A").importe_bs, item("A").costo_bs), std::tuple(0, 0, 0));
 
     mine.header.no_corre = 99;
-    EXPECT_EQ(modify_document(tables, mine, 13).value().text, "Error en el número de movimiento ");
+    EXPECT_EQ(modify(mine).value().text, "Error en el número de movimiento ");
 }
 
 TEST_F(Modification, AChangedEntryRecostsLaterExitsUnlessTheyRunShort) {
@@ -386,7 +401,7 @@ TEST_F(Modification, OnlyTheLinesThatChangeAreCostedAgain) {
     post(Movement::entry, {{"A", 7, 100}, {"B", 1, 10}}, "COMPRA", f_r_invoice);
     Document edited = document(1, 1);
     edited.lines[1].cantidad = 2; // its other figures are still those of one
-    ASSERT_FALSE(modify_document(tables, edited, 15));
+    ASSERT_FALSE(modify(edited, 15));
 
     // The credit has since gone up, but only the changed line is worked out at the new rate.
     const auto lines = document(1, 1).lines;
@@ -411,7 +426,7 @@ TEST_F(Modification, WhatTheScreensDoNotShowIsKept) {
     for (const Whole e_s : {1, 2}) {
         Document edited = document(e_s, 1);
         edited.lines[0].cantidad = e_s == 1 ? 9 : 1;
-        ASSERT_FALSE(modify_document(tables, edited, 13)) << e_s;
+        ASSERT_FALSE(modify(edited)) << e_s;
     }
 
     const Document entry = document(1, 1);
@@ -437,7 +452,7 @@ TEST_F(Modification, LinesOfOneSequenceNumberReplayInStoredOrder) {
 
     Document edited = document(1, 1);
     edited.lines[0].imp_fac_bs = 80;
-    ASSERT_FALSE(modify_document(tables, edited, 13));
+    ASSERT_FALSE(modify(edited));
     const IN_TRANS exit = document(2, 1).lines.at(0);
     EXPECT_EQ(std::tie(exit.costo_bs, exit.importe_bs), std::tuple(8, 32));
     EXPECT_EQ(std::tuple(item("A").cantidad, item("A").importe_bs, item("A").costo_bs),
@@ -449,9 +464,9 @@ TEST_F(Modification, AnAmountStoredWithFewerDecimalsIsKeptButNotTyped) {
     tables.write<IN_TRANS>([](Write& write) { write.set_fitting<&IN_TRANS::imp_fac_bs>(1, 12'345'678.9_d); });
     Document edited = document(1, 1);
     edited.lines[1].imp_fac_bs = 10'000'000;
-    EXPECT_EQ(modify_document(tables, edited, 13).value().line, 1);
+    EXPECT_EQ(modify(edited).value().line, 1);
     edited.lines[1].imp_fac_bs = 2;
-    ASSERT_FALSE(modify_document(tables, edited, 13));
+    ASSERT_FALSE(modify(edited));
     EXPECT_EQ(document(1, 1).lines.at(0).imp_fac_bs, 12'345'678.9_d);
 }
 
@@ -540,7 +555,7 @@ TEST_F(Modification, ALineIsWorkedOutAgainWhenItsCodeChangesAndStoredAsItWasChec
     Document left_over = document(2, 1);
     left_over.lines[0].cod_prod = "C";
     left_over.lines[0].costo_bs = 0.00001_d;
-    EXPECT_EQ(modify_document(tables, left_over, 13).value_or(Refusal{}).text, "Existe Importe  = 0 ");
+    EXPECT_EQ(modify(left_over).value_or(Refusal{}).text, "Existe Importe  = 0 ");
     EXPECT_TRUE(bytes() == before);
 
     open(exit_modification_screen());
@@ -764,6 +779,67 @@ TEST_F(Modification, ALineThatAnotherDocumentLeftWorthNothingDoesNotKeepItsOwnFr
     EXPECT_EQ(document(1, 2).header.ref, "INVENTARIO CORREGIDO");
 }
 
+TEST_F(Modification, AStaleScreenDoesNotUndoWhatAnotherUserSavedMeanwhile) {
+    post(Movement::entry, {{"A", 10, 100}});
+    post(Movement::exit, {{"A", 4}});
+    const Globals year{.fecha_inie = {2016, 1, 1}, .fecha_fine = {2016, 12, 31}, .p_cf_ivae = 13};
+    const struct {
+        ScreenMaker screen;
+        Whole e_s;
+        std::function<void()> theirs; ///< saved by another user while the screen is being edited
+        QString amount_cell;          ///< what the line then shows in its last column
+    } twins[] = {
+        {entry_modification_screen(), 1,
+         [&] {
+             const Document shown = document(1, 1);
+             Document theirs = shown;
+             theirs.lines[0].imp_fac_bs = 200;
+             ASSERT_FALSE(modify_document(tables, shown, theirs, 13));
+         },
+         "200.000"},
+        {exit_modification_screen(), 2,
+         [&] {
+             const IN_GLOSA shown = document(2, 1).header;
+             IN_GLOSA theirs = shown;
+             theirs.no_fact = 8;
+             theirs.ref = "DEVOLUCION";
+             ASSERT_FALSE(correct_header(tables, year, Movement::exit, shown, theirs));
+         },
+         "80.000"},
+    };
+    for (const auto& twin : twins) {
+        open(twin.screen);
+        clerk.click("cmd_edit");
+        twin.theirs();
+        const QByteArray theirs = bytes();
+        const Document stored = document(twin.e_s, 1);
+        clerk.fill("txtRef", "concepto corregido");
+        save();
+        clerk.expect_message("Otro usuario modificó este documento mientras usted lo editaba.\n"
+                             "No se grabó nada. Se muestra de nuevo como está guardado: vuelva a editarlo.",
+                             "Inventarios", Icon::exclamation);
+        EXPECT_TRUE(bytes() == theirs) << twin.e_s;
+
+        // The screen shows what is stored, and the edit begins again from there.
+        EXPECT_TRUE(clerk.enabled("cmd_edit"));
+        EXPECT_FALSE(clerk.enabled("cmd_save"));
+        EXPECT_EQ(std::tuple(clerk.text("txtNo_Fact"), clerk.text("txtRef"), clerk.rows().at(0).back()),
+                  std::tuple(QString::number(stored.header.no_fact), stored.header.ref, twin.amount_cell));
+        clerk.click("cmd_edit");
+        clerk.fill("txtRef", "concepto corregido");
+        save();
+        clerk.expect_message(QString(twin.e_s == 1 ? "Fue Modificado la ENTRADA No. ----> 1"
+                                                   : "Fue Modificado la SALIDA No. ----> 1"),
+                             "Inventario", Icon::information);
+        const Document corrected = document(twin.e_s, 1);
+        EXPECT_EQ(
+            std::tuple(corrected.header.no_fact, corrected.header.ref, corrected.lines.at(0).importe_bs),
+            std::tuple(stored.header.no_fact, "CONCEPTO CORREGIDO", stored.lines.at(0).importe_bs));
+        clerk.click("cmd_exit");
+    }
+    EXPECT_EQ(std::tuple(item("A").cantidad, item("A").importe_bs), std::tuple(6, 120));
+}
+
 TEST_F(Modification, AnOldInvoiceKeepsItsCreditUntilItsNumberMovesToOrFromZero) {
     const QStringList kept{"14.286", "12.428571", "87.000"};
     const QStringList as_now{"14.286", "12.142857", "85.000"};
@@ -826,31 +902,31 @@ TEST_F(Modification, TheReplayJudgesEachExitAtItsOwnPlace) {
     const QByteArray before = bytes();
     Document exit = document(2, 1);
     exit.lines[0].cantidad = 12;
-    EXPECT_EQ(modify_document(tables, exit, 13).value().text, shortage("A", 1, 12, 10));
+    EXPECT_EQ(modify(exit).value().text, shortage("A", 1, 12, 10));
 
     // Of two items short, those the document still holds come before those it lost.
     Document entry = document(1, 1);
     entry.lines = {line_of(Movement::entry, {"B", 1, 10})};
-    const Refusal refusal = modify_document(tables, entry, 13).value();
+    const Refusal refusal = modify(entry).value();
     EXPECT_EQ(std::tie(refusal.text, refusal.title), std::tuple(shortage("B", 1, 5, 1), "Editar  Entradas "));
 
     // A line whose item is gone is blanked, and the next save drops it.
     entry = document(1, 1);
     entry.lines.push_back({.cod_prod = "Z", .cantidad = 1, .imp_fac_bs = 10});
-    EXPECT_EQ(modify_document(tables, entry, 13).value().text, "El Código --->Z No existe");
+    EXPECT_EQ(modify(entry).value().text, "El Código --->Z No existe");
     EXPECT_TRUE(bytes() == before);
     EXPECT_EQ(std::tie(entry.lines[2].cod_prod, entry.lines[2].cantidad), std::tuple("", 0));
 
     // Taking the whole stock empties the item, and the next entry alone sets the average.
     exit.lines[0].cantidad = 10;
-    ASSERT_FALSE(modify_document(tables, exit, 13));
+    ASSERT_FALSE(modify(exit));
     EXPECT_EQ(std::tie(document(2, 1).lines[0].costo_bs, document(2, 1).lines[0].importe_bs),
               std::tuple(10, 100));
     EXPECT_EQ(std::tuple(item("A").cantidad, item("A").importe_bs, item("A").costo_bs),
               std::tuple(2, 24, 12));
 
     // The modified document now comes after the others.
-    ASSERT_FALSE(modify_document(tables, entry, 13));
+    ASSERT_FALSE(modify(entry));
     EXPECT_EQ(stored<IN_GLOSA>().back().no_corre, 1);
     EXPECT_EQ(stored<IN_TRANS>().back().cod_prod, "B");
     EXPECT_EQ(stored<IN_TRANS>().back().no_corre, 1);
@@ -861,9 +937,9 @@ TEST_F(Modification, TheReplayJudgesEachExitAtItsOwnPlace) {
     amend(
         2, 2, [](IN_GLOSA& header) { header.fecha = {}; }, [](IN_TRANS&) {});
     Document no_rate = document(1, 2);
-    EXPECT_EQ(modify_document(tables, no_rate, 13).value().text, "Ingrese el tipo de cambio ");
+    EXPECT_EQ(modify(no_rate).value().text, "Ingrese el tipo de cambio ");
     Document no_date = document(2, 2);
-    EXPECT_EQ(modify_document(tables, no_date, 13).value().text, "Ingrese la Fecha ");
+    EXPECT_EQ(modify(no_date).value().text, "Ingrese la Fecha ");
 }
 
 TEST_F(Modification, ASaveWaitsForAnotherUsersExitAndJudgesItToo) {
@@ -946,7 +1022,7 @@ TEST_F(Modification, TheHeaderIsCheckedInTheOrderOfItsBoxes) {
     for (const auto& one : cases) {
         Document edited = document(one.e_s, 1);
         one.change(edited.header);
-        const Refusal refusal = modify_document(tables, edited, 13).value_or(Refusal{});
+        const Refusal refusal = modify(edited).value_or(Refusal{});
         EXPECT_EQ(std::tuple(refusal.text, refusal.field, refusal.icon),
                   std::tuple(one.text, one.field, Icon::exclamation));
         EXPECT_EQ(refusal.title, one.e_s == 1 ? "Entrada de datos a almacen" : "Salida de datos de almacen");

@@ -295,6 +295,24 @@ TEST_F(Masters, ModifyingAClientKeepsWhatAProFormaStored) {
     EXPECT_EQ(client.telf, "");
 }
 
+TEST_F(Masters, AModificationKeepsWhatAnotherUserChangedMeanwhileInTheOtherBoxes) {
+    add<IN_CLIE>({{.no_clie = 1, .nom_clie = "Ana Ruiz", .ciudad = "EL ALTO", .telf = "2-2"}});
+    open(client_screen());
+    clerk.click("cmd_mod");
+    tables.write<IN_CLIE>([](Write& write) {
+        auto client = write.table<IN_CLIE>().all().front();
+        client.ciudad = "LA PAZ";
+        client.telf = "2-9999";
+        write.update(client);
+    });
+    clerk.fill("TXTnom_CCAMPO4", "2-3");
+    save_modified();
+
+    const IN_CLIE client = stored<IN_CLIE>().at(0);
+    EXPECT_EQ((QStringList{client.nom_clie, client.ciudad, client.telf}),
+              (QStringList{"Ana Ruiz", "LA PAZ", "2-3"}));
+}
+
 TEST_F(Masters, ATypeWhoseCodeFitsNoDocumentIsRefused) {
     add<IN_TSAL>({{98, "Merma"}});
     open(exit_type_screen());
