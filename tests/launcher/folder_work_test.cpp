@@ -34,6 +34,37 @@ private:
     int left_;
 };
 
+/// While it lives, the first open of a file of that name meets it swapped for a link to `target`: another
+/// user of the folder did it after the copy listed the folder and before the copy read the file.
+class SwappingDisk : public os::FileSystem {
+public:
+    SwappingDisk(std::string name, QString target) : name_(std::move(name)), target_(std::move(target)) {
+        os::stand_in = this;
+    }
+    ~SwappingDisk() override { os::stand_in = nullptr; }
+
+    bool has_swapped() const { return swapped_; }
+
+private:
+    using Path = std::filesystem::path;
+
+    std::unique_ptr<os::File> open(const Path& path, os::Mode mode) override {
+        if (!swapped_ && path.filename() == name_) {
+            const QString file = QString::fromStdU16String(path.u16string());
+            swapped_ = QFile::remove(file) && QFile::link(target_, file);
+        }
+        return os::native_file_system().open(path, mode);
+    }
+    void rename(const Path& from, const Path& to) override { os::native_file_system().rename(from, to); }
+    void remove(const Path& path) override { os::native_file_system().remove(path); }
+    void flush_folder(const Path& folder) override { os::native_file_system().flush_folder(folder); }
+    os::Entry entry(const Path& path) override { return os::native_file_system().entry(path); }
+
+    std::string name_;
+    QString target_;
+    bool swapped_ = false;
+};
+
 class FolderWork : public Installation {
 protected:
     /// Fails each call to the disk in turn, until the work gets as far as the register.
@@ -188,6 +219,46 @@ TEST_F(FolderWork, NoNewYearTakesALinkOrWhatItPointsAt) {
     QFile::link(secret, path("01-EMPRE/2016/IN_LINK.DBF"));
     add_year("01", 2017);
     EXPECT_THAT(links_in("01-EMPRE/2017"), IsEmpty()) << "from the year before";
+}
+
+TEST_F(FolderWork, AFileSwappedForALinkOnceTheFolderIsListedIsNeverCopied) {
+    const QString secret = drive.filePath("privado");
+    write_file(secret, "clave del banco");
+    const auto nowhere_but_at_home = [&] {
+        const auto everything = tree();
+        for (auto file = everything.begin(); file != everything.end(); ++file)
+            EXPECT_FALSE(file.value().contains("clave del banco")) << file.key().toStdString();
+    };
+    create(company("A"));
+    const struct {
+        const char* copy;
+        QString swapped;
+        std::function<void()> work;
+    } copies[] = {
+        {"the template", path("FILES/IN_UNID.DBF"), [&] { (void)add_company(root, company("B")); }},
+        {"the new year", path("01-EMPRE/2016/IN_UNID.DBF"),
+         [&] {
+             CompanyData data = CompanyData::of(fiscal_years(root, "01").back());
+             data.year = 2017;
+             (void)add_fiscal_year(root, "01", data);
+         }},
+        {"the deleted company", path("01-EMPRE/2016/IN_UNID.DBF"), [&] { (void)delete_company(root, "01"); }},
+    };
+    for (const auto& copy : copies) {
+        SCOPED_TRACE(copy.copy);
+        const QByteArray original = read_file(copy.swapped);
+        const auto before = records();
+        {
+            const SwappingDisk disk("IN_UNID.DBF", secret);
+            EXPECT_THAT(copy.work, fails_naming(QFileInfo(copy.swapped).fileName()));
+            EXPECT_TRUE(disk.has_swapped());
+        }
+        EXPECT_EQ(read_file(secret), "clave del banco");
+        EXPECT_EQ(records(), before);
+        QFile::remove(copy.swapped);
+        write_file(copy.swapped, original);
+        nowhere_but_at_home();
+    }
 }
 
 TEST_F(FolderWork, ACopyWaitsForASaveAndTwoUsersAddingOneYearGetOneRecord) {

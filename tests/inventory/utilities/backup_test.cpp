@@ -3,6 +3,7 @@
 #include "inventory/utilities/screens/backup_screens.h"
 #include "platform/dbf/journal.h"
 #include "tests/driver/inventory_test.h"
+#include "tests/support/faulty_disk.h"
 
 #include <QRegularExpression>
 
@@ -309,6 +310,64 @@ TEST_F(Backups, NobodySavesWhileTheFilesAreReadAndAFailedZipLeavesTheEarlierOne)
     const auto cut_a_table = [&] { QFile::resize(folder + "/IN_UNID.DBF", 0); };
     EXPECT_THROW(backup.make(BackupTarget::chosen_folder, elsewhere.path(), name, cut_a_table), Failure);
     EXPECT_EQ(files_in(elsewhere.path()), earlier);
+}
+
+TEST_F(Backups, AFileSwappedForALinkOnceTheFolderIsListedIsNeverArchived) {
+    const QString secret = elsewhere.filePath("privado");
+    write_file(secret, "clave del banco");
+    const QString swapped = folder + "/IN_UNID.DBF";
+    const QByteArray original = read_file(swapped);
+    const auto swap = [&] { QFile::remove(swapped) && QFile::link(secret, swapped); };
+    const auto put_back = [&] {
+        QFile::remove(swapped);
+        write_file(swapped, original);
+    };
+    const QString target = elsewhere.filePath("respaldo");
+    QDir().mkpath(target);
+    const Globals globals{.folder = folder};
+    // Each finds the archiver anew.
+    const auto make = [&](const dbf::Progress& progress = {}) {
+        Backup(globals, Backup::Occasion::on_demand, {})
+            .make(BackupTarget::chosen_folder, target, name, progress);
+    };
+    const auto refused_at_the_open = [&] {
+        const Files before = files_in(target);
+        FaultyDisk disk(folder.toStdU16String());
+        disk.plan = [&, done = false](std::string_view call, const std::string& file) mutable {
+            if (!done && call == "open" && file == "IN_UNID.DBF") done = (swap(), true);
+            return std::optional<dbf::os::Fault>{};
+        };
+        EXPECT_THAT(make, testing::Throws<Failure>(
+                              testing::Property(&Failure::text, HasText("No se usa " + swapped))));
+        put_back();
+        EXPECT_EQ(files_in(target), before);
+    };
+    const auto expect_archived_as_listed = [&](const Files& archived) {
+        EXPECT_EQ(archived.at("IN_UNID.DBF"), original);
+        for (const auto& [file, bytes] : archived)
+            EXPECT_FALSE(bytes.contains("clave del banco")) << qPrintable(file);
+    };
+
+    refused_at_the_open();
+    // Swapped once opened, while the archive is written, it is archived as it was opened.
+    make([&, done = false]() mutable {
+        if (!done) done = (swap(), true);
+    });
+    put_back();
+    expect_archived_as_listed(unpacked(target + '/' + name + ".ZIP"));
+
+    // Like WinRAR it reads what a link points at; it meets the swap while it runs.
+    stand_in_archiver(R"(archive="$3"; shift 3
+rm "$YEAR/IN_UNID.DBF" && ln -s "$SECRET" "$YEAR/IN_UNID.DBF"
+tar -chf "$archive.rar" "$@")");
+    qputenv("YEAR", folder.toUtf8());
+    qputenv("SECRET", secret.toUtf8());
+    refused_at_the_open();
+    make();
+    put_back();
+    const ScratchFolder into;
+    output_of("tar", {"-xf", target + '/' + name + ".rar", "-C", into.path()});
+    expect_archived_as_listed(files_in(into.path()));
 }
 
 } // namespace
