@@ -233,6 +233,32 @@ TEST_F(OutgoingScreens, ASaleLineKeepsItsFiguresWhenTheItemChosenIsGone) {
     EXPECT_EQ(std::tie(sold.cantidad, sold.imp_vta_bs, sold.importe_bs), std::tuple(2, 117, 82.5_d));
 }
 
+TEST_F(OutgoingScreens, AnExitLineKeepsItsFiguresWhenTheItemChosenIsGone) {
+    add<IN_ITEMS>({{.cod_prod = "PINO", .nom_prod = "LISTÓN DE PINO", .nom_unid = "PIEZA", .cantidad = 50}});
+    ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
+    open(exit_screen());
+    clerk.click("cmd_new");
+    clerk.fill("txtNo_Fact", "78");
+    clerk.click_cell(0, 0);
+    clerk.type("CEM\n2\n");
+    clerk.click_cell(0, 0);
+    clerk.press(Qt::Key_F2);
+    tables.write<IN_ITEMS>(
+        [](Write& write) { write.remove(*write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("PINO")); });
+    clerk.double_click_cell(clerk.column(0).indexOf("PINO"), 0);
+    clerk.expect_message("Código inexistente", "Items");
+    EXPECT_EQ(clerk.rows()[0], (QStringList{"", "", "", "2.00", "12.428571", "24.857"}));
+    EXPECT_EQ(clerk.focus(), "Grid1");
+    EXPECT_EQ(clerk.text("txtTimporte_bs"), "0.000");
+
+    clerk.type("FE\n");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"2.00", "41.250000", "82.500"}));
+    EXPECT_EQ(clerk.text("txtTimporte_bs"), "82.500");
+    save_new();
+    const IN_TRANS taken = stored<IN_TRANS>().back();
+    EXPECT_EQ(std::tie(taken.cod_prod, taken.cantidad, taken.importe_bs), std::tuple("FE", 2, 82.5_d));
+}
+
 TEST_F(OutgoingScreens, ALineThatTheStockCheckEmptiesKeepsItsCostOnAnExit) {
     struct Case {
         ScreenMaker screen;
