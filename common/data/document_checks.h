@@ -39,8 +39,27 @@ QString about_code(const QString& code, const QString& fault);
 
 /// What `imp_fac_bs` holds, though its boxes take more digits.
 inline constexpr auto largest_invoice_amount = 9'999'999.99_d;
+/// What a line's values at cost and at sale price hold, to the cent, though a quantity and a price that
+/// their cells admit can be worth far more.
+inline constexpr auto largest_line_value = 99'999'999'999.99_d;
 /// It names no field: the user corrects the figure where it was typed.
 Refusal amount_too_large(Decimal<2> largest);
+
+/// Whether a quantity at a unit cost or price is worth no more than `largest`, to the cent. The product is
+/// taken in 128 bits, so that it is never too large for the arithmetic itself.
+template <int N>
+bool worth_fits(Decimal<N> unit_value, Decimal<2> quantity, Decimal<2> largest) {
+    const exact::Wide product = exact::Wide{unit_value.units()} * quantity.units();
+    const exact::Wide scale = exact::power_of_ten(N);
+    const exact::Wide cents = ((product < 0 ? -product : product) + scale / 2) / scale;
+    return cents <= largest.units();
+}
+
+template <int N>
+Verdict check_worth(Decimal<N> unit_value, Decimal<2> quantity, Decimal<2> largest) {
+    if (worth_fits(unit_value, quantity, largest)) return {};
+    return amount_too_large(largest);
+}
 
 /// Drops the lines without a code, and the blanks around the others' codes.
 template <class Line>

@@ -266,9 +266,18 @@ void Clerk::click_at(QWidget* widget, QPoint point, Qt::MouseButton button) {
     if (!widget->isVisible()) fail(widget->objectName() + " is hidden");
     const QPointer<QWindow> target = widget->window()->windowHandle();
     const QPoint place = widget->mapTo(widget->window(), point);
+    const QPoint pointer = target->mapToGlobal(place);
     act([=] { QTest::mousePress(target.data(), button, {}, place); });
-    act([=] {
-        if (target) QTest::mouseRelease(target.data(), button, {}, place);
+    // A press may close its window. The button is still let go, over the window then in front, as on a
+    // desktop; else it stays held for every later click, also those of the tests that follow.
+    QWindow* under = target ? target.data() : nullptr;
+    if (!under && front_window()) under = front_window()->windowHandle();
+    act([=, released = QPointer(under)] {
+        if (released)
+            return QTest::mouseRelease(released.data(), button, {}, released->mapFromGlobal(pointer));
+        // No window is left to receive it: only the record of the buttons held is mended.
+        QTestPrivate::qtestMouseButtons.setFlag(button, false);
+        QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
     });
 }
 

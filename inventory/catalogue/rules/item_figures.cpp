@@ -7,6 +7,9 @@ namespace {
 
 using Item = Record<IN_ITEMS>;
 
+/// What `imp_vta_bs` holds: the stock at sale price.
+constexpr auto largest_stock_worth = 999'999'999'999'999.99_d;
+
 template <QString IN_ITEMS::*Member>
 QString trimmed(const Item& item) {
     return decode_1252(item.key<Member>());
@@ -85,6 +88,10 @@ std::optional<int> first_coded(const FigureRows& rows, const QString& text) {
 Outcome<QStringList> save_prices(Tables& tables, const FigureRows& rows) {
     if (auto refusal = refuse_negative(rows, [](const ItemFigures& row) { return row.pvta_bs.value < 0; }))
         return *refusal;
+    for (const ItemFigures& row : rows) {
+        if (auto refusal = check_worth(row.pvta_bs.value, row.cantidad, largest_stock_worth))
+            return at_line(*refusal, rows, row);
+    }
     return save<&IN_ITEMS::pvta_bs, &IN_ITEMS::imp_vta_bs>(
         tables, rows, [](const Item& item, const ItemFigures& row) {
             const Decimal<2> price = row.pvta_bs.typed_or(item.get<&IN_ITEMS::pvta_bs>());

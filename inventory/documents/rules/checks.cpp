@@ -18,6 +18,12 @@ Verdict check_amounts_fit(const Lines& lines, const Lines& replaced) {
         if (line.imp_fac_bs > largest_invoice_amount &&
             std::ranges::count(replaced, line.imp_fac_bs, &IN_TRANS::imp_fac_bs) == 0)
             return at_line(amount_too_large(largest_invoice_amount), lines, line);
+        // From what the values are worked out of, which a line too large to work out still holds. The IVA
+        // is a part of the sale amount.
+        for (const Decimal<6> unit_value : {line.costo_bs, Decimal<6>{line.pvta_bs}}) {
+            if (auto refusal = check_worth(unit_value, line.cantidad, largest_line_value))
+                return at_line(*refusal, lines, line);
+        }
     }
     return {};
 }

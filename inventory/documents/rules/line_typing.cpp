@@ -45,15 +45,16 @@ Verdict cod_seek(Tables& tables, Movement movement, IN_TRANS& line) {
     return {};
 }
 
-Verdict put_item(Tables& tables, Movement movement, const QString& code, IN_TRANS& line) {
+Verdict put_item(Tables& tables, Movement movement, const QString& code, IN_TRANS& line, GoneItem gone) {
     const auto item = item_coded(tables, code);
     if (!item) {
-        if (movement != Movement::sale) {
+        if (gone == GoneItem::empties_line) {
             unname_line(movement, line);
         } else {
-            // The quantity and amounts stay for the next item put on the line, which works them out again.
+            // The figures stay for the next item put on the line, which works them out again. A sale's price
+            // is the item's own, and goes with it.
             forget_item(line);
-            line.costo_bs = line.pvta_bs = 0;
+            if (movement == Movement::sale) line.costo_bs = line.pvta_bs = 0;
         }
         return chosen_item_is_gone();
     }

@@ -8,8 +8,12 @@
 /// Fills the line from the item whose code was typed on it. An exit or a sale proposes the whole stock.
 Verdict cod_seek(Tables& tables, Movement movement, IN_TRANS& line);
 
+/// What a line keeps when the item chosen for it in a look-up is no longer there.
+enum class GoneItem { keeps_figures, empties_line };
+
 /// Puts an item from a look-up on the line.
-Verdict put_item(Tables& tables, Movement movement, const QString& code, IN_TRANS& line);
+Verdict put_item(Tables& tables, Movement movement, const QString& code, IN_TRANS& line,
+                 GoneItem gone = GoneItem::keeps_figures);
 
 /// Cuts the quantity of an exit or a sale down to the item's stock, plus what this document has already
 /// taken out of it.

@@ -101,7 +101,8 @@ private:
                 .choose_item = [this] { return choose_item_for_modification(context()); },
                 .item_chosen =
                     [this](IN_TRANS& line, const QString& code) {
-                        const Verdict gone = put_item(tables, twin_.movement, code, line);
+                        const Verdict gone =
+                            put_item(tables, twin_.movement, code, line, GoneItem::empties_line);
                         return gone ? gone : seek_code(line);
                     },
                 .lines_changed = [this] { show_totals(); }};

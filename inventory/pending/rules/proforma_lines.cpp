@@ -21,16 +21,13 @@ void subtotal(PendingLines& lines) {
     }
 }
 
-Verdict check_proforma_figures(Decimal<2> quantity, Decimal<3> price) {
+Verdict check_proforma_figures(Decimal<2> quantity, Decimal<3> price, Decimal<6> cost) {
     constexpr auto largest = 999'999'999.99_d;
     if (price <= 0)
         return Refusal{"PRECIO DE VENTA: " + shown(rounded<2>(price)), "ERROR", Icon::stop, item_code_box};
     if (quantity < 1) return {};
-    // The first two tests keep the product from overflowing.
-    if (quantity > largest || price > divide<0>(largest, quantity) + 1 ||
-        multiply<2>(price, quantity) > largest)
-        return amount_too_large(largest);
-    return {};
+    if (auto refusal = check_worth(price, quantity, largest)) return refusal;
+    return check_worth(cost, quantity, largest_line_value);
 }
 
 Verdict enter_proforma_line(PendingLines& lines, const IN_ITEMS& item, Decimal<2> quantity,

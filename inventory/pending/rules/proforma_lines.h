@@ -12,8 +12,8 @@ QString total_in_words(Decimal<2> total);
 /// Works every line's amounts out again.
 void subtotal(PendingLines& lines);
 
-/// The price must be above 0, and the amount must fit a line.
-Verdict check_proforma_figures(Decimal<2> quantity, Decimal<3> price);
+/// The price must be above 0, and the amount and the value at the item's cost must fit a line.
+Verdict check_proforma_figures(Decimal<2> quantity, Decimal<3> price, Decimal<6> cost);
 
 /// Appends the line unless the item has one already, which is what the verdict says. Either way the lines of
 /// less than one unit go, among them those that a save found short.

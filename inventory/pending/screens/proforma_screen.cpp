@@ -169,7 +169,7 @@ private:
         if (quantity == 0) lines_.code->clear();
         const auto item = quantity == 0 ? std::nullopt : lines_.seek(lines_.code->text());
         if (!item) return focus_on(lines_.code);
-        if (refused(check_proforma_figures(quantity, price))) return;
+        if (refused(check_proforma_figures(quantity, price, item->costo_bs))) return;
 
         PendingLines lines = lines_.list->rows();
         if (controls_stock() && refused(check_available(tables, *item, quantity, lines))) {

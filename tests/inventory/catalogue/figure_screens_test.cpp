@@ -123,6 +123,26 @@ TEST_F(FigureScreens, ANegativeFigureIsRefusedAtItsRowAndNothingIsStored) {
     }
 }
 
+TEST_F(FigureScreens, APriceThatValuesTheStockBeyondItsFieldIsRefusedAtItsRow) {
+    tables.write<IN_ITEMS>(
+        [&](Write& write) { write.set<&IN_ITEMS::cantidad>(stored_item("C1").record, 99'999'999); });
+    open(price_screen());
+    clerk.type("99999999.99\n");
+    clerk.click("Command1");
+    clerk.expect_message("El importe de una fila no puede ser mayor a 999,999,999,999,999.99", "ERROR",
+                         Icon::stop);
+    EXPECT_EQ(std::pair(current_row(), clerk.focus()), std::pair(0, QString("Grid1")));
+    EXPECT_EQ(clerk.rows().at(0).at(5), "99,999,999.99");
+    EXPECT_EQ(std::pair(stored_item("C1").pvta_bs, stored_item("C1").imp_vta_bs), std::pair(0.00_d, 0.00_d));
+
+    clerk.click_cell(0, 5);
+    clerk.type("9999999.99\n");
+    clerk.click("Command1");
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_EQ(std::pair(stored_item("C1").pvta_bs, stored_item("C1").imp_vta_bs),
+              std::pair(9'999'999.99_d, 999'999'989'000'000.01_d));
+}
+
 } // namespace
 
 namespace {

@@ -233,6 +233,70 @@ TEST_F(OutgoingScreens, ASaleLineKeepsItsFiguresWhenTheItemChosenIsGone) {
     EXPECT_EQ(std::tie(sold.cantidad, sold.imp_vta_bs, sold.importe_bs), std::tuple(2, 117, 82.5_d));
 }
 
+TEST_F(OutgoingScreens, AnExitLineKeepsItsFiguresWhenTheItemChosenIsGone) {
+    add<IN_ITEMS>({{.cod_prod = "PINO", .nom_prod = "LISTÓN DE PINO", .nom_unid = "PIEZA", .cantidad = 50}});
+    ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
+    open(exit_screen());
+    clerk.click("cmd_new");
+    clerk.fill("txtNo_Fact", "78");
+    clerk.click_cell(0, 0);
+    clerk.type("CEM\n2\n");
+    clerk.click_cell(0, 0);
+    clerk.press(Qt::Key_F2);
+    tables.write<IN_ITEMS>(
+        [](Write& write) { write.remove(*write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("PINO")); });
+    clerk.double_click_cell(clerk.column(0).indexOf("PINO"), 0);
+    clerk.expect_message("Código inexistente", "Items");
+    EXPECT_EQ(clerk.rows()[0], (QStringList{"", "", "", "2.00", "12.428571", "24.857"}));
+    EXPECT_EQ(clerk.focus(), "Grid1");
+    EXPECT_EQ(clerk.text("txtTimporte_bs"), "0.000");
+
+    clerk.type("FE\n");
+    EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"2.00", "41.250000", "82.500"}));
+    EXPECT_EQ(clerk.text("txtTimporte_bs"), "82.500");
+    save_new();
+    const IN_TRANS taken = stored<IN_TRANS>().back();
+    EXPECT_EQ(std::tie(taken.cod_prod, taken.cantidad, taken.importe_bs), std::tuple("FE", 2, 82.5_d));
+}
+
+TEST_F(OutgoingScreens, ALineWorthMoreThanItsFieldHoldsIsRefusedAtTheSaveAndStays) {
+    // Figures that their cells admit, on an item whose stock and cost were brought in apart.
+    add<IN_ITEMS>({{.cod_prod = "ORO",
+                    .nom_prod = "LINGOTE",
+                    .nom_unid = "PIEZA",
+                    .cantidad = 200'000,
+                    .costo_bs = 1'000'000}});
+    struct Case {
+        ScreenMaker screen;
+        QString typed;
+        QStringList figures;
+    };
+    const Case cases[] = {
+        {sale_screen(),
+         "FE\n20000\n99999999\n",
+         {"20,000.00", "41.250000", "99,999,999.000", "1,999,999,980,000.000"}},
+        {exit_screen(), "ORO\n200000\n", {"200,000.00", "1,000,000.000000", "200,000,000,000.000"}},
+    };
+    ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
+    for (const auto& [screen, typed, figures] : cases) {
+        open(screen);
+        SCOPED_TRACE(clerk.window().toStdString());
+        clerk.click("cmd_new");
+        clerk.fill("txtNo_Fact", "9001");
+        clerk.fill("txtRef", "venta en tienda");
+        clerk.click_cell(0, 0);
+        clerk.type(typed);
+        save();
+        clerk.expect_message("El importe de una fila no puede ser mayor a 99,999,999,999.99", "ERROR",
+                             Icon::stop);
+        EXPECT_EQ(clerk.rows()[0].mid(3), figures);
+        EXPECT_EQ(clerk.focus(), "Grid1");
+        EXPECT_EQ(stored<IN_GLOSA>().size(), 1);
+        EXPECT_EQ(stock("FE"), Stock(119'999, 4'949'958.75_d, 41.25_d));
+        clerk.click("cmd_exit");
+    }
+}
+
 TEST_F(OutgoingScreens, ALineThatTheStockCheckEmptiesKeepsItsCostOnAnExit) {
     struct Case {
         ScreenMaker screen;

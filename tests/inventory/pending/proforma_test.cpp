@@ -178,6 +178,7 @@ TEST_F(Proformas, AnAbandonedSearchForgetsTheClient) {
 }
 
 TEST_F(Proformas, RefuseBadLines) {
+    add<IN_ITEMS>({{.cod_prod = "ORO", .nom_prod = "LINGOTE", .costo_bs = 1'000'000, .scontrol = 1}});
     begin("X", "1");
     type_line("CEM", "0.5");
     type_line("CEM", "0");
@@ -185,6 +186,9 @@ TEST_F(Proformas, RefuseBadLines) {
     clerk.expect_message("PRECIO DE VENTA: 0.00", "ERROR", Icon::stop);
     type_line("FLETE", "999999999", "999999999999");
     clerk.expect_message("El importe de una fila no puede ser mayor a 999,999,999.99", "ERROR", Icon::stop);
+    type_line("ORO", "200000", "1"); // its value at cost is what does not fit
+    clerk.expect_message("El importe de una fila no puede ser mayor a 99,999,999,999.99", "ERROR",
+                         Icon::stop);
     EXPECT_EQ(clerk.rows(), Rows{});
 
     type_line("CEM", "6");
