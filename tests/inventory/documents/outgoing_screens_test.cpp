@@ -14,6 +14,18 @@ protected:
     static IN_TRANS iron(Whole quantity) {
         return {.cod_prod = "FE", .cantidad = quantity, .costo_bs = 41.25_d, .importe_bs = 1};
     }
+
+    /// On the first line, with the item search; another user removes the item while it is shown.
+    void choose_an_item_that_goes_meanwhile() {
+        add<IN_ITEMS>(
+            {{.cod_prod = "PINO", .nom_prod = "LISTÓN DE PINO", .nom_unid = "PIEZA", .cantidad = 50}});
+        clerk.click_cell(0, 0);
+        clerk.press(Qt::Key_F2);
+        tables.write<IN_ITEMS>(
+            [](Write& write) { write.remove(*write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("PINO")); });
+        clerk.double_click_cell(clerk.column(0).indexOf("PINO"), 0);
+        clerk.expect_message("Código inexistente", "Items");
+    }
 };
 
 TEST_F(OutgoingScreens, AnExitIsTypedCorrectedAndPrinted) {
@@ -178,7 +190,6 @@ TEST_F(OutgoingScreens, TheItemSearchPutsTheItemAtItsCostAndTheQuantityValuesIt)
 }
 
 TEST_F(OutgoingScreens, AnExitLineIsWorkedOutAgainWhenItsCodeChanges) {
-    add<IN_ITEMS>({{.cod_prod = "PINO", .nom_prod = "LISTÓN DE PINO", .nom_unid = "PIEZA", .cantidad = 50}});
     ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
     open(exit_screen());
     clerk.click("cmd_new");
@@ -205,7 +216,6 @@ TEST_F(OutgoingScreens, AnExitLineIsWorkedOutAgainWhenItsCodeChanges) {
 }
 
 TEST_F(OutgoingScreens, ASaleLineKeepsItsFiguresWhenTheItemChosenIsGone) {
-    add<IN_ITEMS>({{.cod_prod = "PINO", .nom_prod = "LISTÓN DE PINO", .nom_unid = "PIEZA", .cantidad = 50}});
     ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
     open(sale_screen());
     clerk.click("cmd_new");
@@ -213,12 +223,7 @@ TEST_F(OutgoingScreens, ASaleLineKeepsItsFiguresWhenTheItemChosenIsGone) {
     clerk.fill("txtRef", "venta en tienda");
     clerk.click_cell(0, 0);
     clerk.type("CEM\n2\n10.5\n");
-    clerk.click_cell(0, 0);
-    clerk.press(Qt::Key_F2);
-    tables.write<IN_ITEMS>(
-        [](Write& write) { write.remove(*write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("PINO")); });
-    clerk.double_click_cell(clerk.column(0).indexOf("PINO"), 0);
-    clerk.expect_message("Código inexistente", "Items");
+    choose_an_item_that_goes_meanwhile();
     EXPECT_EQ(clerk.rows()[0], (QStringList{"", "", "", "2.00", "0.000000", "0.000", "21.000"}));
     EXPECT_EQ(clerk.focus(), "Grid1");
     // A line without a code is not saved, so it counts for nothing.
@@ -234,19 +239,13 @@ TEST_F(OutgoingScreens, ASaleLineKeepsItsFiguresWhenTheItemChosenIsGone) {
 }
 
 TEST_F(OutgoingScreens, AnExitLineKeepsItsFiguresWhenTheItemChosenIsGone) {
-    add<IN_ITEMS>({{.cod_prod = "PINO", .nom_prod = "LISTÓN DE PINO", .nom_unid = "PIEZA", .cantidad = 50}});
     ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
     open(exit_screen());
     clerk.click("cmd_new");
     clerk.fill("txtNo_Fact", "78");
     clerk.click_cell(0, 0);
     clerk.type("CEM\n2\n");
-    clerk.click_cell(0, 0);
-    clerk.press(Qt::Key_F2);
-    tables.write<IN_ITEMS>(
-        [](Write& write) { write.remove(*write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("PINO")); });
-    clerk.double_click_cell(clerk.column(0).indexOf("PINO"), 0);
-    clerk.expect_message("Código inexistente", "Items");
+    choose_an_item_that_goes_meanwhile();
     EXPECT_EQ(clerk.rows()[0], (QStringList{"", "", "", "2.00", "12.428571", "24.857"}));
     EXPECT_EQ(clerk.focus(), "Grid1");
     EXPECT_EQ(clerk.text("txtTimporte_bs"), "0.000");
