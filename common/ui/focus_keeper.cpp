@@ -127,6 +127,7 @@ void FocusKeeper::move(Leave how) {
 
 void FocusKeeper::remember_own_move() {
     moved_itself_ = typing_;
+    landed_ = form_->focusWidget();
 }
 
 bool FocusKeeper::may_leave(Leave how) {
@@ -161,7 +162,7 @@ bool FocusKeeper::eventFilter(QObject* target, QEvent* event) {
         QWidget* control = form_->focusWidget() ? form_->focusWidget() : form_;
         if (target != control) return false;
         auto* key = static_cast<QKeyEvent*>(event);
-        return repeats_own_move(key) || take_key(control, key);
+        return repeats_own_move(control, key) || take_key(control, key);
     }
     case QEvent::Shortcut: {
         auto* button = qobject_cast<QAbstractButton*>(target);
@@ -174,10 +175,11 @@ bool FocusKeeper::eventFilter(QObject* target, QEvent* event) {
     }
 }
 
-bool FocusKeeper::repeats_own_move(const QKeyEvent* key) {
+bool FocusKeeper::repeats_own_move(const QWidget* control, const QKeyEvent* key) {
     if (is_modifier(key->key())) return false;
     const bool repeats =
-        std::exchange(moved_itself_, false) && (key->modifiers() & ~Qt::KeypadModifier) == 0 &&
+        std::exchange(moved_itself_, false) && control == landed_ &&
+        (key->modifiers() & ~Qt::KeypadModifier) == 0 &&
         (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab);
     typing_ = true;
     return repeats;

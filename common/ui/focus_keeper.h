@@ -74,7 +74,7 @@ private:
     bool eventFilter(QObject* target, QEvent* event) override;
     bool take_key(QWidget* control, QKeyEvent* key);
     bool take_click(QMouseEvent* click);
-    bool repeats_own_move(const QKeyEvent* key);
+    bool repeats_own_move(const QWidget* control, const QKeyEvent* key);
     bool may_leave(Leave how);
 
     QWidget* form_;
@@ -87,4 +87,5 @@ private:
     bool click_taken_ = false;  ///< the last press was not passed on, so neither is its double-click
     bool typing_ = false;       ///< the last input was a key, and nothing has been shown since
     bool moved_itself_ = false; ///< a full box or cell has moved on since the last key, click or window
+    QPointer<QWidget> landed_;  ///< where that move led
 };
