@@ -140,7 +140,8 @@ void TextBox::keyPressEvent(QKeyEvent* key) {
         return refuse(QString("Lo que se quiso pegar no cabe: este campo admite hasta %1 caracteres.")
                           .arg(maxLength()));
     }
-    // A full box moves on as its last character is typed, so this is a key typed into it later.
+    // A full box moves on as its last character is typed, unless a button comes next: so this is a key typed
+    // on past the last character, or into the box later.
     if (is_printable(key) && !hasSelectedText() && text().size() >= maxLength() && !isReadOnly())
         return refuse(QString("Este campo admite hasta %1 caracteres.").arg(maxLength()));
     InputBox::keyPressEvent(key);

@@ -1,6 +1,7 @@
 #pragma once
 
-// The boxes that clerks type into. Typing the last character that a box holds moves on, like Enter.
+// The boxes that clerks type into. Typing the last character that a box holds moves on, like Enter, but
+// never to a button (focus_keeper.h).
 
 #include "base/value.h"
 #include "common/ui/focus_keeper.h"

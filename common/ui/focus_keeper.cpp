@@ -33,6 +33,15 @@ void collect_controls(QWidget* widget, std::vector<QWidget*>& controls) {
     }
 }
 
+bool is_modifier(int key) {
+    return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_AltGr ||
+           key == Qt::Key_Meta || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
+}
+
+bool is_button(QWidget* control) {
+    return qobject_cast<QAbstractButton*>(control) != nullptr;
+}
+
 bool is_tab_stop(QWidget* control) {
     const auto* option = qobject_cast<QRadioButton*>(control);
     return (control->focusPolicy() & Qt::TabFocus) && control->isEnabled() &&
@@ -67,6 +76,12 @@ void move_on(QWidget* control, Leave how) {
     }
 }
 
+void moved_by_itself(QWidget* control) {
+    for (QObject* child : control->window()->children()) {
+        if (auto* keeper = dynamic_cast<FocusKeeper*>(child)) return keeper->remember_own_move();
+    }
+}
+
 FocusKeeper::FocusKeeper(QWidget* form) : QObject(form), form_(form) {
     qApp->installEventFilter(this);
 }
@@ -96,12 +111,23 @@ QWidget* FocusKeeper::neighbour(QWidget* control, bool forward) const {
 
 void FocusKeeper::move(Leave how) {
     QWidget* control = form_->focusWidget();
+    const bool forward = how != Leave::back_tab && how != Leave::up;
+    // Before the check, so that a full cell of a grid stays open and refuses the next key as a full box does.
+    if (how == Leave::filled && is_button(neighbour(control, forward))) return;
     if (!may_leave(how)) return;
     if (how == Leave::enter && enter_actions_.contains(control)) {
         guarded(form_, enter_actions_[control]);
-    } else {
-        focus_on(neighbour(control, how != Leave::back_tab && how != Leave::up));
+        return;
     }
+    QWidget* next = neighbour(control, forward);
+    if (how == Leave::filled && is_button(next)) return;
+    focus_on(next);
+    if (how == Leave::filled && form_->focusWidget() != control) remember_own_move();
+}
+
+void FocusKeeper::remember_own_move() {
+    moved_itself_ = typing_;
+    landed_ = form_->focusWidget();
 }
 
 bool FocusKeeper::may_leave(Leave how) {
@@ -121,6 +147,7 @@ bool FocusKeeper::may_leave(Leave how) {
 bool FocusKeeper::eventFilter(QObject* target, QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::WindowBlocked || type == QEvent::MouseButtonRelease) interrupted_ = true;
+    if (type == QEvent::WindowBlocked || type == QEvent::MouseButtonPress) typing_ = moved_itself_ = false;
     if (!event->isInputEvent() && type != QEvent::Shortcut) return false;
     if (notice_holds_input()) return false;
     switch (type) {
@@ -133,7 +160,9 @@ bool FocusKeeper::eventFilter(QObject* target, QEvent* event) {
     case QEvent::MouseButtonDblClick: return target == form_->windowHandle() && click_taken_;
     case QEvent::KeyPress: {
         QWidget* control = form_->focusWidget() ? form_->focusWidget() : form_;
-        return target == control && take_key(control, static_cast<QKeyEvent*>(event));
+        if (target != control) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        return repeats_own_move(control, key) || take_key(control, key);
     }
     case QEvent::Shortcut: {
         auto* button = qobject_cast<QAbstractButton*>(target);
@@ -144,6 +173,16 @@ bool FocusKeeper::eventFilter(QObject* target, QEvent* event) {
     }
     default: return false;
     }
+}
+
+bool FocusKeeper::repeats_own_move(const QWidget* control, const QKeyEvent* key) {
+    if (is_modifier(key->key())) return false;
+    const bool repeats =
+        std::exchange(moved_itself_, false) && control == landed_ &&
+        (key->modifiers() & ~Qt::KeypadModifier) == 0 &&
+        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab);
+    typing_ = true;
+    return repeats;
 }
 
 bool FocusKeeper::take_key(QWidget* control, QKeyEvent* key) {

@@ -6,6 +6,11 @@
 // access key) is caught here before Qt acts on it. The control's check then runs, once, while the control
 // still has the focus, and may veto the move. Nothing is ever checked from a focus event, so message
 // boxes, look-ups and switching windows run no check, and neither does `focus_on`.
+//
+// A full box moves on by itself, and clerks press Enter after it all the same. So an Enter or Tab pressed
+// right after a box or cell has moved on by itself, before any other key or click and with nothing shown
+// in between, is that same move and goes nowhere further. A full box never moves on to a button, where a
+// key typed on past the box would press it: it stays, and refuses that key as any full box does.
 
 #include <QPointer>
 #include <QWidget>
@@ -40,6 +45,9 @@ void focus_on(QWidget* control);
 /// What a control calls to hand the focus to its neighbour, checks included.
 void move_on(QWidget* control, Leave how);
 
+/// What a control that has moved on by itself inside, as a grid from a full cell to the next, tells its form.
+void moved_by_itself(QWidget* control);
+
 class FocusKeeper : public QObject {
 public:
     explicit FocusKeeper(QWidget* form);
@@ -51,6 +59,8 @@ public:
     void on_enter(QWidget* control, std::function<void()> action);
 
     void move(Leave how);
+    /// A full box or cell has just moved on by itself.
+    void remember_own_move();
     /// Clicks the button as its access key would, once the control that has the focus may be left.
     void press(QAbstractButton* button);
     /// Does what the form gives that key to do, if anything.
@@ -64,6 +74,7 @@ private:
     bool eventFilter(QObject* target, QEvent* event) override;
     bool take_key(QWidget* control, QKeyEvent* key);
     bool take_click(QMouseEvent* click);
+    bool repeats_own_move(const QWidget* control, const QKeyEvent* key);
     bool may_leave(Leave how);
 
     QWidget* form_;
@@ -72,6 +83,9 @@ private:
     std::map<QWidget*, std::function<void()>> enter_actions_;
     std::map<int, std::function<void()>> key_actions_;
     bool checking_ = false;
-    bool interrupted_ = false; ///< something shown by a check has taken the release of the click
-    bool click_taken_ = false; ///< the last press was not passed on, so neither is its double-click
+    bool interrupted_ = false;  ///< something shown by a check has taken the release of the click
+    bool click_taken_ = false;  ///< the last press was not passed on, so neither is its double-click
+    bool typing_ = false;       ///< the last input was a key, and nothing has been shown since
+    bool moved_itself_ = false; ///< a full box or cell has moved on since the last key, click or window
+    QPointer<QWidget> landed_;  ///< where that move led
 };

@@ -30,6 +30,16 @@ Qt::WindowFlags window_flags(const Look& look) {
     return look.close_box ? flags | Qt::WindowCloseButtonHint : flags;
 }
 
+/// The width in which a window manager shows the whole caption beside its icon and its buttons, in a title
+/// font that may be a fifth wider than the forms' own in bold.
+int caption_room(const QWidget& form) {
+    if ((form.windowFlags() & Qt::FramelessWindowHint) || form.windowTitle().isEmpty()) return 0;
+    QFont bold = form.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    return metrics.horizontalAdvance(form.windowTitle()) * 6 / 5 + 6 * metrics.height();
+}
+
 QFrame* shape(const QString& name, QLayout* contents, int across, int down) {
     auto* frame = new QFrame;
     frame->setObjectName(name);
@@ -114,8 +124,11 @@ void Form::setVisible(bool visible) {
     if (visible && !isVisible()) {
         if (band_->isEmpty()) band_->parentWidget()->hide();
         const QRect room = screen()->availableGeometry();
-        // Qt's own first size is at most two thirds of the screen, which would squeeze the wide forms.
-        if (!testAttribute(Qt::WA_Resized)) resize(sizeHint().boundedTo(room.size() - QSize(16, 40)));
+        // Qt's own first size is at most two thirds of the screen, which would squeeze the wide forms; a form
+        // narrower than its caption would have it cut short.
+        if (!testAttribute(Qt::WA_Resized)) {
+            resize(sizeHint().expandedTo({caption_room(*this), 0}).boundedTo(room.size() - QSize(16, 40)));
+        }
         // Its own placing guesses at the window frames, and lands well above the centre.
         if (!testAttribute(Qt::WA_Moved)) move(room.center() - rect().center() - QPoint(0, 16));
         if (!movable_) placed_ = QRect(pos(), size());

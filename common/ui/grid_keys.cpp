@@ -104,7 +104,12 @@ bool GridView::take_typing(QKeyEvent* key) {
     if (!changes && !moves_cursor) return false;
     if (!editor_) begin_typing();
     static_cast<QObject*>(editor_)->event(key);
-    if (std::exchange(filled_, false)) step(Leave::filled);
+    if (std::exchange(filled_, false)) {
+        const QPersistentModelIndex full = currentIndex();
+        step(Leave::filled);
+        // Out of the grid, the form has seen the move itself.
+        if (currentIndex() != full && window()->focusWidget() == this) moved_by_itself(this);
+    }
     return true;
 }
 

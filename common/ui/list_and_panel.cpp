@@ -1,5 +1,25 @@
 #include "common/ui/list_and_panel.h"
 
+#include <QSpacerItem>
+
+namespace {
+
+/// Holds across the form the room that the panel takes, shown or hidden, so that opening it changes neither
+/// the form's size nor its place. It takes no room down, and no spacing either.
+class PanelRoom : public QSpacerItem {
+public:
+    explicit PanelRoom(QWidget* panel)
+        : QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), panel_(panel) {}
+
+    QSize sizeHint() const override { return {panel_->sizeHint().width(), 0}; }
+    QSize minimumSize() const override { return {panel_->minimumSizeHint().width(), 0}; }
+
+private:
+    QWidget* panel_;
+};
+
+} // namespace
+
 MasterButtons MasterButtons::with_plain_pictures() {
     MasterButtons buttons;
     buttons.add.face.picture = "vur_adiciona.bmp";
@@ -26,7 +46,9 @@ ListAndPanel::ListAndPanel(Form& form, GridView* list, const Items& panel_conten
     auto* cancel = button(buttons.cancel, [this] { close(); });
 
     auto* shape = panel({title_, column(panel_contents), row({stretch, save_, cancel})}, "shape_mar");
-    form.add_to_body({shape});
+    QVBoxLayout* room = column({shape});
+    room->addItem(new PanelRoom(shape));
+    form.add_to_body({room});
     form.add_to_band({add, modify, remove, print_, stretch, exit});
     form.close_like(exit);
 

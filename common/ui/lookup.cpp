@@ -2,11 +2,9 @@
 
 #include "base/text.h"
 
-LookupForm::LookupForm(QWidget* caller, const Look& look, GridView* list, Choosing choosing)
-    : Form(caller, look), list_(list) {
+LookupForm::LookupForm(QWidget* caller, const Look& look, GridView* list) : Form(caller, look), list_(list) {
     add_to_body({search_area_, list});
-    const auto choose = [this] { done(Accepted); };
-    choosing == Choosing::by_double_click ? list->on_double_click({0}, choose) : list->on_choose({0}, choose);
+    list->on_choose({0}, [this] { done(Accepted); });
 }
 
 TextBox* LookupForm::add_search(const SearchBox& box, std::function<void(const QString&)> search) {

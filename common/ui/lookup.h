@@ -1,6 +1,7 @@
 #pragma once
 
-// The look-up pattern: a modal list that answers with the chosen row, or with nothing after "Salir".
+// The look-up pattern: a modal list that answers with the row chosen by Enter or a double-click in its first
+// column, or with nothing after "Salir".
 
 #include "common/ui/grid.h"
 #include "common/ui/screen.h"
@@ -14,8 +15,6 @@ struct SearchBox {
     Typing typing = Typing::as_typed;
     QString label_name;
 };
-
-enum class Choosing { by_enter_or_double_click, by_double_click };
 
 /// The part of a look-up that does not depend on what it lists.
 class LookupForm : public Form {
@@ -31,7 +30,7 @@ public:
     Button* add_exit(const QString& name, const Face& face);
 
 protected:
-    LookupForm(QWidget* caller, const Look& look, GridView* list, Choosing choosing);
+    LookupForm(QWidget* caller, const Look& look, GridView* list);
 
 private:
     GridView* list_;
@@ -42,9 +41,8 @@ private:
 template <class Row>
 class Lookup : public LookupForm {
 public:
-    Lookup(QWidget* caller, const Look& look, typename Grid<Row>::Columns columns,
-           Choosing choosing = Choosing::by_enter_or_double_click)
-        : Lookup(caller, look, new Grid<Row>("Grid1", std::move(columns)), choosing) {}
+    Lookup(QWidget* caller, const Look& look, typename Grid<Row>::Columns columns)
+        : Lookup(caller, look, new Grid<Row>("Grid1", std::move(columns))) {}
 
     Grid<Row>* const list;
 
@@ -54,6 +52,5 @@ public:
     }
 
 private:
-    Lookup(QWidget* caller, const Look& look, Grid<Row>* grid, Choosing choosing)
-        : LookupForm(caller, look, grid, choosing), list(grid) {}
+    Lookup(QWidget* caller, const Look& look, Grid<Row>* grid) : LookupForm(caller, look, grid), list(grid) {}
 };

@@ -58,7 +58,6 @@ public:
                              .frame = Frame::heavy,
                              .band = Band::footer,
                              .title_bar = false,
-                             .close_box = true,
                              .movable = false}),
           root_(root),
           companies_(live_companies(root)) {
@@ -92,7 +91,7 @@ private:
              new Button("CMD_Del_Emp", upkeep_face("&Borrar empresa", "cmdhide4"), for_company(deletion)),
              new Button("CMD_Act_Ver", upkeep_face("Actualizar &versión", "cmdhide5"),
                         [this] { update_version(); }),
-             stretch, new Button("Command3", exit, [this] { leave(); })});
+             stretch, way_out(new Button("Command3", exit, [this] { leave(); }))});
     }
 
     void connect_searches() {

@@ -50,7 +50,14 @@ public:
     }
 
 private:
-    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    // It has no close box of its own. One that the window manager draws all the same does what closing the
+    // chooser does, which is what its "Salir" does.
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        if (auto* chooser = findChild<QWidget*>("main1p", Qt::FindDirectChildrenOnly);
+            chooser && chooser->isVisible())
+            chooser->close();
+    }
 };
 
 /// A window manager shows a window in its own time, so this waits a little for the splash to be painted.

@@ -42,7 +42,7 @@ protected:
     void create_company() {
         QProcess& launcher = start_launcher();
         press_for("alt+e", "ADICIÓN DE UNA NUEVA EMPRESA");
-        desktop.type("ferreteria el condor\nav. arce 2020\n2441122\n1020304050\nla paz\n\n2016\n\n");
+        desktop.type("ferreteria el condor\nav. arce 2020\n2441122\n1020304050\nla paz\n\n2016\n\n\n");
         desktop.wait_for("ADICION DE UNA NUEVA EMPRESA");
         press_for("alt+s", "Adición de una Empresa");
         desktop.press("Return");
@@ -51,7 +51,7 @@ protected:
 
     void open_year_and_log_in() {
         press_for("Return Return", "^TOL-VUR$");
-        desktop.type("150320166.96\nadmin\nsecreto\n\n");
+        desktop.type("150320166.96\n\nadmin\nsecreto\n\n");
         desktop.wait_for(main_window);
     }
 
@@ -116,7 +116,7 @@ protected:
 
     void buy() {
         choose_option(0, 1, document_screen);
-        desktop.type("\n \n4521\n15032016\ncompra de marzo\nc\n");
+        desktop.type("\n \n4521\n15032016\n\ncompra de marzo\nc\n");
         choose_first("^PROVEEDOR");
         desktop.type("\nm\nm\n1-1-0001\n100\n5000\n");
         save_document_and_leave();
@@ -124,7 +124,7 @@ protected:
 
     void sell() {
         choose_option(0, 6, document_screen);
-        desktop.type("\n \n9001\n15032016\nventa en tienda\nv\n");
+        desktop.type("\n \n9001\n15032016\n\nventa en tienda\nv\n");
         for (const char* lookup : {"^CLIENTES", "^PERSONAL", "^PERSONAL"}) choose_first(lookup);
         desktop.type("1-1-0001\n30\n70\n");
         save_document_and_leave();

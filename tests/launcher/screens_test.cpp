@@ -4,6 +4,7 @@
 #include "tests/driver/clerk.h"
 #include "tests/launcher/installation.h"
 
+#include <QWindow>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -444,6 +445,22 @@ TEST_F(Launcher, AYearOfNoKnownTypeCanBeNeitherEditedNorFollowed) {
     }
     EXPECT_EQ(records(), before);
     clerk.click("Command3");
+}
+
+TEST_F(Launcher, TheCloseBoxOfTheMainWindowAndAltF4OnTheChooserLeaveAsSalirDoes) {
+    create(company("FERRETERÍA EL CÓNDOR S.R.L.", 2016));
+    for (const bool main_window : {true, false}) {
+        start();
+        if (main_window) {
+            clerk.act([] {
+                for (QWidget* window : QApplication::topLevelWidgets())
+                    if (window->objectName() == "main0p") window->windowHandle()->close();
+            });
+        } else {
+            clerk.close_window();
+        }
+        EXPECT_EQ(clerk.exit_status(), 0);
+    }
 }
 
 TEST_F(Launcher, AnUpkeepFormThatAWindowManagerGivesACloseBoxIsCancelledByIt) {

@@ -48,12 +48,12 @@ std::optional<Row> pick(const Context& caller, const QString& name, const QStrin
                         const MasterRules<Row>& rules, typename Grid<Row>::Columns columns) {
     Lookup<Row> lookup(caller.form,
                        {.name = name, .heading = heading, .frame = Frame::modulo, .band = Band::header},
-                       std::move(columns), Choosing::by_double_click);
+                       std::move(columns));
     const auto search = [&](const QString& wanted) {
         lookup.list->set_rows(parties_named(caller.tables, rules, wanted));
     };
     lookup.add_search(name_search, search);
-    lookup.add_to_band({"Para elegir, haga doble clic en la primera columna."});
+    lookup.add_to_band({"Para elegir, pulse Enter o haga doble clic en la primera columna."});
     lookup.add_exit("cmd_salir", {"&Salir", "vur_salir_.bmp"});
     search({});
     return lookup.choose();

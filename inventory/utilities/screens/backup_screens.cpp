@@ -47,7 +47,7 @@ public:
              new Button("CMDCopy_ahora", {form.copy_caption, "vur_respaldo.bmp"}, [this] { copy_now(); }),
              way_out(later_)});
 
-        name_box_->setText(backup_.name() + backup_.extension());
+        name_box_->setText(name_ + backup_.extension());
         options_->on_change([this] { sw_opcion(); });
         sw_opcion();
     }
@@ -130,19 +130,19 @@ private:
         const auto folder = backup_.prepare(target(), chosen_box_->text());
         if (refused(folder)) return;
 
-        const QString name = backup_.name();
-        name_box_->setText(name);
         {
             ProgressNotice notice("COMPRIMIENDO ARCHIVOS.....");
-            backup_.make(target(), *folder, name, notice.pulser());
+            backup_.make(target(), *folder, name_, notice.pulser());
         }
         tell(QString("COPIA CONCLUIDA  \n\nFue guardado en  :  %1\n\nEl Archivo       :  %2")
-                 .arg(to_floppy ? floppy_name : *folder, name),
+                 .arg(to_floppy ? floppy_name : *folder, name_box_->text()),
              "Copia de Respaldo", Icon::information);
         leave();
     }
 
     Backup backup_;
+    /// Made when the screen opens: the box shows the very file that is written, and so does the message.
+    const QString name_ = backup_.name();
     OptionGroup* options_;
     QLabel* default_label_;
     QLabel* default_path_ = label(backup_.default_folder(), "lbl_ruta");

@@ -1,6 +1,7 @@
 #include "platform/print/output/printing.h"
 
 #include "base/failure.h"
+#include "base/file_names.h"
 #include "platform/dbf/disk.h"
 #include "platform/print/output/page_choice.h"
 #include "platform/print/output/preview_window.h"
@@ -8,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfWriter>
@@ -38,6 +40,24 @@ Setup& setup() {
     static Setup chosen;
     return chosen;
 }
+
+/// Finds the folder of a file typed into it in any case, as every other place where a path is typed does, so
+/// that one typed under Caps Lock is not refused. The file's own name stays as typed: the dialog then asks
+/// before it replaces a file of that name, and never replaces one of another case unasked.
+class PrintDialog : public QPrintDialog {
+public:
+    using QPrintDialog::QPrintDialog;
+
+    void accept() override {
+        if (auto* typed = findChild<QLineEdit*>("filename"); typed && typed->isEnabled()) {
+            const QFileInfo file(typed->text());
+            const QString folder = path_in(QDir::rootPath(), file.absolutePath());
+            if (!typed->text().isEmpty() && !file.dir().exists() && QFileInfo(folder).isDir())
+                typed->setText(QDir::toNativeSeparators(QDir(folder).filePath(file.fileName())));
+        }
+        QPrintDialog::accept();
+    }
+};
 
 /// Told how many of how many pages are done; false stops the job.
 using Progress = std::function<bool(int done, int of)>;
@@ -175,7 +195,7 @@ void offer_to_printer(const Report& report, const Letterhead& letterhead, QWidge
     setup().apply(printer);
     printer.setPageOrientation(orientation_of(report));
     printer.setDocName(report.name);
-    QPrintDialog dialog(&printer, parent);
+    PrintDialog dialog(&printer, parent);
     allow_page_lists(dialog);
     if (dialog.exec() != QDialog::Accepted) return;
     setup().remember(printer);

@@ -98,6 +98,34 @@ TEST_F(FormTest, AFullBoxMovesOnAndEscapeClosesNothing) {
     EXPECT_EQ(clerk.text("date"), "29/02/2016");
 }
 
+TEST_F(FormTest, TheEnterOrTabRightAfterAFullBoxIsThatMoveAndAnythingElseEndsIt) {
+    const std::pair<std::function<void()>, QString> cases[] = {
+        {[&] { clerk.type("\n"); }, "amount"},
+        {[&] { clerk.type("\t"); }, "amount"},
+        {[&] { clerk.type("5\n"); }, "date"},
+        {[&] {
+             clerk.click("amount");
+             clerk.type("\n");
+         },
+         "date"},
+        {[&] {
+             clerk.act([this] { tell(clerk.front_window(), "Aviso", "Prueba"); });
+             clerk.expect_message("Aviso", "Prueba");
+             clerk.type("\n");
+         },
+         "date"},
+        {[&] { clerk.press(Qt::Key_Backtab, Qt::ShiftModifier); }, "checked"},
+    };
+    for (const auto& [after, focus] : cases) {
+        clerk.fill("checked", "ABCDE");
+        ASSERT_EQ(clerk.focus(), "amount");
+        after();
+        EXPECT_EQ(clerk.focus(), focus);
+    }
+    clerk.type("ABCDE\n\n");
+    EXPECT_EQ(clerk.focus(), "date");
+}
+
 TEST_F(FormTest, NumbersAreTypedAsOnACalculator) {
     const std::pair<QString, QString> cases[] = {
         {"1234", "1,234.00"}, {"1,234.5", "1,234.50"}, {".5", "0.50"}, {"7-", "-7.00"}, {"", "0.00"},

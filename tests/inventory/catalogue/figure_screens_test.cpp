@@ -39,6 +39,23 @@ TEST_F(FigureScreens, TwoUsersEditingDifferentPricesBothKeepTheirs) {
     EXPECT_EQ(clerk.window(), "main");
 }
 
+TEST_F(FigureScreens, TheEnterAfterAFullPriceIsThePricesOwnMoveAndTheLastOneStaysInItsCell) {
+    open(price_screen());
+    clerk.type("55.50\n");
+    EXPECT_EQ(current_row(), 1);
+    clerk.type("18\n");
+    EXPECT_EQ(current_row(), 2);
+    // A button comes after the last row, so its full price stays and refuses a further digit.
+    clerk.type("7.251");
+    clerk.expect_message("Este campo admite hasta 2 cifras después del punto.", "Dato no válido",
+                         Icon::exclamation);
+    EXPECT_EQ(clerk.focus(), "Grid1");
+    clerk.click("Command1");
+    EXPECT_EQ(stored_item("C1").pvta_bs, 55.50_d);
+    EXPECT_EQ(stored_item("B1").pvta_bs, 18.00_d);
+    EXPECT_EQ(stored_item("A1").pvta_bs, 7.25_d);
+}
+
 TEST_F(FigureScreens, SearchesMoveThroughTheCurrentOrderAndUnsavedPricesGoNowhere) {
     open(price_screen());
     clerk.fill("Text1", "ña");

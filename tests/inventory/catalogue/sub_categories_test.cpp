@@ -34,6 +34,25 @@ TEST_F(SubCategories, AreNumberedWithinTheirCategoryAndTheLoserOfARaceChoosesAga
                 testing::ContainsRegex("Cañerías 2 Codos 10 Grifos.*Construcción 3 Cementos"));
 }
 
+TEST_F(SubCategories, ANameTypedOnPastItsSixtyCharactersSaysSoAndPressesNoButton) {
+    open(sub_category_screen());
+    clerk.click("cmd_add");
+    clerk.click("cmd_Cate");
+    clerk.double_click_cell(1, 0);
+    const QString sixty = "Tubos, codos y tes de PVC para agua potable de media pulgada";
+    ASSERT_EQ(sixty.size(), 60);
+    clerk.type(sixty);
+    EXPECT_EQ(clerk.focus(), "txtnom_CCAMPO");
+    clerk.type(" ");
+    clerk.expect_message("Este campo admite hasta 60 caracteres.", "Dato no válido", Icon::exclamation);
+    EXPECT_EQ(clerk.focus(), "txtnom_CCAMPO");
+    EXPECT_EQ(stored<IN_SCATE>().size(), 3);
+
+    clerk.type("\n\n");
+    clerk.expect_message("     Datos ingresados  ", "Entra de datos");
+    EXPECT_EQ(clerk.rows().back(), (QStringList{"12", "Construcción", "4", sixty}));
+}
+
 TEST_F(SubCategories, ARenameShowsTheCurrentCategoryChangesOnlyItsOwnNameAndNeedsTheCategory) {
     add<IN_SCATE>({{99, "Perdida", 2, "Huérfana"}});
     open(sub_category_screen());

@@ -21,7 +21,7 @@ TEST_F(EntryScreen, AnEntryIsTypedCorrectedAndPrinted) {
     EXPECT_EQ(clerk.rows()[0].mid(3), (QStringList{"3.00", "100.00", "33.333", "29.000000", "87.000"}));
     EXPECT_EQ(clerk.text("txtTimp_iva_bs"), "14.307");
     clerk.photograph("in_orden_typing");
-    clerk.type("\n\n");
+    clerk.type("\n\n\n"); // the first Enter is the move that the full amount has made
     clerk.answer_yes("Está seguro de Grabar ?", "Inventarios");
     clerk.expect_message("Datos Grabados  ", "Inventario");
 

@@ -190,6 +190,7 @@ TEST_F(OutgoingScreens, TheItemSearchPutsTheItemAtItsCostAndTheQuantityValuesIt)
 }
 
 TEST_F(OutgoingScreens, AnExitLineIsWorkedOutAgainWhenItsCodeChanges) {
+    add<IN_ITEMS>({{.cod_prod = "PINO", .nom_prod = "LISTÓN DE PINO", .nom_unid = "PIEZA", .cantidad = 50}});
     ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
     open(exit_screen());
     clerk.click("cmd_new");

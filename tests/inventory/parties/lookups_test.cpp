@@ -43,14 +43,13 @@ TEST_F(PartyLookups, TheNameIsSearchedInAnyCaseAndPlaceAndOnlyTheCodeChooses) {
         const char* window;
         std::function<void()> open;
         QStringList everyone;
-        bool enter_chooses;
     };
     const std::vector<Case> cases{
-        {"in_bprov", [&] { look_up(choose_supplier, &IN_PROV::no_prov); }, {"0", "3", "7", "12"}, true},
-        {"in_bclie", [&] { look_up(choose_client, &IN_CLIE::no_clie); }, {"0", "3", "7", "12"}, true},
-        {"in_bperso", [&] { look_up(choose_staff, &IN_PERSO::no_emp); }, {"3", "7", "12"}, true},
-        {"in_bprov2", [&] { look_up(pick_supplier, &IN_PROV::no_prov); }, {"3", "7", "12"}, false},
-        {"in_bcliex", [&] { look_up(pick_client, &IN_CLIE::no_clie); }, {"3", "7", "12"}, false}};
+        {"in_bprov", [&] { look_up(choose_supplier, &IN_PROV::no_prov); }, {"0", "3", "7", "12"}},
+        {"in_bclie", [&] { look_up(choose_client, &IN_CLIE::no_clie); }, {"0", "3", "7", "12"}},
+        {"in_bperso", [&] { look_up(choose_staff, &IN_PERSO::no_emp); }, {"3", "7", "12"}},
+        {"in_bprov2", [&] { look_up(pick_supplier, &IN_PROV::no_prov); }, {"3", "7", "12"}},
+        {"in_bcliex", [&] { look_up(pick_client, &IN_CLIE::no_clie); }, {"3", "7", "12"}}};
     for (const Case& lookup : cases) {
         SCOPED_TRACE(lookup.window);
         lookup.open();
@@ -64,7 +63,6 @@ TEST_F(PartyLookups, TheNameIsSearchedInAnyCaseAndPlaceAndOnlyTheCodeChooses) {
 
         clerk.click_cell(1, 0);
         clerk.type("\n");
-        if (!lookup.enter_chooses) clerk.double_click_cell(1, 0);
         EXPECT_EQ(answer, "12");
 
         lookup.open();

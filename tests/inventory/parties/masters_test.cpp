@@ -110,6 +110,15 @@ TEST_P(EveryMaster, AddsRefusesModifiesCancelsAndPrints) {
     EXPECT_EQ(clerk.window(), "main");
 }
 
+TEST_P(EveryMaster, KeepsItsSizeAndPlaceWhileThePanelOpensAndCloses) {
+    open(master.screen());
+    const QRect listing = clerk.front_window()->geometry();
+    clerk.click("cmd_add");
+    EXPECT_EQ(clerk.front_window()->geometry(), listing);
+    clerk.click("CMD_NOK");
+    EXPECT_EQ(clerk.front_window()->geometry(), listing);
+}
+
 TEST_P(EveryMaster, ShowsTheLongestStoredNameWhole) {
     master.store(tables, 1, QString(150, u'N'));
     open(master.screen());

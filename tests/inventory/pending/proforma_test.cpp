@@ -126,6 +126,18 @@ TEST_F(Proformas, KeepTheClientRegisterInStep) {
     EXPECT_EQ(stored<IN_CLIE>()[2].nit, 123);
 }
 
+TEST_F(Proformas, TheClientIsChosenInItsLookUpByKeyboard) {
+    begin("", "");
+    clerk.click("Cmd_bclie");
+    clerk.type("illimani\n");
+    clerk.press(Qt::Key_Left);
+    clerk.type("\n");
+    EXPECT_EQ(clerk.window(), "fc_p");
+    EXPECT_EQ((QStringList{clerk.text("txtrazon_s"), clerk.text("txtno_ruc"), clerk.text("TxtNO_CLIE"),
+                           clerk.focus()}),
+              (QStringList{"CONSTRUCTORA ILLIMANI", "4455", "7", "txtno_ruc"}));
+}
+
 TEST_F(Proformas, AskAtTheSaveAboutANitThatTheBoxWasLeftWithoutAsking) {
     open(proforma_screen());
     const auto leave_nit_by_f11 = [&](const QString& client, const QString& chosen) {

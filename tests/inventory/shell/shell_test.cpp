@@ -187,6 +187,18 @@ TEST_F(Shell, LoginStoresRateAndUfvWithoutRoundingAStoredRate) {
     EXPECT_EQ(stored<CN_TC>().size(), 2);
 }
 
+TEST_F(Shell, TheEnterOrTabAfterAFullDateOrRateIsThatBoxsOwnMove) {
+    start();
+    clerk.type("15032016\n");
+    EXPECT_EQ(clerk.focus(), "txttasa");
+    clerk.type("6.90\t");
+    EXPECT_EQ(clerk.focus(), "TxtUFV");
+    clerk.type("2.1\nadmin\n" + QString(admin_password) + "\n\n");
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_EQ(rate_of(tables, {2016, 3, 15}), 6.90_d);
+    EXPECT_EQ(ufv_of(tables, {2016, 3, 15}), 2.1_d);
+}
+
 TEST_F(Shell, TheLoginProposesTheDayByTheTypeOfFiscalYear) {
     struct Case {
         Date first, last;

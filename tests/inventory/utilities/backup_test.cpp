@@ -80,9 +80,9 @@ protected:
         clerk.answer_yes("Inserte Disquete (Vacio) en la Unidad de Disco (A:) \n\nDesea Continuar  ?",
                          "Copia de Respaldo de la Información");
     }
-    void expect_completion(const QString& target) {
+    void expect_completion(const QString& target, const QString& extension = ".ZIP") {
         clerk.expect_message("COPIA CONCLUIDA  \n\nFue guardado en  :  " + target +
-                                 "\n\nEl Archivo       :  " + name,
+                                 "\n\nEl Archivo       :  " + name + extension,
                              "Copia de Respaldo", Icon::information);
     }
 
@@ -198,9 +198,8 @@ TEST_F(Backups, TheEstimateFollowsTheFloppyOptionAndAnArchiveGivesTheMenuBack) {
     clerk.click("OPG_BACKUP.Option1");
     now = now.addSecs(61);
     clerk.click("CMDCopy_ahora");
-    clerk.expect_message("COPIA CONCLUIDA  \n\nFue guardado en  :  " + default_folder +
-                             "\n\nEl Archivo       :  IN_011607_050317_140810",
-                         "Copia de Respaldo", Icon::information);
+    expect_completion(default_folder); // the file that the box named, a minute ago
+    EXPECT_EQ(names_in(default_folder, ".*"), QStringList{name + ".ZIP"});
     EXPECT_EQ(clerk.window(), "main");
     EXPECT_TRUE(main_window()->findChild<QAction*>("cn_backn")->isEnabled());
     open_backup_form();
@@ -223,7 +222,7 @@ TEST_F(Backups, TheOutsideArchiverGetsItsWordsWhole) {
     clerk.click("OPG_BACKUP.Option2");
     browse_to(target);
     clerk.click("CMDCopy_ahora");
-    expect_completion(target);
+    expect_completion(target, ".RAR");
     // It works in a copy of its own, gone once it is done.
     const QStringList words = archiver_words();
     EXPECT_NE(words[0], QDir(folder).canonicalPath());
@@ -251,7 +250,7 @@ TEST_F(Backups, NeitherArchiveFollowsALinkOutOfTheFolder) {
 bash -O nocaseglob -O nullglob -c 'tar -chf "$0.rar" $@' "$archive" "$@")");
     open_backup_form();
     clerk.click("CMDCopy_ahora");
-    expect_completion(default_folder);
+    expect_completion(default_folder, ".RAR");
     const ScratchFolder into;
     output_of("tar", {"-xf", default_folder + name + ".rar", "-C", into.path()});
     expect_plain_files(files_in(into.path()));
@@ -279,7 +278,7 @@ TEST_F(Backups, AFailedArchiverIsReportedAndTheEarlierArchiveSurvives) {
 
     stand_in_archiver(R"(echo later > "$2.rar")");
     clerk.click("CMDCopy_ahora");
-    expect_completion(default_folder);
+    expect_completion(default_folder, ".RAR");
     EXPECT_EQ(files_in(default_folder), (Files{{name + ".rar", "later\n"}}));
     EXPECT_EQ(archiver_words().mid(1),
               QStringList({"A", default_folder + name}) + names_in(folder, R"((CN|IN)_.*\.(DBF|CDX))"));

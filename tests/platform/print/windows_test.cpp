@@ -127,25 +127,43 @@ TEST(Printer, PrintsTheSamePagesAsThePdfOrThoseAskedFor) {
     EXPECT_THROW(print_to(folder.filePath("missing/printed.pdf"), report), Failure);
 }
 
-TEST(Printer, TheDialogTakesAListOfPages) {
-    const ScratchFolder folder;
-    const QString path = folder.filePath("some.pdf");
-    when_open<QPrintDialog>([&](QPrintDialog& dialog) {
+/// Types a file and, unless `pages` is empty, a list of pages into the printer dialog, and accepts it as its
+/// button does. A complaint of the dialog's own is closed, and the dialog with it.
+void type_into_dialog(const QString& path, const print::Report& report, const QString& pages = {}) {
+    when_open<QPrintDialog>([=](QPrintDialog& dialog) {
         auto* printers = dialog.findChild<QComboBox*>("printers");
         printers->setCurrentIndex(printers->count() - 1); // the PDF file, whatever printers there are
         dialog.findChild<QLineEdit*>("filename")->setText(path);
-        dialog.findChild<QAbstractButton*>("pagesRadioButton")->setChecked(true);
-        dialog.findChild<QLineEdit*>("pagesLineEdit")->setText("2,5-6");
+        if (!pages.isEmpty()) {
+            dialog.findChild<QAbstractButton*>("pagesRadioButton")->setChecked(true);
+            dialog.findChild<QLineEdit*>("pagesLineEdit")->setText(pages);
+        }
         QTimer::singleShot(0, &dialog, [&dialog] {
             if (auto* complaint = dialog.findChild<QMessageBox*>()) complaint->close();
         });
         dialog.accept();
         if (dialog.isVisible()) dialog.reject();
     });
-    print::offer_to_printer(movements(400), letterhead(), nullptr);
+    print::offer_to_printer(report, letterhead(), nullptr);
+}
+
+TEST(Printer, TheDialogTakesAListOfPages) {
+    const ScratchFolder folder;
+    const QString path = folder.filePath("some.pdf");
+    type_into_dialog(path, movements(400), "2,5-6");
     const QString text = pdf_text(path);
     EXPECT_EQ(text.count("Página "), 3);
     EXPECT_THAT(text, testing::AllOf(HasText("Página 2 "), HasText("Página 5 "), HasText("Página 6 ")));
+}
+
+TEST(Printer, AFileTypedInCapitalsGoesToTheFolderThatItNamesUnderItsOwnName) {
+    const ScratchFolder folder;
+    write_file(folder.filePath("reporte.pdf"), "anterior");
+    type_into_dialog(folder.filePath("reporte.pdf").toUpper(), movements(3));
+    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files),
+                testing::UnorderedElementsAre("REPORTE.PDF", "reporte.pdf"));
+    EXPECT_THAT(pdf_text(folder.filePath("REPORTE.PDF")), HasText("Página 1 "));
+    EXPECT_EQ(read_file(folder.filePath("reporte.pdf")), "anterior");
 }
 
 /// Keeps the options of a job, as the printers of CUPS do.
