@@ -115,6 +115,7 @@ TEST_P(Links, AreNeverFollowedByTheScreenThatWritesOrCopiesThem) {
     if (planted.refusal.isEmpty()) {
         EXPECT_FALSE(QFileInfo(link).isSymLink()) << "the file is written in the link's place";
     } else {
+        clerk.photograph("refusal");
         EXPECT_THAT(clerk.take_message(),
                     AllOf(HasText("No se usa"), HasText(link), HasText(planted.refusal)));
     }
