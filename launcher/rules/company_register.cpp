@@ -119,7 +119,7 @@ Outcome<QString> program_of(const Tables& root, const ChosenYear& year) {
     const QString rutax = path_in(top, year.sdir1x + '/' + year.sdir2x);
     // Its tables would be those of whatever folder a link points at.
     for (const QString& folder : {QFileInfo(rutax).path(), rutax}) {
-        if (dbf::is_link(folder)) throw dbf::not_plain_folder(folder);
+        if (dbf::is_link(folder)) return Refusal{dbf::not_plain_folder(folder).text(), "Carpeta no válida"};
     }
     const QString program = path_in(rutax, inventory_program_name);
     if (is_plain_name(dir1x) && QFileInfo(program).isFile()) return program;

@@ -173,6 +173,21 @@ TEST_F(Launcher, SearchesAndSelects) {
     EXPECT_THAT(clerk.take_message(), HasText("no debe existir empresas creadas"));
 }
 
+TEST_F(Launcher, AYearWhoseFolderIsALinkIsNotStarted) {
+    // Another user of the folder put a link to a folder of their own in the place of the year.
+    create(company("FERRETERÍA EL CÓNDOR S.R.L.", 2016, 2, 1020304050));
+    add_year("01", 2015);
+    const QString own = drive.filePath("propio");
+    QDir().rename(path("01-EMPRE/2015"), own);
+    QFile::link(own, path("01-EMPRE/2015"));
+    start();
+    clerk.double_click_cell(0, 0, "List2");
+    EXPECT_THAT(clerk.take_message(),
+                AllOf(HasText("No se usa la carpeta " + path("01-EMPRE/2015")), HasText("es un enlace")));
+    EXPECT_FALSE(QFileInfo::exists(drive.filePath("started")));
+    EXPECT_EQ(clerk.window(), "main1p");
+}
+
 TEST_F(Launcher, RunsTheChosenYearAndComesBackUnlessTheWholeRunEnds) {
     start_with_two_companies();
     clerk.type("\n");
