@@ -526,6 +526,27 @@ TEST_F(Shell, AnAccountWithoutRightsIsStoredWithAZeroForEveryOption) {
     EXPECT_EQ(stored<USUARIO>()[1].clave1, QString(37, '0'));
 }
 
+TEST_F(Shell, SavedRightsKeepTheMarksThatAnotherAdministratorChangedMeanwhile) {
+    const auto with_marks = [](std::initializer_list<int> rows) {
+        QString rights(37, '0');
+        for (const int row : rows) rights[row] = '1';
+        return rights;
+    };
+    add<USUARIO>({{"Viejo", "BEH", with_marks({2, 9}), 2}});
+    open(rights_screen());
+    clerk.pick("List1", "Viejo");
+    tables.write<USUARIO>([&](Write& write) {
+        auto other = write.table<USUARIO>().all().at(1);
+        other.clave1 = with_marks({0, 9});
+        write.update(other);
+    });
+    clerk.click_cell(6, 2);
+    clerk.click_cell(9, 2);
+    clerk.click("cmd_acepta");
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_EQ(stored<USUARIO>()[1].clave1, with_marks({0, 6}));
+}
+
 TEST_F(Shell, RightsForAnAccountThatAnotherUserDeletedChangeNothing) {
     add<USUARIO>({{"Viejo", "BEH", "1", 2}});
     open(rights_screen());
