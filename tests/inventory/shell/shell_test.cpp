@@ -187,6 +187,35 @@ TEST_F(Shell, LoginStoresRateAndUfvWithoutRoundingAStoredRate) {
     EXPECT_EQ(stored<CN_TC>().size(), 2);
 }
 
+TEST_F(Shell, TheLoginKeepsTheRateOrUfvThatAnotherUserStoredMeanwhile) {
+    add<CN_TC>({{{2016, 3, 15}, 6.96_d}});
+    add<CN_UFV>({{.fecha = {2016, 3, 15}, .ufv = 2.1_d}});
+    using Day = std::pair<Decimal<5>, Decimal<6>>;
+    const auto stored_day = [this] {
+        return Day(rate_of(tables, {2016, 3, 15}), ufv_of(tables, {2016, 3, 15}));
+    };
+    const auto store_elsewhere = [this](Decimal<5> rate, Decimal<6> ufv) {
+        tables.write<CN_TC, CN_UFV>([&](Write& write) {
+            store_rate(write, {2016, 3, 15}, rate);
+            store_ufv(write, {2016, 3, 15}, ufv);
+        });
+    };
+    start();
+    clerk.fill("TxtUFV", "2.2");
+    ASSERT_EQ(clerk.text("txttasa"), "6.96");
+    store_elsewhere(6.97123_d, 2.15_d);
+    log_in();
+    EXPECT_EQ(stored_day(), Day(6.97123_d, 2.2_d));
+    leave();
+
+    start();
+    clerk.fill("txttasa", "7");
+    ASSERT_EQ(clerk.text("TxtUFV"), "2.200000");
+    store_elsewhere(6.98_d, 2.25_d);
+    log_in();
+    EXPECT_EQ(stored_day(), Day(7, 2.25_d));
+}
+
 TEST_F(Shell, TheLoginProposesTheDayByTheTypeOfFiscalYear) {
     struct Case {
         Date first, last;
