@@ -185,11 +185,16 @@ Verdict add_fiscal_year(Tables& root, const QString& code, const CompanyData& da
     });
 }
 
-void change_name_and_nit(Tables& root, const QString& code, const CompanyData& data) {
+void change_name_and_nit(Tables& root, const QString& code, const CompanyData& shown,
+                         const CompanyData& typed) {
+    const QString name = typed.name.trimmed();
+    const bool renamed = name != shown.name.trimmed();
+    const bool new_nit = typed.nit != shown.nit;
+    if (!renamed && !new_nit) return;
     root.write<EMPRESAS>([&](Write& write) {
         for (Stored<EMPRESAS>& record : live_records(root, code)) {
-            record.empresa = record.razon_s = data.name.trimmed();
-            record.no_ruc = data.nit;
+            if (renamed) record.empresa = record.razon_s = name;
+            if (new_nit) record.no_ruc = typed.nit;
             write.update(record);
         }
     });

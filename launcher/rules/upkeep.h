@@ -43,5 +43,8 @@ Outcome<Records> years_to_add_to(const Tables& root, const QString& code);
 Verdict add_fiscal_year(Tables& root, const QString& code, const CompanyData& data,
                         const dbf::Progress& progress = {});
 
-/// Changes the register only: the fiscal years' own copies keep what they had.
-void change_name_and_nit(Tables& root, const QString& code, const CompanyData& data);
+/// Changes the register only: the fiscal years' own copies keep what they had. Of the name and the NIT only
+/// what `typed` changes from `shown`, the data as the form read them, is written: what another user changed
+/// meanwhile in the other stands.
+void change_name_and_nit(Tables& root, const QString& code, const CompanyData& shown,
+                         const CompanyData& typed);

@@ -28,10 +28,10 @@ private:
     void begin() override {
         const auto title = find_company();
         if (!title) return;
-        const CompanyData data = CompanyData::of(*title);
-        show_company(data);
-        year_->set_value(data.year);
-        show_year_type(data.year_type);
+        shown_ = CompanyData::of(*title);
+        show_company(shown_);
+        year_->set_value(shown_.year);
+        show_year_type(shown_.year_type);
         focus_on(name_);
     }
 
@@ -41,7 +41,7 @@ private:
         if (!find_company() || refused(check_required(data, new_company_title))) return;
         {
             const ProgressNotice notice(processing);
-            change_name_and_nit(root_, code_, data);
+            change_name_and_nit(root_, code_, shown_, data);
         }
         finish(
             "Reinicie el SISTEMA CONTABLE para confirmar la modificacion de datos la Empresa o Institución ",
@@ -49,6 +49,7 @@ private:
     }
 
     QString code_;
+    CompanyData shown_;
     YearSpinner* year_ = new YearSpinner;
 };
 

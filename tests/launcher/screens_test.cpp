@@ -391,6 +391,27 @@ TEST_F(Launcher, AnEditStoresTheNameTrimmedAndANitOfZeroAndNoKeepsWhatWasTyped) 
     }
 }
 
+TEST_F(Launcher, AnEditKeepsTheNitThatAnotherUserChangedMeanwhile) {
+    create(company("VIEJO", 2016, 1, 555));
+    add_year("01", 2017);
+    start();
+    clerk.click("CMD_Mod_Emp");
+    root.write<EMPRESAS>([](Write& write) {
+        for (auto record : write.table<EMPRESAS>().all()) {
+            record.no_ruc = 999;
+            write.update(record);
+        }
+    });
+    clerk.fill("txtempresa", "NUEVO");
+    clerk.click("CMD_Aceptar");
+    clerk.answer_yes(warning("Desea Modificar realmente  ?"), "MODIFICAR DATOS DE LA EMPRESA", Icon::stop);
+    expect_end_after("confirmar la modificacion");
+    ASSERT_EQ(root.table<EMPRESAS>().all().size(), 3);
+    for (const EMPRESAS& record : root.table<EMPRESAS>().all()) {
+        EXPECT_EQ(std::tie(record.empresa, record.razon_s, record.no_ruc), std::tuple("NUEVO", "NUEVO", 999));
+    }
+}
+
 TEST_F(Launcher, ACompanyWithoutALiveYearCannotBeDeleted) {
     create(company("SOLA"));
     root.write<EMPRESAS>([](Write& write) {

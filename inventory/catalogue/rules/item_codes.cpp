@@ -28,7 +28,8 @@ bool codes_are_manual(Tables& tables) {
         [](Write& write) { return write.table<IN_CODIG>().read(setting_record(write))->cod_prod_m; });
 }
 
-void set_codes_manual(Tables& tables, bool manual) {
+void set_codes_manual(Tables& tables, bool shown, bool manual) {
+    if (manual == shown) return;
     tables.write<IN_CODIG>(
         [&](Write& write) { write.set<&IN_CODIG::cod_prod_m>(setting_record(write), manual); });
 }

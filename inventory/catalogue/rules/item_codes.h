@@ -16,4 +16,6 @@ Outcome<AutomaticCode> next_item_code(Tables& tables, Whole no_cate, Whole no_sc
 
 /// The stored setting. A table without its one record is given it.
 bool codes_are_manual(Tables& tables);
-void set_codes_manual(Tables& tables, bool manual);
+/// Writes nothing when `manual` is the choice that the screen showed, `shown`: a setting that another user
+/// saved meanwhile stands.
+void set_codes_manual(Tables& tables, bool shown, bool manual);

@@ -38,17 +38,18 @@ public:
             {stretch, new Button("CMD_OK", hover_face("&Grabar", "vur_bs_grabar.bmp"), [this] { save(); }),
              new Button("CMD_NOK", hover_face("&Cancelar", "vur_bs_cancelar.bmp"), [this] { leave(); })});
         choice_->setMinimumWidth(fontMetrics().horizontalAdvance('0') * 76);
-        choice_->choose(codes_are_manual(tables) ? manual_option : automatic_option);
+        choice_->choose(shown_manual_ ? manual_option : automatic_option);
     }
 
 private:
     void save() {
-        set_codes_manual(tables, choice_->chosen() == manual_option);
+        set_codes_manual(tables, shown_manual_, choice_->chosen() == manual_option);
         globals.cod_prod_m_ = codes_are_manual(tables);
         leave();
     }
 
     OptionGroup* choice_ = new OptionGroup("OpG", {manual_coding, "Codificación Automático"}, Qt::Horizontal);
+    bool shown_manual_ = codes_are_manual(tables);
 };
 
 } // namespace

@@ -38,9 +38,12 @@ Date latest_proforma_date(const Tables& tables, Period year) {
 }
 
 /// The client step. Gives the number that the pro-forma bears.
-Whole keep_client(Write& write, const IN_GLOSA_POC& header) {
+Whole keep_client(Write& write, const IN_GLOSA_POC& header, const QString& identified_as) {
     const Table<IN_CLIE>& clients = write.table<IN_CLIE>();
     if (keeps_identified(clients, header.no_clie, header.nit)) {
+        // A name left as the register gave it is no change: the register keeps what another user has stored
+        // since.
+        if (header.nom_clie == upper(identified_as.trimmed())) return header.no_clie;
         for (const auto& client :
              clients.find_all<&IN_CLIE::no_clie, &IN_CLIE::nit>(header.no_clie, header.nit)) {
             // The screen shows every name in capitals, which is no reason to respell a stored one.
@@ -121,7 +124,7 @@ Verdict check_proforma_lines(const PendingDocument& proforma) {
     }));
 }
 
-Outcome<IN_GLOSA_POC> save_proforma(Tables& tables, PendingDocument proforma) {
+Outcome<IN_GLOSA_POC> save_proforma(Tables& tables, PendingDocument proforma, const QString& identified_as) {
     IN_GLOSA_POC& header = proforma.header;
     header.e_s = e_s_exit;
     header.no_poc = 1;
@@ -135,7 +138,7 @@ Outcome<IN_GLOSA_POC> save_proforma(Tables& tables, PendingDocument proforma) {
             return refusal_of("ERROR!!! La PROFORMA Nro.  ---> " + QString::number(header.no_p) +
                               "  ya existe  ");
         write.update(counter);
-        header.no_clie = keep_client(write, header);
+        header.no_clie = keep_client(write, header, identified_as);
         append_pending(write, proforma);
         return header;
     });

@@ -33,4 +33,6 @@ Verdict check_proforma(const Tables& tables, Period year, PendingDocument& profo
 Verdict check_proforma_lines(const PendingDocument& proforma);
 
 /// Takes the number, brings the client register in step and stores the pro-forma. Gives its header.
-Outcome<IN_GLOSA_POC> save_proforma(Tables& tables, PendingDocument proforma);
+/// `identified_as` is the name that the register gave the identified client: a name typed otherwise becomes
+/// that client's, one left as it was changes nothing in the register.
+Outcome<IN_GLOSA_POC> save_proforma(Tables& tables, PendingDocument proforma, const QString& identified_as);

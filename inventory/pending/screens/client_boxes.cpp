@@ -17,6 +17,7 @@ void ClientBoxes::show(const QString& client_name, Whole client_nit) {
     name->set_value(client_name.trimmed());
     nit->set_value(client_nit);
     identified_ = 0;
+    identified_as_.clear();
 }
 
 void ClientBoxes::begin_new() {
@@ -26,6 +27,7 @@ void ClientBoxes::begin_new() {
 
 void ClientBoxes::identify(const IN_CLIE& client) {
     identified_ = client.no_clie;
+    identified_as_ = client.nom_clie.trimmed();
     number->set_value(identified_);
 }
 

@@ -16,6 +16,8 @@ public:
 
     /// 0 when nobody is identified, whatever the number box shows.
     Whole identified() const { return identified_; }
+    /// The name that the register had for the identified client when it was identified.
+    const QString& identified_as() const { return identified_as_; }
 
     /// Identifies nobody, and leaves the number box as it is.
     void show(const QString& client_name, Whole client_nit);
@@ -31,4 +33,5 @@ private:
 
     Context context_;
     Whole identified_ = 0;
+    QString identified_as_;
 };

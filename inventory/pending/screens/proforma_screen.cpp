@@ -201,7 +201,7 @@ private:
         client_.settle();
         PendingDocument proforma = on_screen();
         if (!passes_checks(proforma)) return;
-        const auto saved = save_proforma(tables, proforma);
+        const auto saved = save_proforma(tables, proforma, client_.identified_as());
         if (refused(saved)) return show_number(next_numbers(tables).no_p);
         show_number(saved->no_p);
         stored_rate_ = saved->tc;

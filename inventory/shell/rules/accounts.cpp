@@ -115,11 +115,21 @@ std::vector<CN_OPCIO> options_with_marks(Tables& tables, const QString& rights) 
     return options;
 }
 
-Verdict store_rights(Tables& tables, const QString& name, const std::vector<CN_OPCIO>& marked_options) {
-    QString rights;
-    for (const CN_OPCIO& option : marked_options) rights += option.uno_cero == 1 ? "1" : "0";
+Verdict store_rights(Tables& tables, const QString& name, const std::vector<CN_OPCIO>& shown,
+                     const std::vector<CN_OPCIO>& marked) {
+    const auto mark = [](const std::vector<CN_OPCIO>& options, size_t row) {
+        return row < options.size() && options[row].uno_cero == 1;
+    };
     return tables.write<USUARIO>([&](Write& write) -> Verdict {
         for (auto& account : accounts_named_exactly(write, name)) {
+            const QString stored = account.clave1.trimmed();
+            QString rights;
+            for (size_t row = 0; row < marked.size(); ++row) {
+                const bool granted = mark(marked, row) != mark(shown, row)
+                                         ? mark(marked, row)
+                                         : stored.mid(qsizetype(row), 1) == "1";
+                rights += granted ? "1" : "0";
+            }
             account.clave1 = rights;
             write.update(account);
         }

@@ -47,14 +47,15 @@ void hash_scrambled_password(Tables& tables, const Stored<USUARIO>& account, con
     });
 }
 
-void store_day(Tables& tables, const Attempt& attempt) {
+void store_day(Tables& tables, const Attempt& attempt, const Proposal& proposed) {
     if (attempt.rate <= 0 && attempt.ufv <= 0) return;
     tables.write<CN_TC, CN_UFV>([&](Write& write) {
+        const Decimal<5> stored_rate = rate_of(tables, attempt.date);
         // The box shows two of the rate's five decimals: accepting it must not round the stored one.
-        if (attempt.rate > 0 && rounded<2>(rate_of(tables, attempt.date)) != attempt.rate) {
-            store_rate(write, attempt.date, attempt.rate);
-        }
-        if (attempt.ufv > 0) store_ufv(write, attempt.date, attempt.ufv);
+        const bool new_rate =
+            attempt.rate != proposed.rate ? rounded<2>(stored_rate) != attempt.rate : stored_rate <= 0;
+        if (attempt.rate > 0 && new_rate) store_rate(write, attempt.date, attempt.rate);
+        if (attempt.ufv > 0 && attempt.ufv != proposed.ufv) store_ufv(write, attempt.date, attempt.ufv);
     });
 }
 

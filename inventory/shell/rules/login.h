@@ -25,8 +25,16 @@ Outcome<Stored<USUARIO>> find_account(Tables& tables, const Attempt& attempt);
 /// Replaces the reversible form in which older accounts keep their password by a hash of the one just typed.
 void hash_scrambled_password(Tables& tables, const Stored<USUARIO>& account, const QString& typed);
 
-/// Stores the rate and the UFV of the working date, each only when it is above zero.
-void store_day(Tables& tables, const Attempt& attempt);
+/// What the login proposed for the working date.
+struct Proposal {
+    Decimal<2> rate;
+    Decimal<6> ufv;
+};
+
+/// Stores the rate and the UFV of the working date, each only when it is above zero. A value left as
+/// `proposed` is not written over one that another user has stored for the day meanwhile; a rate proposed
+/// from an earlier day is still stored for a day that has none.
+void store_day(Tables& tables, const Attempt& attempt, const Proposal& proposed = {});
 
 /// A menu option, by its pop-up and its place there, and whether the user may open it.
 struct Permission {

@@ -48,6 +48,7 @@ void LoginScreen::paintEvent(QPaintEvent* /*event*/) {
 void LoginScreen::propose_day() {
     rate_->set_value(latest_rate(tables, date_->date()));
     ufv_->set_value(std::max(ufv_of(tables, date_->date()), Decimal<6>{}));
+    proposed_ = {rate_->decimal<2>(), ufv_->decimal<6>()};
 }
 
 void LoginScreen::log_in() {
@@ -61,7 +62,7 @@ void LoginScreen::log_in() {
         return;
     }
     hash_scrambled_password(tables, *account, attempt.password);
-    store_day(tables, attempt);
+    store_day(tables, attempt, proposed_);
     globals.no_name_usu_ = account->no_usuario;
     globals.binario_ = account->clave1.trimmed();
     admitted_ = permissions(tables, globals.binario_);

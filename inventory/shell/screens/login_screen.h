@@ -20,6 +20,7 @@ private:
     NumberBox* ufv_ = new NumberBox("TxtUFV", "9.999999");
     TextBox* user_ = new TextBox("txtusuario", 12);
     TextBox* password_;
+    Proposal proposed_; ///< what the rate and UFV boxes were given for the date they show
     QPixmap backdrop_;
     std::optional<std::vector<Permission>> admitted_;
 };

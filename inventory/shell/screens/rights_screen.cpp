@@ -45,7 +45,8 @@ private:
         const auto highlighted = list_->selectedItems();
         if (highlighted.isEmpty()) return;
         const USUARIO& account = accounts_.at(list_->row(highlighted.first()));
-        options_->set_rows(options_with_marks(tables, account.clave1));
+        shown_ = options_with_marks(tables, account.clave1);
+        options_->set_rows(shown_);
         chosen_ = account.usuario.trimmed();
         name_->set_value(chosen_);
         number_->set_value(account.no_usuario);
@@ -64,7 +65,7 @@ private:
 
     void save() {
         if (chosen_.isEmpty()) return tell("Seleccione Usuario ", "Usuario");
-        if (refused(store_rights(tables, chosen_, options_->rows()))) return;
+        if (refused(store_rights(tables, chosen_, shown_, options_->rows()))) return;
         leave();
     }
 
@@ -84,7 +85,8 @@ private:
     }
 
     std::vector<Stored<USUARIO>> accounts_;
-    QString chosen_; ///< its box may show it cut short
+    QString chosen_;              ///< its box may show it cut short
+    std::vector<CN_OPCIO> shown_; ///< the chosen account's options, marked as the list read them
     QListWidget* list_ = new QListWidget;
     TextBox* name_ = display_only(new TextBox("txtnom_usue", 12));
     NumberBox* number_ = display_only(new NumberBox("txtno_usue", "9999"));

@@ -385,6 +385,15 @@ TEST_F(ItemCoding, IsReadAtStartAndChangedOnlyByASave) {
     EXPECT_FALSE(asks_for_a_code());
 }
 
+TEST_F(ItemCoding, ASaveWithoutAChangeKeepsTheSettingThatAnotherUserSavedMeanwhile) {
+    open(item_code_screen());
+    ASSERT_EQ(clerk.find<OptionGroup>("OpG")->chosen(), 2);
+    tables.write<IN_CODIG>([](Write& write) { write.set<&IN_CODIG::cod_prod_m>(1, true); });
+    clerk.click("CMD_OK");
+    EXPECT_TRUE(stored<IN_CODIG>().at(0).cod_prod_m);
+    EXPECT_TRUE(asks_for_a_code()) << "the program follows the stored setting";
+}
+
 TEST_F(ItemCoding, AnEmptySettingMeansAutomaticAndGainsItsRecordOnOpening) {
     tables.write<IN_CODIG>([](Write& write) {
         for (const auto& setting : write.table<IN_CODIG>().all()) write.remove(setting);

@@ -138,6 +138,17 @@ TEST_F(Proformas, TheClientIsChosenInItsLookUpByKeyboard) {
               (QStringList{"CONSTRUCTORA ILLIMANI", "4455", "7", "txtno_ruc"}));
 }
 
+TEST_F(Proformas, KeepTheClientNameThatAnotherUserChangedMeanwhile) {
+    begin("X", "4455");
+    clerk.answer_yes("Señores Constructora Illimani?...", "Cliente");
+    tables.write<IN_CLIE>(
+        [](Write& write) { write.set<&IN_CLIE::nom_clie>(1, "Constructora Illimani S.R.L."); });
+    save_one_line();
+    EXPECT_EQ(stored<IN_CLIE>().at(0).nom_clie, "Constructora Illimani S.R.L.");
+    const IN_GLOSA_POC header = stored<IN_GLOSA_POC>().at(0);
+    EXPECT_EQ(std::tie(header.no_clie, header.nom_clie), std::tuple(7, "CONSTRUCTORA ILLIMANI"));
+}
+
 TEST_F(Proformas, AskAtTheSaveAboutANitThatTheBoxWasLeftWithoutAsking) {
     open(proforma_screen());
     const auto leave_nit_by_f11 = [&](const QString& client, const QString& chosen) {

@@ -199,6 +199,35 @@ TEST_F(Shell, TheEnterOrTabAfterAFullDateOrRateIsThatBoxsOwnMove) {
     EXPECT_EQ(ufv_of(tables, {2016, 3, 15}), 2.1_d);
 }
 
+TEST_F(Shell, TheLoginKeepsTheRateOrUfvThatAnotherUserStoredMeanwhile) {
+    add<CN_TC>({{{2016, 3, 15}, 6.96_d}});
+    add<CN_UFV>({{.fecha = {2016, 3, 15}, .ufv = 2.1_d}});
+    using Day = std::pair<Decimal<5>, Decimal<6>>;
+    const auto stored_day = [this] {
+        return Day(rate_of(tables, {2016, 3, 15}), ufv_of(tables, {2016, 3, 15}));
+    };
+    const auto store_elsewhere = [this](Decimal<5> rate, Decimal<6> ufv) {
+        tables.write<CN_TC, CN_UFV>([&](Write& write) {
+            store_rate(write, {2016, 3, 15}, rate);
+            store_ufv(write, {2016, 3, 15}, ufv);
+        });
+    };
+    start();
+    clerk.fill("TxtUFV", "2.2");
+    ASSERT_EQ(clerk.text("txttasa"), "6.96");
+    store_elsewhere(6.97123_d, 2.15_d);
+    log_in();
+    EXPECT_EQ(stored_day(), Day(6.97123_d, 2.2_d));
+    leave();
+
+    start();
+    clerk.fill("txttasa", "7");
+    ASSERT_EQ(clerk.text("TxtUFV"), "2.200000");
+    store_elsewhere(6.98_d, 2.25_d);
+    log_in();
+    EXPECT_EQ(stored_day(), Day(7, 2.25_d));
+}
+
 TEST_F(Shell, TheLoginProposesTheDayByTheTypeOfFiscalYear) {
     struct Case {
         Date first, last;
@@ -536,6 +565,27 @@ TEST_F(Shell, AnAccountWithoutRightsIsStoredWithAZeroForEveryOption) {
     EXPECT_EQ(clerk.column(2), QStringList(37, ""));
     clerk.click("cmd_acepta");
     EXPECT_EQ(stored<USUARIO>()[1].clave1, QString(37, '0'));
+}
+
+TEST_F(Shell, SavedRightsKeepTheMarksThatAnotherAdministratorChangedMeanwhile) {
+    const auto with_marks = [](std::initializer_list<int> rows) {
+        QString rights(37, '0');
+        for (const int row : rows) rights[row] = '1';
+        return rights;
+    };
+    add<USUARIO>({{"Viejo", "BEH", with_marks({2, 9}), 2}});
+    open(rights_screen());
+    clerk.pick("List1", "Viejo");
+    tables.write<USUARIO>([&](Write& write) {
+        auto other = write.table<USUARIO>().all().at(1);
+        other.clave1 = with_marks({0, 9});
+        write.update(other);
+    });
+    clerk.click_cell(6, 2);
+    clerk.click_cell(9, 2);
+    clerk.click("cmd_acepta");
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_EQ(stored<USUARIO>()[1].clave1, with_marks({0, 6}));
 }
 
 TEST_F(Shell, RightsForAnAccountThatAnotherUserDeletedChangeNothing) {
