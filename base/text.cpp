@@ -62,3 +62,17 @@ QString without_trailing_blanks(QString text) {
     while (text.endsWith(' ')) text.chop(1);
     return text;
 }
+
+QString printable(QString text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar character : text) {
+        if (character == QChar::Null)
+            shown += "<NUL>";
+        else if (character.unicode() < ' ' || character.unicode() == 0x7F)
+            shown += QString("<%1>").arg(character.unicode(), 2, 16, QChar('0')).toUpper();
+        else
+            shown += character;
+    }
+    return shown;
+}

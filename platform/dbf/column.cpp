@@ -133,7 +133,7 @@ Failure Column::invalid() const {
 
 Failure Column::too_large(const QString& value) const {
     return Failure(QString("El valor %1 no cabe en el campo %2 de la tabla %3.")
-                       .arg(value, decode_1252(name).toLower(), table));
+                       .arg(printable(value), decode_1252(name).toLower(), table));
 }
 
 Failure unusable_field(const QString& table, std::string_view field) {
