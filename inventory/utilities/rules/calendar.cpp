@@ -2,6 +2,7 @@
 
 #include "common/data/rates.h"
 #include "inventory/utilities/rules/import_refusals.h"
+#include "inventory/utilities/rules/imported_keys.h"
 
 namespace {
 
@@ -85,7 +86,10 @@ Verdict import_rates(Tables& tables, Period year, const QString& folder) {
             "NO EXISTEN DATOS DE LA  VERSION  \"TOL-VURW\"  (Versión WINDOWS) EN LA RUTA " +
             in_brackets(folder));
     }
-    tables.write<CN_TC>([&](Write& write) { replace_rates(write, dbf::table_path(folder, "CN_TC"), year); });
+    tables.write<CN_TC>([&](Write& write) {
+        replace_rates(write, dbf::table_path(folder, "CN_TC"), year);
+        check_unique_keys(write, {"CN_TC"});
+    });
     return {};
 }
 
@@ -94,6 +98,9 @@ Verdict import_ufvs(Tables& tables, Period year, const QString& folder) {
     const QString source = dbf::table_exists(folder, "CN_UFV") ? "CN_UFV" : "AF_UFV";
     if (!dbf::table_exists(folder, source))
         return nothing_to_import("NO EXISTEN DATOS EN LA RUTA " + in_brackets(folder));
-    tables.write<CN_UFV>([&](Write& write) { replace_ufvs(write, dbf::table_path(folder, source), year); });
+    tables.write<CN_UFV>([&](Write& write) {
+        replace_ufvs(write, dbf::table_path(folder, source), year);
+        check_unique_keys(write, {"CN_UFV"});
+    });
     return {};
 }
