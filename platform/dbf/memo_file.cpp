@@ -64,7 +64,8 @@ std::string MemoFile::read(const Column& column, const char* record, std::size_t
 bool MemoFile::take(std::string& text, std::uint64_t offset, std::uint64_t length, std::size_t most,
                     bool to_end_mark) const {
     for (std::uint64_t done = 0; done < length;) {
-        const std::string part = file_.read_up_to(offset + done, std::min<std::uint64_t>(read_block, length - done));
+        const std::string part =
+            file_.read_up_to(offset + done, std::min<std::uint64_t>(read_block, length - done));
         if (part.empty()) throw damaged_file(file_.path());
         const std::size_t end = to_end_mark ? part.find(end_mark) : std::string::npos;
         // Beyond what fits, one character that is not a blank settles it; blanks until then need not be held.

@@ -24,7 +24,8 @@ struct Counter {
 
 template <auto Member>
 Counter counter_of(dbf::RowOf<Member>& row) {
-    return {row.*Member, dbf::RowOf<Member>::table, dbf::schema_of<dbf::RowOf<Member>>().fields[dbf::position_of<Member>].name};
+    return {row.*Member, dbf::RowOf<Member>::table,
+            dbf::schema_of<dbf::RowOf<Member>>().fields[dbf::position_of<Member>].name};
 }
 
 template <auto Member, class Row = dbf::RowOf<Member>>
@@ -39,10 +40,11 @@ template <auto Member>
 void check_room(const Counter& counter, Whole next) {
     const int width = dbf::schema_of<dbf::RowOf<Member>>().fields[dbf::position_of<Member>].width;
     if (next < exact::power_of_ten(width)) return;
-    throw Failure(QString("El valor %1 del campo %2 de la tabla %3 no deja número para el documento siguiente: "
-                          "no se puede importar.")
-                      .arg(QString::number(counter.origin), QString::fromLatin1(counter.field),
-                           QString::fromLatin1(counter.table)));
+    throw Failure(
+        QString("El valor %1 del campo %2 de la tabla %3 no deja número para el documento siguiente: "
+                "no se puede importar.")
+            .arg(QString::number(counter.origin), QString::fromLatin1(counter.field),
+                 QString::fromLatin1(counter.table)));
 }
 
 template <class Row>
@@ -57,7 +59,8 @@ void cover_movements(const Table<Row>& table, Counter& entries, Counter& exits, 
 }
 
 template <class Row>
-void cover_pending(const Table<Row>& table, Counter& orders, Counter& proformas, const dbf::Progress& progress) {
+void cover_pending(const Table<Row>& table, Counter& orders, Counter& proformas,
+                   const dbf::Progress& progress) {
     long_scan(table, progress, [&](const Record<Row>& record) {
         raise_by<&Row::no_oc>(orders, record, 1);
         raise_by<&Row::no_p>(proformas, record, 1);

@@ -35,7 +35,8 @@ void refuse_repeats(Write& write, const QStringList& imported, const dbf::Progre
     std::set<std::tuple<dbf::TypeOf<Members>...>> seen;
     long_scan(write.table<Row>(), progress, [&](const Record<Row>& record) {
         if (seen.insert(std::tuple(key_of<Members>(record)...)).second) return;
-        const QStringList fields{QString::fromLatin1(dbf::schema_of<Row>().fields[dbf::position_of<Members>].name)...};
+        const QStringList fields{
+            QString::fromLatin1(dbf::schema_of<Row>().fields[dbf::position_of<Members>].name)...};
         const QStringList values{shown(key_of<Members>(record))...};
         throw Failure(QString("La tabla %1 tiene dos veces el código %2 en %3 %4: no se puede importar.")
                           .arg(QString::fromLatin1(Row::table), values.join(" - "),
