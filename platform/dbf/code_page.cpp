@@ -3,6 +3,7 @@
 #include "base/failure.h"
 #include "base/text.h"
 
+#include <QDir>
 #include <map>
 #include <ranges>
 
@@ -95,7 +96,7 @@ CodePage::CodePage(QStringView upper_half) {
     }
 }
 
-const CodePage* CodePage::marked(unsigned char mark, const QString& table) {
+const CodePage* CodePage::marked(unsigned char mark, const QString& path) {
     static const std::map<int, CodePage> translations = [] {
         std::map<int, CodePage> made;
         for (const auto& [number, upper_half] : pages) made.emplace(number, CodePage(upper_half));
@@ -104,14 +105,15 @@ const CodePage* CodePage::marked(unsigned char mark, const QString& table) {
     if (mark == 0) return nullptr;
     const auto named = std::ranges::find(marks, mark, &std::pair<unsigned char, int>::first);
     if (named == std::end(marks)) {
-        throw Failure(QString("La tabla %1 lleva la marca de página de códigos %2, que no nombra ninguna.")
-                          .arg(table, "0x" + QString("%1").arg(mark, 2, 16, QChar('0')).toUpper()));
+        throw Failure(QString("El archivo %1 lleva la marca de página de códigos %2, que no nombra ninguna.")
+                          .arg(QDir::toNativeSeparators(path),
+                               "0x" + QString("%1").arg(mark, 2, 16, QChar('0')).toUpper()));
     }
     if (named->second == windows_1252) return nullptr;
     const auto page = translations.find(named->second);
     if (page == translations.end()) {
-        throw Failure(QString("La tabla %1 está escrita en la página de códigos %2, que el sistema no lee.")
-                          .arg(table, QString::number(named->second)));
+        throw Failure(QString("El archivo %1 está escrito en la página de códigos %2, que el sistema no lee.")
+                          .arg(QDir::toNativeSeparators(path), QString::number(named->second)));
     }
     return &page->second;
 }

@@ -9,9 +9,9 @@ namespace dbf {
 class CodePage {
 public:
     /// The page that the language-driver mark of a table's header names; null for Windows-1252, which needs
-    /// no translation, and for 0, which names none and is read as Windows-1252. Throws, naming the table,
-    /// for a mark that names no page, or a page of more than one byte a character.
-    static const CodePage* marked(unsigned char mark, const QString& table);
+    /// no translation, and for 0, which names none and is read as Windows-1252. Throws, naming the file at
+    /// `path`, for a mark that names no page, or a page of more than one byte a character.
+    static const CodePage* marked(unsigned char mark, const QString& path);
 
     char to_1252(char code) const { return to_1252_[static_cast<unsigned char>(code)]; }
     char from_1252(char code) const { return from_1252_[static_cast<unsigned char>(code)]; }

@@ -104,7 +104,7 @@ Structure::Structure(const DiskFile& file)
     header_.resize(length);
     file.read(0, header_.data(), header_.size());
 
-    const CodePage* const code_page = CodePage::marked(header_[page_at], table_);
+    const CodePage* const code_page = CodePage::marked(header_[page_at], file.path());
     for (std::size_t at = prefix_length; header_[at] != end_of_fields; at += descriptor_length) {
         require(at + descriptor_length < length);
         add({.name = stored_name({&header_[at], longest_name}),
