@@ -33,6 +33,15 @@ void copy_number(const Column& from, const char* source, const Column& to, char*
     if (to.read_number(target, places) != number.units) throw from.too_large(number.text());
 }
 
+void copy_date(const Column& from, const char* source, const Column& to, char* target) {
+    const Date date = from.read_date(source);
+    try {
+        to.write_date(target, date);
+    } catch (const Failure&) {
+        throw from.too_large(date_text(date));
+    }
+}
+
 /// Cutting a text would lose its tail, and could make two codes one.
 void copy_text(std::string_view text, const Column& from, const Column& to, char* target) {
     constexpr std::size_t shown = 60;
@@ -63,7 +72,7 @@ public:
             switch (to->kind()) {
             case Kind::text: copy_text(from->read_bytes(source, scratch_), *from, *to, target); break;
             case Kind::number: copy_number(*from, source, *to, target); break;
-            case Kind::date: to->write_date(target, from->read_date(source)); break;
+            case Kind::date: copy_date(*from, source, *to, target); break;
             default: to->write_logical(target, from->read_logical(source));
             }
         }
