@@ -7,10 +7,10 @@
 #include "platform/dbf/new_table.h"
 #include "platform/dbf/table_file.h"
 #include "platform/dbf/transaction.h"
+#include "tests/fuzz/fuzzing.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <fstream>
 
 namespace {
 
@@ -25,20 +25,6 @@ struct T {
 };
 
 std::string sound_table;
-
-void put_file(const QString& path, std::string_view bytes) {
-    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
-}
-
-/// With FUZZ_SHOW set, what each input was told is shown, to see how far it came.
-template <class Action>
-void attempt(Action action) {
-    try {
-        action();
-    } catch (const Failure& failure) {
-        if (qEnvironmentVariableIsSet("FUZZ_SHOW")) qInfo("%s", qUtf8Printable(failure.text()));
-    }
-}
 
 void read_and_write(const QString& folder) {
     dbf::Journal journal(folder);
@@ -56,9 +42,8 @@ void read_and_write(const QString& folder) {
     write.commit({});
 }
 
-void try_table(const QString& folder, std::string_view bytes) {
-    put_file(folder + "/T.DBF", bytes);
-    put_file(folder + "/T.FPT", bytes.substr(bytes.size() * 3 / 4));
+/// Imports T.DBF of `folder` into a sound table beside it.
+void import_into_target(const QString& folder) {
     put_file(folder + "/TARGET.DBF", sound_table);
     attempt([&] {
         dbf::Journal journal(folder);
@@ -66,6 +51,12 @@ void try_table(const QString& folder, std::string_view bytes) {
         const dbf::Transaction write(journal, {&target}, {});
         dbf::import_table(target, folder + "/T.DBF", {});
     });
+}
+
+void try_table(const QString& folder, std::string_view bytes) {
+    put_file(folder + "/T.DBF", bytes);
+    put_file(folder + "/T.FPT", bytes.substr(bytes.size() * 3 / 4));
+    import_into_target(folder);
     attempt([&] { read_and_write(folder); });
 }
 
@@ -108,13 +99,7 @@ void try_memos(const QString& folder, bool counted, std::string_view bytes) {
     if (bytes.size() < 12) return;
     put_file(folder + "/T.DBF", memo_table(counted, bytes.substr(0, 12)));
     put_file(folder + (counted ? "/T.FPT" : "/T.DBT"), bytes.substr(12));
-    put_file(folder + "/TARGET.DBF", sound_table);
-    attempt([&] {
-        dbf::Journal journal(folder);
-        dbf::TableFile target(journal, folder + "/TARGET.DBF", dbf::Access::exclusive);
-        const dbf::Transaction write(journal, {&target}, {});
-        dbf::import_table(target, folder + "/T.DBF", {});
-    });
+    import_into_target(folder);
 }
 
 std::string blocks(std::initializer_list<std::uint32_t> numbers) {

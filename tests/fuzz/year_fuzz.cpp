@@ -10,10 +10,10 @@
 #include "inventory/utilities/rules/table_import.h"
 #include "launcher/rules/upkeep.h"
 #include "setup/template.h"
+#include "tests/fuzz/fuzzing.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <fstream>
 
 namespace {
 
@@ -27,10 +27,6 @@ struct Made {
 
 Made* made = nullptr;
 
-void put_file(const QString& path, std::string_view bytes) {
-    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
-}
-
 std::string bytes_of(const QString& path) {
     QFile file(path);
     file.open(QIODevice::ReadOnly);
@@ -41,16 +37,6 @@ void copy_folder(const QString& from, const QString& to) {
     QDir().mkpath(to);
     for (const QFileInfo& file : QDir(from).entryInfoList(QDir::Files))
         QFile::copy(file.filePath(), to + '/' + file.fileName());
-}
-
-/// With FUZZ_SHOW set, what each input was told is shown, to see how far it came.
-template <class Action>
-void attempt(Action action) {
-    try {
-        action();
-    } catch (const Failure& failure) {
-        if (qEnvironmentVariableIsSet("FUZZ_SHOW")) qInfo("%s", qUtf8Printable(failure.text()));
-    }
 }
 
 void never_busy() {}
