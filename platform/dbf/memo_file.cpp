@@ -61,7 +61,7 @@ std::string MemoFile::read(const Column& column, const char* record, std::size_t
     return text;
 }
 
-bool MemoFile::take(std::string& text, std::uint64_t offset, std::uint64_t length, std::size_t most,
+void MemoFile::take(std::string& text, std::uint64_t offset, std::uint64_t length, std::size_t most,
                     bool to_end_mark) const {
     for (std::uint64_t done = 0; done < length;) {
         const std::string part =
@@ -70,12 +70,11 @@ bool MemoFile::take(std::string& text, std::uint64_t offset, std::uint64_t lengt
         const std::size_t end = to_end_mark ? part.find(end_mark) : std::string::npos;
         // Beyond what fits, one character that is not a blank settles it; blanks until then need not be held.
         text.append(part, 0, end);
-        if (without_trailing_blanks(text) > most) return false;
+        if (without_trailing_blanks(text) > most) return;
         text.resize(std::min(text.size(), most + read_block));
         if (end != std::string::npos) break;
         done += part.size();
     }
-    return true;
 }
 
 } // namespace dbf

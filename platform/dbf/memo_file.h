@@ -15,9 +15,9 @@ public:
     std::string read(const Column& column, const char* record, std::size_t most) const;
 
 private:
-    /// Appends `length` bytes at `offset` to `text`, or, when they stop earlier, up to the end mark. False
-    /// once `text` has more than `most` characters before its trailing blanks.
-    bool take(std::string& text, std::uint64_t offset, std::uint64_t length, std::size_t most,
+    /// Appends `length` bytes at `offset` to `text`, or, when they stop earlier, up to the end mark; but it
+    /// stops once `text` has more than `most` characters before its trailing blanks.
+    void take(std::string& text, std::uint64_t offset, std::uint64_t length, std::size_t most,
               bool to_end_mark) const;
 
     DiskFile file_;
