@@ -66,13 +66,20 @@ QString without_trailing_blanks(QString text) {
 QString printable(QString text) {
     QString shown;
     shown.reserve(text.size());
-    for (const QChar character : text) {
-        if (character == QChar::Null)
-            shown += "<NUL>";
-        else if (character.unicode() < ' ' || character.unicode() == 0x7F)
-            shown += QString("<%1>").arg(character.unicode(), 2, 16, QChar('0')).toUpper();
-        else
+    for (qsizetype at = 0; at < text.size();) {
+        const QChar character = text[at];
+        if (character.unicode() >= ' ' && character.unicode() != 0x7F) {
             shown += character;
+            ++at;
+            continue;
+        }
+        qsizetype run = 1;
+        while (at + run < text.size() && text[at + run] == character) ++run;
+        shown += character == QChar::Null
+                     ? QString("<NUL>")
+                     : QString("<%1>").arg(character.unicode(), 2, 16, QChar('0')).toUpper();
+        if (run > 1) shown += QString("×%1").arg(run);
+        at += run;
     }
     return shown;
 }

@@ -19,6 +19,7 @@ protected:
     std::pair<QString, QString> print_prices(bool told_first = true) {
         choose_option("in_pvta");
         clerk.click("Command2");
+        if (told_first) clerk.photograph("in_pvta_diario");
         const QString told = told_first ? clerk.take_message() : QString();
         const QString report = clerk.take_report("IN_pvta");
         clerk.click("Command5");

@@ -4,6 +4,7 @@
 #include "common/data/dictionary.h"
 #include "inventory/utilities/rules/long_scan.h"
 
+#include <QDir>
 #include <set>
 
 namespace {
@@ -29,34 +30,36 @@ dbf::TypeOf<Member> key_of(const Record<dbf::RowOf<Member>>& record) {
 }
 
 template <auto... Members>
-void refuse_repeats(Write& write, const QStringList& imported, const dbf::Progress& progress) {
+void refuse_repeats(Write& write, const QString& table, const QString& source_path,
+                    const dbf::Progress& progress) {
     using Row = std::common_type_t<dbf::RowOf<Members>...>;
-    if (!imported.contains(QString::fromLatin1(Row::table))) return;
+    if (table != QString::fromLatin1(Row::table)) return;
     std::set<std::tuple<dbf::TypeOf<Members>...>> seen;
     long_scan(write.table<Row>(), progress, [&](const Record<Row>& record) {
         if (seen.insert(std::tuple(key_of<Members>(record)...)).second) return;
         const QStringList fields{
             QString::fromLatin1(dbf::schema_of<Row>().fields[dbf::position_of<Members>].name)...};
         const QStringList values{shown(key_of<Members>(record))...};
-        throw Failure(QString("La tabla %1 tiene dos veces el código %2 en %3 %4: no se puede importar.")
-                          .arg(QString::fromLatin1(Row::table), values.join(" - "),
+        throw Failure(QString("El archivo %1 tiene dos veces el código %2 en %3 %4: no se puede importar.")
+                          .arg(QDir::toNativeSeparators(source_path), values.join(" - "),
                                fields.size() == 1 ? "el campo" : "los campos", fields.join(", ")));
     });
 }
 
 } // namespace
 
-void check_unique_keys(Write& write, const QStringList& imported, const dbf::Progress& progress) {
-    refuse_repeats<&IN_ITEMS::cod_prod>(write, imported, progress);
-    refuse_repeats<&IN_CATE::no_cate>(write, imported, progress);
-    refuse_repeats<&IN_SCATE::no_cate, &IN_SCATE::no_scate>(write, imported, progress);
-    refuse_repeats<&IN_UNID::no_unid>(write, imported, progress);
-    refuse_repeats<&IN_CLIE::no_clie>(write, imported, progress);
-    refuse_repeats<&IN_PROV::no_prov>(write, imported, progress);
-    refuse_repeats<&IN_PERSO::no_emp>(write, imported, progress);
-    refuse_repeats<&IN_TENT::no_tent>(write, imported, progress);
-    refuse_repeats<&IN_TSAL::no_tsal>(write, imported, progress);
-    refuse_repeats<&USUARIO::usuario>(write, imported, progress);
-    refuse_repeats<&CN_TC::fecha>(write, imported, progress);
-    refuse_repeats<&CN_UFV::fecha>(write, imported, progress);
+void check_unique_keys(Write& write, const QString& table, const QString& source_path,
+                       const dbf::Progress& progress) {
+    refuse_repeats<&IN_ITEMS::cod_prod>(write, table, source_path, progress);
+    refuse_repeats<&IN_CATE::no_cate>(write, table, source_path, progress);
+    refuse_repeats<&IN_SCATE::no_cate, &IN_SCATE::no_scate>(write, table, source_path, progress);
+    refuse_repeats<&IN_UNID::no_unid>(write, table, source_path, progress);
+    refuse_repeats<&IN_CLIE::no_clie>(write, table, source_path, progress);
+    refuse_repeats<&IN_PROV::no_prov>(write, table, source_path, progress);
+    refuse_repeats<&IN_PERSO::no_emp>(write, table, source_path, progress);
+    refuse_repeats<&IN_TENT::no_tent>(write, table, source_path, progress);
+    refuse_repeats<&IN_TSAL::no_tsal>(write, table, source_path, progress);
+    refuse_repeats<&USUARIO::usuario>(write, table, source_path, progress);
+    refuse_repeats<&CN_TC::fecha>(write, table, source_path, progress);
+    refuse_repeats<&CN_UFV::fecha>(write, table, source_path, progress);
 }

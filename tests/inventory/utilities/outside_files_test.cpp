@@ -97,6 +97,7 @@ protected:
         if (before) *before = every_file();
         clerk.fill("txtrutae_", source + '/');
         clerk.click("Command3");
+        clerk.photograph(QString("in_ddos_told_%1").arg(sources_));
         QString told = clerk.take_message();
         if (clerk.window() == "in_ddos") clerk.click("Command1");
         return told;
@@ -111,6 +112,7 @@ protected:
                          "ADEMAS SE BORRARAN LOS DATOS EXISTENTES Y SERAN REMPLAZADOS.  \n\n"
                          "DESEA CONTINUAR ?",
                          "IMPORTACION DE DATOS (Tipo de Cambio) ");
+        clerk.photograph(QString("cn_tc_told_%1").arg(sources_));
         QString told = clerk.take_message();
         if (clerk.window() == "cn_tc") clerk.click("Cmd_salir");
         return told;
@@ -156,10 +158,10 @@ TEST_F(OutsideFiles, ATableIsRefusedWholeWithTheFileNamedAndTheYearUnchanged) {
          {"IN_ITEMS.DBF", "932"}},
         {"an item code held twice",
          "put('IN_ITEMS.DBF', 2, 'cod_prod', b'CEM ')",
-         {"IN_ITEMS", "dos veces el código CEM", "cod_prod"}},
+         {"IN_ITEMS.DBF", "dos veces el código CEM", "cod_prod"}},
         {"a rate date held twice",
          "put('CN_TC.DBF', 2, 'fecha', b'20161230')",
-         {"CN_TC", "dos veces el código 30/12/2016", "fecha"},
+         {"CN_TC.DBF", "dos veces el código 30/12/2016", "fecha"},
          true},
         {"an order number that leaves none for the next",
          "put('IN_GLOSA_POC.DBF', 1, 'no_oc', b'9999999999')",
