@@ -297,6 +297,31 @@ TEST_F(OutgoingScreens, ALineWorthMoreThanItsFieldHoldsIsRefusedAtTheSaveAndStay
     }
 }
 
+TEST_F(OutgoingScreens, AValueAtTheTopOfItsFieldIsSaved) {
+    add<IN_ITEMS>({{.cod_prod = "ORO", .nom_prod = "LINGOTE", .nom_unid = "PIEZA"}});
+    const struct {
+        ScreenMaker screen;
+        QString typed;
+    } cases[] = {{sale_screen(), "ORO\n100.04\n999600159.936\n"}, {exit_screen(), "ORO\n100.04\n"}};
+    ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
+    for (const auto& [screen, typed] : cases) {
+        set_stock("ORO", 100.04_d, 999'600'159.936_d);
+        open(screen);
+        SCOPED_TRACE(clerk.window().toStdString());
+        clerk.click("cmd_new");
+        clerk.fill("txtNo_Fact", "9001");
+        clerk.fill("txtRef", "venta en tienda");
+        clerk.click_cell(0, 0);
+        clerk.type(typed);
+        save_new();
+        const IN_TRANS taken = stored<IN_TRANS>().back();
+        EXPECT_EQ(taken.importe_bs, 99'999'999'999.997_d);
+        EXPECT_EQ(taken.imp_vta_bs, taken.no_venta > 0 ? 99'999'999'999.997_d : Decimal<3>{});
+        EXPECT_EQ(stock("ORO"), Stock(0, 0, 999'600'159.936_d));
+        clerk.click("cmd_exit");
+    }
+}
+
 TEST_F(OutgoingScreens, ALineThatTheStockCheckEmptiesKeepsItsCostOnAnExit) {
     struct Case {
         ScreenMaker screen;

@@ -520,7 +520,8 @@ TEST_F(Modification, ACorrectedSaleLineIsWorkedOutAgainAsTypedNewOrKeepsAllItsSt
 }
 
 TEST_F(Modification, ACorrectedEntryIsRefusedAtTheRowAsTypedNewBeforeAnythingIsWritten) {
-    // An opening line worth more than an invoice amount holds to the cent: stored whole, with fewer decimals.
+    // An opening line worth more than an invoice amount holds to the cent, stored whole with fewer decimals,
+    // that carries last year's average.
     tables.write<IN_GLOSA, IN_TRANS, IN_ITEMS, IN_NTRAN>([&](Write& write) {
         const IN_GLOSA opening{.e_s = e_s_entry,
                                .no_orden = 1,
@@ -541,12 +542,13 @@ TEST_F(Modification, ACorrectedEntryIsRefusedAtTheRowAsTypedNewBeforeAnythingIsW
                       .nom_unid = "PIEZA",
                       .cantidad = 1000,
                       .precio_bs = 2'000'000,
-                      .costo_bs = 2'000'000,
-                      .importe_bs = 2'000'000'000};
+                      .costo_bs = 99'999'990,
+                      .importe_bs = 99'999'990'000};
         stamp(line, opening);
         write.set_fitting<&IN_TRANS::imp_fac_bs>(write.append(line), Decimal<2>{2'000'000'000});
         auto item = *write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("A");
-        std::tie(item.cantidad, item.costo_bs, item.importe_bs) = std::tuple(1000, 2'000'000, 2'000'000'000);
+        std::tie(item.cantidad, item.costo_bs, item.importe_bs) =
+            std::tuple(1000, 99'999'990, 99'999'990'000);
         write.update(item);
         write.update(Stored<IN_NTRAN>{{1, 1, 0, 0}, 1});
     });
@@ -564,6 +566,8 @@ TEST_F(Modification, ACorrectedEntryIsRefusedAtTheRowAsTypedNewBeforeAnythingIsW
          "El costo unitario de una fila no puede ser mayor a 999,999,999.99", 0},
         {"the same, with decimals", 1, 0, "1.5\n",
          "El costo unitario de una fila no puede ser mayor a 999,999,999.99", 0},
+        {"a stock value beyond its field", 2, 0, "50000\n9999999.99\n",
+         "El saldo valorado de una fila no puede ser mayor a 99,999,999,999.99", 0},
         {"a document worth nothing in all", 2, 1, "50000\n0.01\n", "Registre items (datos vacios)", 0},
     };
     const auto current_row = [&] { return clerk.find<GridView>("Grid1")->current_row(); };
@@ -577,8 +581,9 @@ TEST_F(Modification, ACorrectedEntryIsRefusedAtTheRowAsTypedNewBeforeAnythingIsW
         clerk.type(one.keys);
         const QByteArray before = bytes();
         save();
-        clerk.expect_message(one.refusal, one.entry == 1 ? "ERROR" : "Inventarios",
-                             one.entry == 1 ? Icon::stop : Icon::none);
+        const bool too_large = one.refusal.startsWith("El ");
+        clerk.expect_message(one.refusal, too_large ? "ERROR" : "Inventarios",
+                             too_large ? Icon::stop : Icon::none);
         EXPECT_TRUE(bytes() == before);
         EXPECT_EQ(std::pair(clerk.focus(), current_row()), std::pair(QString("Grid1"), one.refused_at));
         clerk.click("cmd_exit");
