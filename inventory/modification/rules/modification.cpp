@@ -260,15 +260,13 @@ Decimal<2> quantity_held(const std::vector<IN_TRANS>& lines, const QString& code
 }
 
 Verdict seek_modified_code(Tables& tables, Movement movement, const Lines& stored, IN_TRANS& line) {
-    // The screen does not show a sale's prices: a mistyped code must not cost the line its own.
-    const Movement typed_as = movement == Movement::sale ? Movement::exit : movement;
+    // The screen does not show a sale's prices: a mistyped code must not cost the line its own. A line
+    // without a price is typed as on a new sale, and takes the item's.
+    const Movement typed_as = movement == Movement::sale && line.pvta_bs > 0 ? Movement::exit : movement;
     if (auto refusal = cod_seek(tables, typed_as, line)) return refusal;
     for (const IN_TRANS& old : stored) {
         if (line.costo_bs == 0 && old.cod_prod.trimmed() == line.cod_prod) line.costo_bs = old.costo_bs;
     }
-    // A line without a price takes the item's, as it would on a new sale.
-    if (movement == Movement::sale && line.pvta_bs <= 0)
-        line.pvta_bs = item_coded(tables, line.cod_prod)->pvta_bs;
     return {};
 }
 

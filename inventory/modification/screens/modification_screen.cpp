@@ -120,8 +120,11 @@ private:
 
     Verdict amount_left(IN_TRANS& line) {
         if (is_entry() && kept_as_stored(line)) return {};
-        return accept_figures(tables, line_movement(), line, header_.line_iva(iva()),
-                              quantity_held(shown_.lines, line.cod_prod));
+        // The stock goes out as from any exit, and a sale's line is worked out at its price.
+        const Verdict verdict = accept_figures(tables, twin_.movement, line, header_.line_iva(iva()),
+                                               quantity_held(shown_.lines, line.cod_prod));
+        subtotal(line_movement(), line, header_.line_iva(iva()));
+        return verdict;
     }
 
     /// A line that still reads as stored keeps its figures, those of an entry until the credit moves.
