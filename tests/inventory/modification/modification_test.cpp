@@ -86,8 +86,17 @@ protected:
         });
     }
 
-    /// This year's opening entry, a receipt of A and B.
-    void lay_down_opening_stock() {
+    struct OpeningLine {
+        QString code;
+        Decimal<2> quantity, amount;
+        Decimal<6> cost;
+        Decimal<3> value;
+    };
+
+    /// This year's opening entry, a receipt, by default of A and B.
+    void lay_down_opening_stock(const std::vector<OpeningLine>& stock = {
+                                    {"A", 3, 3.70_d, 1.234567_d, 3.704_d},
+                                    {"B", 7, 87.01_d, 12.429286_d, 87.005_d}}) {
         // The opening entry carries last year's averages, which its two-decimal amounts cannot give back.
         const IN_GLOSA opening{.e_s = e_s_entry,
                                .no_orden = 1,
@@ -103,25 +112,19 @@ protected:
                                .no_empa = 1,
                                .no_empe = 1};
         add<IN_GLOSA>({opening});
-        const struct {
-            QString code;
-            Decimal<2> quantity, amount;
-            Decimal<6> cost;
-            Decimal<3> value;
-        } stock[] = {{"A", 3, 3.70_d, 1.234567_d, 3.704_d}, {"B", 7, 87.01_d, 12.429286_d, 87.005_d}};
         for (const auto& one : stock) {
             IN_TRANS line{.cod_prod = one.code,
                           .nom_prod = "ITEM " + one.code,
                           .nom_unid = "PIEZA",
                           .cantidad = one.quantity,
-                          .imp_fac_bs = one.amount,
                           .precio_bs = rounded<3>(one.cost),
                           .costo_bs = one.cost,
                           .importe_bs = one.value};
             stamp(line, opening);
             line.tc = 0;
-            add<IN_TRANS>({line});
-            tables.write<IN_ITEMS>([&](Write& write) {
+            tables.write<IN_TRANS, IN_ITEMS>([&](Write& write) {
+                // An amount too large for the cent is stored whole, with fewer decimals.
+                write.set_fitting<&IN_TRANS::imp_fac_bs>(write.append(line), one.amount);
                 auto item = *write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(one.code);
                 std::tie(item.cantidad, item.costo_bs, item.importe_bs) =
                     std::tie(one.quantity, one.cost, one.value);
@@ -520,38 +523,8 @@ TEST_F(Modification, ACorrectedSaleLineIsWorkedOutAgainAsTypedNewOrKeepsAllItsSt
 }
 
 TEST_F(Modification, ACorrectedEntryIsRefusedAtTheRowAsTypedNewBeforeAnythingIsWritten) {
-    // An opening line worth more than an invoice amount holds to the cent, stored whole with fewer decimals,
-    // that carries last year's average.
-    tables.write<IN_GLOSA, IN_TRANS, IN_ITEMS, IN_NTRAN>([&](Write& write) {
-        const IN_GLOSA opening{.e_s = e_s_entry,
-                               .no_orden = 1,
-                               .no_corre = 1,
-                               .f_r = f_r_receipt,
-                               .no_fact = 1,
-                               .fecha = {2016, 1, 1},
-                               .tc = 6.96_d,
-                               .ref = "INVENTARIO INICIAL",
-                               .no_fuente = 1,
-                               .no_tmov = 1,
-                               .no_prov = 1,
-                               .no_empa = 1,
-                               .no_empe = 1};
-        write.append(opening);
-        IN_TRANS line{.cod_prod = "A",
-                      .nom_prod = "ITEM A",
-                      .nom_unid = "PIEZA",
-                      .cantidad = 1000,
-                      .precio_bs = 2'000'000,
-                      .costo_bs = 99'999'990,
-                      .importe_bs = 99'999'990'000};
-        stamp(line, opening);
-        write.set_fitting<&IN_TRANS::imp_fac_bs>(write.append(line), Decimal<2>{2'000'000'000});
-        auto item = *write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("A");
-        std::tie(item.cantidad, item.costo_bs, item.importe_bs) =
-            std::tuple(1000, 99'999'990, 99'999'990'000);
-        write.update(item);
-        write.update(Stored<IN_NTRAN>{{1, 1, 0, 0}, 1});
-    });
+    // An opening line worth more than an invoice amount holds to the cent, which carries last year's average.
+    lay_down_opening_stock({{"A", 1000, 2'000'000'000, 99'999'990, 99'999'990'000}});
     // A cent for fifty thousand pieces is worth nothing, and so is the other line once it is corrected so.
     post(Movement::entry, {{"A", 50'000, 0.01_d}, {"B", 10, 100}});
     const struct {
