@@ -160,6 +160,26 @@ TEST_F(FigureScreens, APriceThatValuesTheStockBeyondItsFieldIsRefusedAtItsRow) {
               std::pair(9'999'999.99_d, 999'999'989'000'000.01_d));
 }
 
+TEST_F(FigureScreens, TheStockIsValuedAsItStandsWhenThePricesAreSaved) {
+    open(price_screen());
+    clerk.type("99999999.99\n");
+    tables.write<IN_ITEMS>(
+        [&](Write& write) { write.set<&IN_ITEMS::cantidad>(stored_item("C1").record, 99'999'999); });
+    const QByteArray before = read_file(folder + "/IN_ITEMS.DBF");
+    clerk.click("Command1");
+    clerk.expect_message("El importe de una fila no puede ser mayor a 999,999,999,999,999.99", "ERROR",
+                         Icon::stop);
+    EXPECT_EQ(std::pair(current_row(), clerk.focus()), std::pair(0, QString("Grid1")));
+    EXPECT_TRUE(read_file(folder + "/IN_ITEMS.DBF") == before);
+
+    clerk.click_cell(0, 5);
+    clerk.type("2\n");
+    clerk.click("Command1");
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_EQ(std::pair(stored_item("C1").pvta_bs, stored_item("C1").imp_vta_bs),
+              std::pair(2.00_d, 199'999'998.00_d));
+}
+
 } // namespace
 
 namespace {
