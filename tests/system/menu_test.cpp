@@ -160,10 +160,12 @@ TEST_F(Menu, AFullBoxStaysBeforeAControlThatWouldTakeItsKeysAsAChoice) {
         for (const char* add : {"cmd_new", "cmd_add"}) openings.push_back({option.screen, {add}});
     }
     const std::pair<QString, QStringList> look_ups[] = {
-        {"in_orden", {"cmd_new", "Command1"}},  {"in_orden", {"cmd_new", "Command1", "cmd_add"}},
-        {"in_pedid", {"cmd_new", "Cmd_EmpA"}},  {"in_pedid", {"cmd_new", "Cmd_EmpA", "cmd_add"}},
-        {"in_orden", {"cmd_new", "cmdBuscar"}}, {"in_ventas", {"cmd_new", "cmdBuscar"}},
-        {"in_oc", {"cmd_new", "Cmd_Prov"}},     {"in_pedid", {"cmd_new", "CMD_BProyecto"}}};
+        {"in_orden", {"cmd_new", "Command1"}},   {"in_orden", {"cmd_new", "Command1", "cmd_add"}},
+        {"in_pedid", {"cmd_new", "Cmd_EmpA"}},   {"in_pedid", {"cmd_new", "Cmd_EmpA", "cmd_add"}},
+        {"in_orden", {"cmd_new", "cmdBuscar"}},  {"in_ventas", {"cmd_new", "cmdBuscar"}},
+        {"in_oc", {"cmd_new", "Cmd_Prov"}},      {"in_pedid", {"cmd_new", "CMD_BProyecto"}},
+        {"fc_p", {"Cmd_new_Prof", "Cmd_bclie"}}, {"in_orden", {"Cmd_Buscar", "Cmd_bp"}},
+        {"in_ventas", {"Cmd_Buscar", "Cmd_bp"}}};
     openings.insert(openings.end(), std::begin(look_ups), std::end(look_ups));
 
     QStringList found;
@@ -173,6 +175,8 @@ TEST_F(Menu, AFullBoxStaysBeforeAControlThatWouldTakeItsKeysAsAChoice) {
             auto* control = clerk.front_window()->findChild<QPushButton*>(button);
             if (!control || !control->isVisible() || !control->isEnabled()) return false;
             clerk.click(button);
+            const auto* question = qobject_cast<QMessageBox*>(clerk.front_window());
+            if (question && question->icon() == QMessageBox::Question) say_yes();
             return !qobject_cast<QMessageBox*>(clerk.front_window());
         });
         if (reached) {
@@ -225,7 +229,10 @@ TEST_F(Menu, AFullBoxStaysBeforeAControlThatWouldTakeItsKeysAsAChoice) {
                                  "in_bitem3: Text2 > Grid1",
                                  "in_vbitem3: Text2 > Grid1",
                                  "in_bprov2: Txt_busca > Grid1",
-                                 "in_bproyecto: Text2 > Grid1"};
+                                 "in_bproyecto: Text2 > Grid1",
+                                 "in_bcliex: Txt_busca > Grid1",
+                                 "in_oc_buscar: TxtNo_OCE > Grid1",
+                                 "fc_p_buscar: TxtNo_PE > Grid1"};
     EXPECT_EQ(found, every_case);
 }
 
