@@ -50,7 +50,10 @@ TEST_F(FigureScreens, TheEnterAfterAFullPriceIsThePricesOwnMoveAndTheLastOneStay
     clerk.expect_message("Este campo admite hasta 2 cifras después del punto.", "Dato no válido",
                          Icon::exclamation);
     EXPECT_EQ(clerk.focus(), "Grid1");
-    clerk.click("Command1");
+    clerk.type("\n"); // past the last row, to where the prices are kept
+    EXPECT_EQ(clerk.focus(), "Command1");
+    clerk.type("\n");
+    EXPECT_EQ(clerk.window(), "main");
     EXPECT_EQ(stored_item("C1").pvta_bs, 55.50_d);
     EXPECT_EQ(stored_item("B1").pvta_bs, 18.00_d);
     EXPECT_EQ(stored_item("A1").pvta_bs, 7.25_d);
@@ -83,8 +86,9 @@ TEST_F(FigureScreens, LimitsAreStoredCellByCellAsTyped) {
     clerk.expect_message("En este campo se escriben sólo cifras y el punto decimal.", "Dato no válido",
                          Icon::exclamation);
     clerk.click_cell(2, 1);
-    clerk.type("6");
-    clerk.click("Command1");
+    clerk.type("6\n\n"); // the last minimum, the last maximum, and past the last row
+    EXPECT_EQ(clerk.focus(), "Command1");
+    clerk.type("\n");
     EXPECT_EQ(std::pair(stored_item("C1").can_min, stored_item("C1").can_max), std::pair(10.000_d, 5.000_d));
     EXPECT_EQ(std::pair(stored_item("B1").can_min, stored_item("B1").can_max), std::pair(0.125_d, 30.000_d));
     EXPECT_EQ(stored_item("A1").can_min, 6);

@@ -262,6 +262,8 @@ TEST_F(KardexScreensTest, ThePeriodBalanceNeedsACategoryAndHasALayoutForEachGrou
     clerk.expect_message("Seleccione Categoria ", "Inventarios");
     EXPECT_NE(clerk.focus(), "cmbnom_cate");
     ask_for_march();
+    EXPECT_EQ(clerk.focus(), "txtFecha2") << "a full date does not move on into the list";
+    clerk.type("\n");
     EXPECT_EQ(clerk.focus(), "cmbnom_cate");
 
     clerk.pick("cmbnom_cate", "<<TODO>>");
