@@ -428,9 +428,10 @@ TEST_F(Launcher, AnEditOfTheNameThatAnotherUserRenamedMeanwhileIsRefusedAndShows
     clerk.fill("txtempresa", "NUEVO");
     clerk.click("CMD_Aceptar");
     clerk.answer_yes(warning("Desea Modificar realmente  ?"), "MODIFICAR DATOS DE LA EMPRESA", Icon::stop);
-    clerk.expect_message("Otro usuario cambió «Nombre empresa» mientras usted lo editaba.\nAhora dice: DE OTRO\n"
-                         "No se grabó nada. Se muestra como está guardado: vuelva a hacer su cambio.",
-                         "Modificación de Datos", Icon::exclamation);
+    clerk.expect_message(
+        "Otro usuario cambió «Nombre empresa» mientras usted lo editaba.\nAhora dice: DE OTRO\n"
+        "No se grabó nada. Se muestra como está guardado: vuelva a hacer su cambio.",
+        "Modificación de Datos", Icon::exclamation);
     for (const EMPRESAS& record : root.table<EMPRESAS>().all()) EXPECT_EQ(record.empresa, "DE OTRO");
     EXPECT_EQ(clerk.text("txtempresa"), "DE OTRO");
 

@@ -214,7 +214,7 @@ const Case cases[] = {
      .in_another_process = false,
      .save = click("Cmd_Grabar"),
      .overtaken = "Tipo de Cambio del 15/03/2016",
-     .now = "7.000000",
+     .now = "7.00000",
      .stored =
          [](Tables& tables) {
              return QStringList{text_of(rate_of(tables, {2016, 3, 15}))};

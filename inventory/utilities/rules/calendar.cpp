@@ -31,16 +31,18 @@ void for_each_day(Period year, const Edited<Calendar>& calendar, Visit visit) {
     }
 }
 
-/// The days that the user changed, each as the screen loaded it, as typed and as stored now. A day stands
-/// alone: its value means nothing for another.
+/// The days that the user changed, each as the screen loaded it, as typed and as stored now, with the
+/// decimals of `StoredOn`'s figures. A day stands alone: its value means nothing for another.
 template <class StoredOn>
 std::vector<Reading> changed_days(Period year, const Edited<Calendar>& calendar, const QString& label,
                                   StoredOn stored_on) {
+    using Figure = decltype(stored_on(Date{}));
     std::vector<Reading> days;
     for_each_day(year, calendar, [&](Date date, Decimal<6> typed, bool touched) {
+        const Decimal<6> loaded = calendar.loaded[date.day() - 1].in(date.month());
         if (touched && typed >= 0)
-            days.push_back(reading(label + date_text(date), calendar.loaded[date.day() - 1].in(date.month()),
-                                   typed, Decimal<6>(stored_on(date))));
+            days.push_back(reading(label + date_text(date), rounded<Figure::decimals>(loaded),
+                                   rounded<Figure::decimals>(typed), stored_on(date)));
     });
     return days;
 }
