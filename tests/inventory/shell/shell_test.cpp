@@ -611,6 +611,34 @@ TEST_F(Shell, SavedRightsKeepTheMarksThatAnotherAdministratorChangedMeanwhile) {
     EXPECT_EQ(stored<USUARIO>()[1].clave1, with_marks({0, 6}));
 }
 
+TEST_F(Shell, RightsSavedOverAMarkThatAnotherAdministratorChangedToo) {
+    add<USUARIO>({{"Viejo", "BEH", QString(37, '1'), 2}});
+    open(rights_screen());
+    clerk.pick("List1", "Viejo");
+    tables.write<USUARIO>([&](Write& write) {
+        auto other = write.table<USUARIO>().all().at(1);
+        other.clave1[9] = '0';
+        write.update(other);
+    });
+    clerk.click_cell(9, 2);
+    clerk.click_cell(6, 2);
+    clerk.click("cmd_acepta");
+    clerk.expect_message("Otro usuario cambió «" + stored<CN_OPCIO>().at(9).nom_opcion.trimmed() +
+                             "» mientras usted lo editaba.\nAhora dice: No\n"
+                             "No se grabó nada. Se muestra como está guardado: vuelva a hacer su cambio.",
+                         "Usuario", Icon::exclamation);
+    QString theirs(37, '1');
+    theirs[9] = '0';
+    EXPECT_EQ(stored<USUARIO>()[1].clave1, theirs);
+
+    // The marks show as stored: the clerk's change is made again from there.
+    clerk.click_cell(6, 2);
+    clerk.click("cmd_acepta");
+    EXPECT_EQ(clerk.window(), "main");
+    theirs[6] = '0';
+    EXPECT_EQ(stored<USUARIO>()[1].clave1, theirs);
+}
+
 TEST_F(Shell, RightsForAnAccountThatAnotherUserDeletedChangeNothingAndSaySo) {
     add<USUARIO>({{"Viejo", "BEH", "1", 2}});
     open(rights_screen());
