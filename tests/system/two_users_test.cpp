@@ -438,6 +438,7 @@ TEST_P(TwoUsers, OneChangeOverTheOtherIsRefusedAndChangesApartBothStand) {
         EXPECT_EQ(case_.stored(tables), case_.after_refusal);
         return;
     }
+    clerk.photograph("overtaken");
     EXPECT_EQ(clerk.take_message(), "Otro usuario cambió «" + case_.overtaken +
                                         "» mientras usted lo editaba.\nAhora dice: " + case_.now +
                                         refusal_end);
