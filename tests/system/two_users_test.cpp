@@ -68,6 +68,16 @@ Change on_item(std::function<void(IN_ITEMS&)> change) {
     };
 }
 
+Change on_staff(std::function<void(IN_PERSO&)> change) {
+    return [change](Tables& tables) {
+        tables.write<IN_PERSO>([&](Write& write) {
+            auto person = write.table<IN_PERSO>().all().front();
+            change(person);
+            write.update(person);
+        });
+    };
+}
+
 IN_ITEMS cem(Tables& tables) {
     return tables.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("CEM").value();
 }
@@ -355,6 +365,30 @@ const Case cases[] = {
              return QStringList{supplier.ciudad, supplier.nom_prov};
          },
      .after_refusal = {"ORURO", "andina a"}},
+    {.name = "TheSameIdentityCardChangedByBoth",
+     .screen = staff_screen,
+     .begin = panel("TXTnom_CCAMPO3", "4455 lp"),
+     .theirs = on_staff([](IN_PERSO& person) { person.ci = "9988 CB"; }),
+     .in_another_process = false,
+     .save = click("CMD_OK"),
+     .overtaken = "C.I.",
+     .now = "9988 CB",
+     .stored = [](Tables& tables) { return QStringList{tables.table<IN_PERSO>().all().front().ci}; },
+     .after_refusal = {"9988 CB"},
+     .again = told(both(keys("TXTnom_CCAMPO3", "4455 lp"), click("CMD_OK")), "       Datos modificados  "),
+     .at_last = {"4455 LP"}},
+    {.name = "APostAndTheIdentityCardThatAnotherUserChangedBothStand",
+     .screen = staff_screen,
+     .begin = panel("TXTnom_CCAMPO4", "Almacenero"),
+     .theirs = on_staff([](IN_PERSO& person) { person.ci = "9988 CB"; }),
+     .in_another_process = false,
+     .save = told(click("CMD_OK"), "       Datos modificados  "),
+     .stored =
+         [](Tables& tables) {
+             const IN_PERSO person = tables.table<IN_PERSO>().all().front();
+             return QStringList{person.ci, person.cargo};
+         },
+     .after_refusal = {"9988 CB", "Almacenero"}},
     {.name = "AnItemDescriptionAndThePriceThatAnotherUserChangedBothStand",
      .screen = item_screen,
      .begin = panel("txtnom_prod", "cemento a"),
