@@ -389,6 +389,27 @@ const Case cases[] = {
              return QStringList{person.ci, person.cargo};
          },
      .after_refusal = {"9988 CB", "Almacenero"}},
+    {.name = "AUnitIsNotChangedUnderAPriceThatAnotherUserChanged",
+     .screen = item_screen,
+     .begin = both(click("cmd_mod"), [](Clerk& clerk) { clerk.pick("cmbnom_unid", "PIEZA"); }),
+     .theirs = on_item([](IN_ITEMS& item) { item.pvta_bs = 125; }),
+     .in_another_process = false,
+     .save = click("CMD_OK"),
+     .overtaken = "Precio de Venta",
+     .now = "125.00",
+     .stored =
+         [](Tables& tables) {
+             return QStringList{cem(tables).nom_unid, shown(Number(cem(tables).pvta_bs))};
+         },
+     .after_refusal = {"CAJA", "125.00"},
+     .again =
+         told(
+             [](Clerk& clerk) {
+                 clerk.pick("cmbnom_unid", "PIEZA");
+                 clerk.click("CMD_OK");
+             },
+             "Datos modificados  "),
+     .at_last = {"PIEZA", "125.00"}},
     {.name = "AnItemDescriptionAndThePriceThatAnotherUserChangedBothStand",
      .screen = item_screen,
      .begin = panel("txtnom_prod", "cemento a"),
