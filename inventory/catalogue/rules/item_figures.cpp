@@ -84,13 +84,12 @@ FigureRows item_figures(Tables& tables) {
     return rows;
 }
 
-bool show_as_stored(Tables& tables, ItemFigures& row) {
+void show_as_stored(Tables& tables, ItemFigures& row) {
     const auto item = tables.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(row.cod_prod);
-    if (!item) return false;
+    if (!item) return;
     tables.table<IN_ITEMS>().scan([&](const Item& stored) {
         if (stored.number() == item->record) row = figures_of(stored);
     });
-    return true;
 }
 
 void sort_figures(FigureRows& rows, QString ItemFigures::*text) {

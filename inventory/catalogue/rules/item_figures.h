@@ -54,5 +54,5 @@ Outcome<QStringList> save_prices(Tables& tables, const FigureRows& rows);
 /// A minimum above its maximum, where the maximum is not 0, is refused too.
 Outcome<QStringList> save_limits(Tables& tables, const FigureRows& rows);
 
-/// The row as its item is stored now, typed figures forgotten. False when the item is gone.
-bool show_as_stored(Tables& tables, ItemFigures& row);
+/// The row as its item is stored now, typed figures forgotten. A row whose item is gone stays as it is.
+void show_as_stored(Tables& tables, ItemFigures& row);
