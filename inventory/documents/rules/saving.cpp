@@ -103,7 +103,7 @@ QString corrected_label(std::string_view field, Movement movement) {
     if (field == "ref") return "Concepto";
     if (field == "no_tmov") return entry ? "Tipo de Ingreso" : "Tipo de Salida";
     if (field == "no_prov") return "Proveedor";
-    if (field == "no_clie") return "Cliente";
+    if (field == "no_clie") return movement == Movement::sale ? "Cliente" : "Destino (Cliente)";
     if (field == "no_fuente") return entry ? "Fuente (Recursos)" : "Proyecto";
     if (field == "no_empa") return "Autorizado por";
     if (field == "no_empe") return movement == Movement::sale ? "Vendedor" : "Entregado a";
