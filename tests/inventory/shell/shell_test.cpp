@@ -213,6 +213,13 @@ TEST_F(Shell, TheLoginKeepsTheRateOrUfvThatAnotherUserStoredMeanwhile) {
             store_ufv(write, {2016, 3, 15}, ufv);
         });
     };
+    const auto expect_overtaken = [this](const QString& value, const QString& now) {
+        clerk.expect_message(
+            "Otro usuario cambió «" + value + " del 15/03/2016» mientras usted lo editaba.\n" +
+                "Ahora dice: " + now +
+                "\nNo se grabó nada. Se muestra como está guardado: vuelva a hacer su cambio.",
+            "Inventarios", Icon::exclamation);
+    };
     // A value left as proposed takes nothing from what another user stored.
     start();
     ASSERT_EQ(clerk.text("txttasa"), "6.96");
@@ -227,10 +234,7 @@ TEST_F(Shell, TheLoginKeepsTheRateOrUfvThatAnotherUserStoredMeanwhile) {
     clerk.fill("TxtUFV", "2.2");
     store_elsewhere(6.98_d, 2.16_d);
     log_in();
-    clerk.expect_message("Otro usuario cambió «UFV del 15/03/2016» mientras usted lo editaba.\n"
-                         "Ahora dice: 2.160000\n"
-                         "No se grabó nada. Se muestra como está guardado: vuelva a hacer su cambio.",
-                         "Inventarios", Icon::exclamation);
+    expect_overtaken("UFV", "2.160000");
     EXPECT_EQ(stored_day(), Day(6.98_d, 2.16_d));
     EXPECT_EQ(std::pair(clerk.text("txttasa"), clerk.text("TxtUFV")),
               std::pair(QString("6.98"), QString("2.160000")));
@@ -244,10 +248,7 @@ TEST_F(Shell, TheLoginKeepsTheRateOrUfvThatAnotherUserStoredMeanwhile) {
     clerk.fill("txttasa", "7");
     store_elsewhere(6.99_d, 2.25_d);
     log_in();
-    clerk.expect_message("Otro usuario cambió «Tipo de Cambio del 15/03/2016» mientras usted lo editaba.\n"
-                         "Ahora dice: 6.99000\n"
-                         "No se grabó nada. Se muestra como está guardado: vuelva a hacer su cambio.",
-                         "Inventarios", Icon::exclamation);
+    expect_overtaken("Tipo de Cambio", "6.99000");
     EXPECT_EQ(stored_day(), Day(6.99_d, 2.25_d));
 }
 
