@@ -34,6 +34,7 @@ struct Case {
     /// What is stored at the end, the other user's change first, then the clerk's.
     std::function<QStringList(Tables&)> stored;
     QStringList after_refusal; ///< or after both saves
+    Step shows_as_stored;      ///< what the screen shows after the refusal
     Step again;                ///< the clerk's change typed again over the record as now shown, and saved
     QStringList at_last;
 };
@@ -116,6 +117,14 @@ Step click(const QString& button) {
     return [button](Clerk& clerk) { clerk.click(button); };
 }
 
+Step box_shows(const QString& box, const QString& text) {
+    return [box, text](Clerk& clerk) { EXPECT_EQ(clerk.text(box), text); };
+}
+
+Step cell_shows(int row, int column, const QString& text) {
+    return [row, column, text](Clerk& clerk) { EXPECT_EQ(clerk.rows().at(row).at(column), text); };
+}
+
 /// The step, and the message that says the save is done.
 Step told(Step step, const QString& text) {
     return [step, text](Clerk& clerk) {
@@ -151,6 +160,7 @@ const Case cases[] = {
                                 shown(Number(line.tc))};
          },
      .after_refusal = {"17/03/2016", "7.05", "17/03/2016", "7.05"},
+     .shows_as_stored = box_shows("txtFecha", "17/03/2016"),
      .again = told(editing(both(keys("txtFecha", "16032016\t"), save_correction)), "DATOS MODIFICADO  "),
      .at_last = {"16/03/2016", "6.96", "16/03/2016", "6.96"}},
     {.name = "ARateTypedAloneDoesNotGoWithTheDateThatTheOtherUserStored",
@@ -169,6 +179,7 @@ const Case cases[] = {
              return QStringList{date_text(header.fecha), shown(Number(header.tc))};
          },
      .after_refusal = {"16/03/2016", "6.96"},
+     .shows_as_stored = box_shows("txtTc", "6.96"),
      .again = told(editing(both(keys("txtTc", "6.97"), save_correction)), "DATOS MODIFICADO  "),
      .at_last = {"16/03/2016", "6.97"}},
     {.name = "TheSameConceptCorrectedByBoth",
@@ -181,6 +192,7 @@ const Case cases[] = {
      .now = "CONCEPTO DE B",
      .stored = [](Tables& tables) { return QStringList{entry_one(tables).ref}; },
      .after_refusal = {"CONCEPTO DE B"},
+     .shows_as_stored = box_shows("txtRef", "CONCEPTO DE B"),
      .again = told(editing(both(keys("txtRef", "concepto a"), save_correction)), "DATOS MODIFICADO  "),
      .at_last = {"CONCEPTO A"}},
     {.name = "TheSameSupplierNameChangedByBoth",
@@ -200,6 +212,7 @@ const Case cases[] = {
      .now = "ANDINA DE B",
      .stored = [](Tables& tables) { return QStringList{tables.table<IN_PROV>().all().front().nom_prov}; },
      .after_refusal = {"ANDINA DE B"},
+     .shows_as_stored = box_shows("TXTnom_CCAMPO", "ANDINA DE B"),
      .again = told(both(keys("TXTnom_CCAMPO", "andina a"), click("CMD_OK")), "       Datos modificados  "),
      .at_last = {"andina a"}},
     {.name = "TheSameItemDescriptionChangedByBoth",
@@ -212,6 +225,7 @@ const Case cases[] = {
      .now = "CEMENTO DE B",
      .stored = [](Tables& tables) { return QStringList{cem(tables).nom_prod}; },
      .after_refusal = {"CEMENTO DE B"},
+     .shows_as_stored = box_shows("txtnom_prod", "CEMENTO DE B"),
      .again = told(both(keys("txtnom_prod", "cemento a"), click("CMD_OK")), "Datos modificados  "),
      .at_last = {"CEMENTO A"}},
     {.name = "TheSameDayOfTheRateCalendarChangedByBoth",
@@ -230,6 +244,7 @@ const Case cases[] = {
              return QStringList{text_of(rate_of(tables, {2016, 3, 15}))};
          },
      .after_refusal = {"7.00000"},
+     .shows_as_stored = cell_shows(14, 3, "7.00000"),
      .again = both(cell(14, 3, "6.97"), click("Cmd_Grabar")),
      .at_last = {"6.97000"}},
     {.name = "APriceIsNotPutOnAUnitThatTheOtherUserChanged",
@@ -246,6 +261,7 @@ const Case cases[] = {
              return QStringList{item.nom_unid, shown(Number(item.pvta_bs)), shown(Number(item.imp_vta_bs))};
          },
      .after_refusal = {"PIEZA", "120.00", "360.00"},
+     .shows_as_stored = cell_shows(0, 3, "PIEZA"),
      .again = both(cell(0, 5, "130"), click("Command1")),
      .at_last = {"PIEZA", "130.00", "390.00"}},
     {.name = "TheLimitsDoNotMergeIntoAMinimumAboveTheMaximum",
@@ -262,6 +278,7 @@ const Case cases[] = {
              return QStringList{shown(Number(item.can_min)), shown(Number(item.can_max))};
          },
      .after_refusal = {"2.000", "20.000"},
+     .shows_as_stored = cell_shows(0, 5, "20.00"),
      .again = both(cell(0, 4, "15"), click("Command1")),
      .at_last = {"15.000", "20.000"}},
     {.name = "TwoDaysOfTheRateCalendarChangedByEachBothStand",
@@ -313,6 +330,7 @@ const Case cases[] = {
              return QStringList{shown(Number(ufv_of(tables, {2016, 3, 15})))};
          },
      .after_refusal = {"2.150000"},
+     .shows_as_stored = cell_shows(14, 3, "2.150000"),
      .again = both(cell(14, 3, "2.2"), click("Cmd_Grabar")),
      .at_last = {"2.200000"}},
     {.name = "TwoDaysOfTheUfvCalendarChangedByEachBothStand",
@@ -375,6 +393,7 @@ const Case cases[] = {
      .now = "9988 CB",
      .stored = [](Tables& tables) { return QStringList{tables.table<IN_PERSO>().all().front().ci}; },
      .after_refusal = {"9988 CB"},
+     .shows_as_stored = box_shows("TXTnom_CCAMPO3", "9988 CB"),
      .again = told(both(keys("TXTnom_CCAMPO3", "4455 lp"), click("CMD_OK")), "       Datos modificados  "),
      .at_last = {"4455 LP"}},
     {.name = "APostAndTheIdentityCardThatAnotherUserChangedBothStand",
@@ -402,6 +421,7 @@ const Case cases[] = {
              return QStringList{cem(tables).nom_unid, shown(Number(cem(tables).pvta_bs))};
          },
      .after_refusal = {"CAJA", "125.00"},
+     .shows_as_stored = box_shows("cmbnom_unid", "CAJA"),
      .again =
          told(
              [](Clerk& clerk) {
@@ -498,6 +518,7 @@ TEST_P(TwoUsers, OneChangeOverTheOtherIsRefusedAndChangesApartBothStand) {
                                         "» mientras usted lo editaba.\nAhora dice: " + case_.now +
                                         refusal_end);
     EXPECT_EQ(case_.stored(tables), case_.after_refusal) << "nothing of the clerk's is stored";
+    case_.shows_as_stored(clerk);
 
     // The clerk goes on from the record as it is stored now, and is not refused again.
     case_.again(clerk);
