@@ -178,8 +178,13 @@ TEST_P(Browsing, EditarBeginsFromWhatAnotherUserCorrectedSinceTheDocumentWasShow
     clerk.type("77\n");
     save();
     clerk.expect_message("DATOS MODIFICADO  ", "Inventario");
+    // A second correction in a row starts from the first, and is not taken for another user's.
+    clerk.press(Qt::Key_E, Qt::AltModifier);
+    clerk.fill("txtRef", "obra sur");
+    save();
+    clerk.expect_message("DATOS MODIFICADO  ", "Inventario");
     const IN_GLOSA corrected = load_document(tables, kind_of(movement()), 1, {}).header;
-    EXPECT_EQ(std::tie(corrected.no_fact, corrected.ref), std::tuple(77, "OBRA NORTE"));
+    EXPECT_EQ(std::tie(corrected.no_fact, corrected.ref), std::tuple(77, "OBRA SUR"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Browsing, testing::ValuesIn(kinds),
