@@ -414,6 +414,36 @@ TEST_F(Launcher, AnEditKeepsTheNitThatAnotherUserChangedMeanwhile) {
     }
 }
 
+TEST_F(Launcher, AnEditOfTheNameThatAnotherUserRenamedMeanwhileIsRefusedAndShowsTheirs) {
+    create(company("VIEJO", 2016, 1, 555));
+    start();
+    clerk.click("CMD_Mod_Emp");
+    const auto rename = [this](const QString& name) {
+        root.write<EMPRESAS>([&](Write& write) {
+            for (auto record : write.table<EMPRESAS>().all()) {
+                record.empresa = record.razon_s = name;
+                write.update(record);
+            }
+        });
+    };
+    rename("DE OTRO");
+    clerk.fill("txtempresa", "NUEVO");
+    clerk.click("CMD_Aceptar");
+    clerk.answer_yes(warning("Desea Modificar realmente  ?"), "MODIFICAR DATOS DE LA EMPRESA", Icon::stop);
+    clerk.expect_message(
+        "Otro usuario cambió «Nombre empresa» mientras usted lo editaba.\nAhora dice: DE OTRO\n"
+        "No se grabó nada. Se muestra como está guardado: vuelva a hacer su cambio.",
+        "Modificación de Datos", Icon::exclamation);
+    for (const EMPRESAS& record : root.table<EMPRESAS>().all()) EXPECT_EQ(record.empresa, "DE OTRO");
+    EXPECT_EQ(clerk.text("txtempresa"), "DE OTRO");
+
+    clerk.fill("txtempresa", "NUEVO");
+    clerk.click("CMD_Aceptar");
+    clerk.answer_yes(warning("Desea Modificar realmente  ?"), "MODIFICAR DATOS DE LA EMPRESA", Icon::stop);
+    expect_end_after("confirmar la modificacion");
+    for (const EMPRESAS& record : root.table<EMPRESAS>().all()) EXPECT_EQ(record.empresa, "NUEVO");
+}
+
 TEST_F(Launcher, ACompanyWithoutALiveYearCannotBeDeleted) {
     create(company("SOLA"));
     root.write<EMPRESAS>([](Write& write) {

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "common/data/document_checks.h"
+#include "common/data/merge.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ std::optional<int> first_row(const FigureRows& rows, Wanted wanted) {
 }
 
 /// Stores in two fields of every item the pair of values that `figures_of(item, its row)` gives, unless
-/// `check(item, its row)` refuses one, at that row.
+/// `check(item, its row)` refuses, at that row: another user changed what the row showed, or a figure does not
+/// fit its field.
 template <auto First, auto Second, class FiguresOf, class Check>
 Outcome<QStringList> save(Tables& tables, const FigureRows& rows, FiguresOf figures_of, Check check) {
     std::unordered_map<QString, const ItemFigures*> row_of;
@@ -32,10 +34,10 @@ Outcome<QStringList> save(Tables& tables, const FigureRows& rows, FiguresOf figu
         Verdict refusal;
         std::vector<std::pair<RecordNumber, Figures>> changes;
         write.table<IN_ITEMS>().scan([&](const Item& item) {
+            if (refusal) return;
             const QString code = trimmed<&IN_ITEMS::cod_prod>(item);
             const auto row = row_of.find(code);
             if (row == row_of.end()) return without_row.append(code);
-            if (refusal) return;
             if ((refusal = check(item, *row->second))) {
                 refusal = at_line(*refusal, rows, *row->second);
                 return;
@@ -51,6 +53,26 @@ Outcome<QStringList> save(Tables& tables, const FigureRows& rows, FiguresOf figu
     });
 }
 
+ItemFigures figures_of(const Item& item) {
+    return {.record = item.number(),
+            .cod_prod = trimmed<&IN_ITEMS::cod_prod>(item),
+            .nom_prod = trimmed<&IN_ITEMS::nom_prod>(item),
+            .nom_unid = item.get<&IN_ITEMS::nom_unid>(),
+            .cantidad = item.get<&IN_ITEMS::cantidad>(),
+            .costo_bs = item.get<&IN_ITEMS::costo_bs>(),
+            .pvta_bs = {item.get<&IN_ITEMS::pvta_bs>()},
+            .can_min = {item.get<&IN_ITEMS::can_min>()},
+            .can_max = {item.get<&IN_ITEMS::can_max>()}};
+}
+
+/// Values that mean something only together.
+constexpr int together = 1;
+
+template <int N>
+Reading typed_figure(const QString& label, const Figure<N>& figure, Decimal<N> stored) {
+    return reading(label, figure.read, figure.typed_or(figure.read), stored, together);
+}
+
 Decimal<2> price_of(const Item& item, const ItemFigures& row) {
     return row.pvta_bs.typed_or(item.get<&IN_ITEMS::pvta_bs>());
 }
@@ -59,19 +81,17 @@ Decimal<2> price_of(const Item& item, const ItemFigures& row) {
 
 FigureRows item_figures(Tables& tables) {
     FigureRows rows;
-    tables.table<IN_ITEMS>().scan([&](const Item& item) {
-        rows.push_back({.record = item.number(),
-                        .cod_prod = trimmed<&IN_ITEMS::cod_prod>(item),
-                        .nom_prod = trimmed<&IN_ITEMS::nom_prod>(item),
-                        .nom_unid = item.get<&IN_ITEMS::nom_unid>(),
-                        .cantidad = item.get<&IN_ITEMS::cantidad>(),
-                        .costo_bs = item.get<&IN_ITEMS::costo_bs>(),
-                        .pvta_bs = {item.get<&IN_ITEMS::pvta_bs>()},
-                        .can_min = {item.get<&IN_ITEMS::can_min>()},
-                        .can_max = {item.get<&IN_ITEMS::can_max>()}});
-    });
+    tables.table<IN_ITEMS>().scan([&](const Item& item) { rows.push_back(figures_of(item)); });
     sort_figures(rows, &ItemFigures::nom_prod);
     return rows;
+}
+
+void show_as_stored(Tables& tables, ItemFigures& row) {
+    const auto item = tables.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(row.cod_prod);
+    if (!item) return;
+    tables.table<IN_ITEMS>().scan([&](const Item& stored) {
+        if (stored.number() == item->record) row = figures_of(stored);
+    });
 }
 
 void sort_figures(FigureRows& rows, QString ItemFigures::*text) {
@@ -104,7 +124,12 @@ Outcome<QStringList> save_prices(Tables& tables, const FigureRows& rows) {
             const Decimal<2> price = price_of(item, row);
             return std::pair(price, multiply<2>(price, item.get<&IN_ITEMS::cantidad>()));
         },
-        [](const Item& item, const ItemFigures& row) {
+        [](const Item& item, const ItemFigures& row) -> Verdict {
+            // The stock value follows from the price and the stock as stored now.
+            const std::array readings{
+                typed_figure("Precio Venta", row.pvta_bs, item.get<&IN_ITEMS::pvta_bs>()),
+                reading("Unidad", row.nom_unid, row.nom_unid, item.get<&IN_ITEMS::nom_unid>(), together)};
+            if (auto refusal = overtaken(readings, "REGISTRO DEL PRECIO DE VENTA (Bs.)")) return refusal;
             return check_worth<&IN_ITEMS::imp_vta_bs>(price_of(item, row), item.get<&IN_ITEMS::cantidad>());
         });
 }
@@ -114,11 +139,23 @@ Outcome<QStringList> save_limits(Tables& tables, const FigureRows& rows) {
         return row.can_min.value < 0 || row.can_max.value < 0;
     };
     if (auto refusal = refuse_negative(rows, is_negative)) return *refusal;
+    const auto crossed = [](const ItemFigures& row) {
+        return (row.can_min.typed || row.can_max.typed) && row.can_max.value > 0 &&
+               row.can_min.value > row.can_max.value;
+    };
+    if (auto refusal =
+            refuse_any(rows, crossed, "La Cantidad Minima no puede ser mayor que la Cantidad Maxima."))
+        return *refusal;
     return save<&IN_ITEMS::can_min, &IN_ITEMS::can_max>(
         tables, rows,
         [](const Item& item, const ItemFigures& row) {
             return std::pair(row.can_min.typed_or(item.get<&IN_ITEMS::can_min>()),
                              row.can_max.typed_or(item.get<&IN_ITEMS::can_max>()));
         },
-        [](const Item&, const ItemFigures&) { return Verdict{}; });
+        [](const Item& item, const ItemFigures& row) {
+            const std::array readings{
+                typed_figure("Cantidad Minima", row.can_min, item.get<&IN_ITEMS::can_min>()),
+                typed_figure("Cantidad Maxima", row.can_max, item.get<&IN_ITEMS::can_max>())};
+            return overtaken(readings, "REGISTRO DE MINIMOS Y MAXIMOS");
+        });
 }

@@ -1,5 +1,6 @@
 #include "inventory/catalogue/screens/figure_screens.h"
 
+#include "common/data/merge.h"
 #include "common/ui/grid.h"
 #include "inventory/catalogue/layouts/item_layouts.h"
 #include "inventory/catalogue/rules/categories.h"
@@ -32,7 +33,7 @@ template <int N>
 Column editable(const QString& heading, Figure<N> ItemFigures::*figure) {
     const auto get = [figure](const ItemFigures& row) -> Value { return (row.*figure).value; };
     const auto set = [figure](ItemFigures& row, const Value& value) {
-        row.*figure = {.value = from_value<Decimal<N>>(value), .typed = true};
+        (row.*figure).type(from_value<Decimal<N>>(value));
     };
     return {.heading = heading,
             .width = 15,
@@ -114,6 +115,11 @@ private:
 
     void save() {
         const auto missing = twin_.save(tables, grid_->rows());
+        // Another user changed that item first: its row shows it as stored, for the clerk to type again; the
+        // other rows keep what was typed.
+        if (const Verdict refusal = missing.refusal(); is_overtaken(refusal)) {
+            grid_->change_all([&](FigureRows& rows) { show_as_stored(tables, rows.at(refusal->line)); });
+        }
         if (refused(missing.refusal())) return;
         for (const QString& code : *missing)
             waiting_notice("CODIGO :  " + code +

@@ -77,20 +77,62 @@ std::vector<Stored<Row>> stored_rows(Write& write, const IN_GLOSA& document) {
     return rows;
 }
 
-const Refusal changed_since_shown{
-    "Otro usuario modificó este documento mientras usted lo editaba.\n"
-    "No se grabó nada. Se muestra de nuevo como está guardado: vuelva a editarlo.",
-    "Inventarios", Icon::exclamation};
+const QString edit_again = "No se grabó nada. Se muestra de nuevo como está guardado: vuelva a editarlo.";
 
-/// The stored header and lines read as they did when the document was shown, line by line in stored order.
-bool reads_as_shown(const IN_GLOSA& header, const std::vector<Stored<IN_TRANS>>& lines,
-                    const Document& shown) {
+Refusal changed_since_shown(const QString& what) {
+    return {.text = what + "\n" + edit_again,
+            .title = "Inventarios",
+            .icon = Icon::exclamation,
+            .overtaken = true};
+}
+
+bool same_lines(const std::vector<Stored<IN_TRANS>>& now, const Lines& then, bool but_costs) {
+    return std::ranges::equal(now, then, [but_costs](const IN_TRANS& line, IN_TRANS shown) {
+        if (but_costs) std::tie(shown.costo_bs, shown.importe_bs) = std::tie(line.costo_bs, line.importe_bs);
+        return dbf::same_fields(line, shown);
+    });
+}
+
+QString document_name(const IN_TRANS& line) {
+    const QString kind = line.e_s == e_s_entry ? "la entrada" : line.no_venta > 0 ? "la venta" : "la salida";
+    return kind + " Nro. " + QString::number(line.no_orden);
+}
+
+/// A modification stores its document's lines anew, so a line that comes before this document in its item's
+/// history and was stored after this document's lines is of an earlier document modified since: the one
+/// whose replay costed these lines again. The latest such line names it.
+std::optional<QString> costed_by(Write& write, const std::vector<Stored<IN_TRANS>>& lines) {
+    if (lines.empty()) return std::nullopt;
+    const auto own_latest = std::ranges::max(lines, {}, &Stored<IN_TRANS>::record).record;
+    const Whole place = lines.front().no_corre;
+    std::optional<Stored<IN_TRANS>> latest;
+    for (const IN_TRANS& line : lines) {
+        for (const auto& earlier : write.table<IN_TRANS>().find_all<&IN_TRANS::cod_prod>(line.cod_prod)) {
+            if (earlier.no_corre < place && earlier.record > own_latest &&
+                (!latest || earlier.record > latest->record))
+                latest = earlier;
+        }
+    }
+    if (!latest) return std::nullopt;
+    return document_name(*latest);
+}
+
+/// Nothing when the stored header and lines read as they did when the document was shown, line by line in
+/// stored order; otherwise what tells the user why the document must be edited again.
+Verdict changed_since(Write& write, const IN_GLOSA& header, const std::vector<Stored<IN_TRANS>>& lines,
+                      const Document& shown) {
     Lines shown_lines = shown.lines;
     std::erase_if(shown_lines, [&](const IN_TRANS& line) { return line.no_corre != shown.header.no_corre; });
-    return dbf::same_fields(header, shown.header) &&
-           std::ranges::equal(lines, shown_lines, [](const IN_TRANS& now, const IN_TRANS& then) {
-               return dbf::same_fields(now, then);
-           });
+    const bool same_header = dbf::same_fields(header, shown.header);
+    if (same_header && same_lines(lines, shown_lines, false)) return {};
+    if (!same_header || !same_lines(lines, shown_lines, true))
+        return changed_since_shown("Otro usuario modificó este documento mientras usted lo editaba.");
+    // Only the costs moved: another document of the same items was modified, and its replay costed this
+    // one's lines again.
+    const auto other = costed_by(write, lines);
+    return changed_since_shown("Mientras usted lo editaba, otro usuario modificó " +
+                               other.value_or("otro documento anterior de sus items") +
+                               ", y con ello cambiaron los costos de las líneas de este documento.");
 }
 
 /// Date and rate cannot be changed here, so a correction that another user made meanwhile stands.
@@ -216,7 +258,7 @@ Verdict modify_document(Tables& tables, const Document& shown, Document& edited,
         if (auto refusal = check_movement_number(edited.header.e_s, stored_number)) return refusal;
         const auto old_lines = stored_rows<IN_TRANS>(write, edited.header);
         // What the user did not change must not undo what another user saved meanwhile.
-        if (!reads_as_shown(old_headers.front(), old_lines, shown)) return changed_since_shown;
+        if (auto refusal = changed_since(write, old_headers.front(), old_lines, shown)) return refusal;
         if (auto refusal = check_can_modify(old_headers.front())) return refusal;
         const Lines before(old_lines.begin(), old_lines.end());
         const IN_GLOSA header = rewritten(old_headers.front(), edited.header);
@@ -233,10 +275,6 @@ Verdict modify_document(Tables& tables, const Document& shown, Document& edited,
             return refusal;
         return check_replayed(write, header, edited.lines, before);
     });
-}
-
-bool changed_meanwhile(const Refusal& refusal) {
-    return refusal.text == changed_since_shown.text;
 }
 
 bool keep_stored_figures(Movement movement, const Lines& stored, IN_TRANS& line) {

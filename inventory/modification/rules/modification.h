@@ -6,15 +6,14 @@
 /// every item that the document held or now holds. It is one write: a refusal leaves the tables untouched.
 ///
 /// `shown` is the document as it was read when the user began: should its header or lines read otherwise
-/// now, another user has changed it since, and the save is refused rather than undo that change.
+/// now, another user has changed it since, and the save is refused rather than undo that change. The
+/// refusal says so, and when only the lines' costs moved, it names the earlier document whose modification
+/// costed them again, where that can be told.
 ///
 /// Of the header only what the screens let the user change is taken. Whatever the outcome, `edited` loses its
 /// lines without a code and holds them as they were checked, each changed line worked out again; a line at
 /// fault may have been cleared.
 Verdict modify_document(Tables& tables, const Document& shown, Document& edited, Decimal<2> p_cf_ivae);
-
-/// The refusal of a document changed by another user since it was shown: it must be shown again.
-bool changed_meanwhile(const Refusal& refusal);
 
 /// A line that still reads as a stored one in every figure typed on a line of its kind (item and quantity,
 /// and an entry's amount or a sale's price) is given back all the figures that it was stored with; an

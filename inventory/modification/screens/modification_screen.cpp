@@ -2,6 +2,7 @@
 
 #include "common/data/document_checks.h"
 #include "common/data/figure_formats.h"
+#include "common/data/merge.h"
 #include "common/ui/purchase_totals.h"
 #include "inventory/catalogue/screens/item_lookups.h"
 #include "inventory/documents/layouts/vouchers.h"
@@ -157,6 +158,8 @@ private:
     }
 
     void begin_edit() {
+        // The edit starts from the document as it is stored now, not as it was when it was browsed to.
+        Total_orden(shown_.header.no_orden);
         if (refused(check_can_modify(shown_.header))) return;
         frame_.enter(DocumentState::edit);
         numbered_ = shown_.header.no_fact > 0;
@@ -180,7 +183,7 @@ private:
             return frame_.browse_saved(
                 header.no_orden, twin_.modified_text + QString::number(header.no_orden), Icon::information);
         // The edit was of what another user has since replaced: the clerk begins again from what is stored.
-        if (changed_meanwhile(*verdict)) {
+        if (is_overtaken(verdict)) {
             frame_.browse(header.no_orden);
         } else {
             lines_->show_checked(edited.lines);

@@ -80,7 +80,7 @@ TEST_F(FigureScreens, SearchesMoveThroughTheCurrentOrderAndUnsavedPricesGoNowher
 
 TEST_F(FigureScreens, LimitsAreStoredCellByCellAsTyped) {
     open(limit_screen());
-    clerk.type("10\n5\n\n30\n");
+    clerk.type("10\n50\n\n30\n");
     clerk.click_cell(1, 4);
     clerk.type("x"); // a refused key must not round the third decimal away
     clerk.expect_message("En este campo se escriben sólo cifras y el punto decimal.", "Dato no válido",
@@ -89,13 +89,33 @@ TEST_F(FigureScreens, LimitsAreStoredCellByCellAsTyped) {
     clerk.type("6\n\n"); // the last minimum, the last maximum, and past the last row
     EXPECT_EQ(clerk.focus(), "Command1");
     clerk.type("\n");
-    EXPECT_EQ(std::pair(stored_item("C1").can_min, stored_item("C1").can_max), std::pair(10.000_d, 5.000_d));
+    EXPECT_EQ(std::pair(stored_item("C1").can_min, stored_item("C1").can_max), std::pair(10.000_d, 50.000_d));
     EXPECT_EQ(std::pair(stored_item("B1").can_min, stored_item("B1").can_max), std::pair(0.125_d, 30.000_d));
     EXPECT_EQ(stored_item("A1").can_min, 6);
 
     open(limit_screen());
     clerk.click("Command2");
-    EXPECT_THAT(clerk.take_report("IN_MINMX").simplified(), HasText("C1 ARENA PIEZA 0.00 10.00 5.00"));
+    EXPECT_THAT(clerk.take_report("IN_MINMX").simplified(), HasText("C1 ARENA PIEZA 0.00 10.00 50.00"));
+}
+
+TEST_F(FigureScreens, AMinimumAboveItsMaximumIsRefusedAtItsRowAndNothingIsStored) {
+    open(limit_screen());
+    clerk.type("10\n50\n");
+    clerk.click_cell(1, 5);
+    clerk.type("0.1\n");
+    clerk.click("Command1");
+    clerk.expect_message("La Cantidad Minima no puede ser mayor que la Cantidad Maxima.", "Inventarios");
+    EXPECT_EQ(current_row(), 1);
+    EXPECT_EQ(std::pair(stored_item("C1").can_min, stored_item("C1").can_max), std::pair(0.000_d, 0.000_d));
+    EXPECT_EQ(stored_item("B1").can_max, 0);
+
+    // A maximum of 0 is none, and holds no minimum back.
+    clerk.click_cell(1, 5);
+    clerk.type("0\n");
+    clerk.click("Command1");
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_EQ(std::pair(stored_item("B1").can_min, stored_item("B1").can_max), std::pair(0.125_d, 0.000_d));
+    EXPECT_EQ(stored_item("C1").can_max, 50);
 }
 
 TEST_F(FigureScreens, ANegativeFigureIsRefusedAtItsRowAndNothingIsStored) {
@@ -137,10 +157,10 @@ TEST_F(FigureScreens, ANegativeFigureIsRefusedAtItsRowAndNothingIsStored) {
         EXPECT_EQ(screen.stored(), screen.before);
 
         clerk.click_cell(screen.row, 5);
-        clerk.type("5\n");
+        clerk.type("15\n");
         clerk.click("Command1");
         EXPECT_EQ(clerk.window(), "main");
-        EXPECT_EQ(screen.stored().first, screen.column == 5 ? 5 : 10);
+        EXPECT_EQ(screen.stored().first, screen.column == 5 ? 15 : 10);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "common/data/costing.h"
+#include "common/data/merge.h"
 #include "common/ui/grid_view.h"
 #include "inventory/documents/rules/line_typing.h"
 #include "inventory/documents/rules/saving.h"
@@ -287,7 +288,7 @@ TEST_F(Modification, AnEditOfADocumentChangedMeanwhileIsRefused) {
     Document mine = shown;
     mine.lines[0].cantidad = 4;
     const QByteArray before = bytes();
-    EXPECT_TRUE(changed_meanwhile(modify_document(tables, shown, mine, 13).value()));
+    EXPECT_TRUE(is_overtaken(modify_document(tables, shown, mine, 13)));
     EXPECT_TRUE(bytes() == before);
 
     // Shown again, it is the other user's document that is edited.
@@ -1004,6 +1005,44 @@ TEST_F(Modification, AStaleScreenDoesNotUndoWhatAnotherUserSavedMeanwhile) {
         clerk.click("cmd_exit");
     }
     EXPECT_EQ(std::tuple(item("A").cantidad, item("A").importe_bs), std::tuple(6, 120));
+}
+
+TEST_F(Modification, EditarBeginsFromWhatIsStoredNowAndARecostingNamesTheDocumentThatCausedIt) {
+    post(Movement::entry, {{"A", 10, 100}});
+    post(Movement::exit, {{"A", 4}});
+    const auto their_amount = [this](Decimal<2> amount) {
+        const Document shown = document(1, 1);
+        Document theirs = shown;
+        theirs.lines[0].imp_fac_bs = amount;
+        ASSERT_FALSE(modify_document(tables, shown, theirs, 13));
+    };
+
+    // Changed after it was shown but before "Editar": the edit is of the stored document, and is saved.
+    open(entry_modification_screen());
+    their_amount(150);
+    clerk.click("cmd_edit");
+    EXPECT_EQ(clerk.rows().at(0).back(), "150.000");
+    clerk.fill("txtRef", "concepto corregido");
+    save();
+    clerk.expect_message("Fue Modificado la ENTRADA No. ----> 1", "Inventario", Icon::information);
+    EXPECT_EQ(std::pair(document(1, 1).header.ref, document(1, 1).lines.at(0).imp_fac_bs),
+              std::pair(QString("CONCEPTO CORREGIDO"), 150.00_d));
+    clerk.click("cmd_exit");
+
+    // The exit itself is untouched, but the modification of the entry costs its line again meanwhile.
+    open(exit_modification_screen());
+    clerk.click("cmd_edit");
+    EXPECT_EQ(clerk.rows().at(0).back(), "60.000");
+    clerk.fill("txtRef", "devolucion");
+    their_amount(200);
+    const QByteArray theirs = bytes();
+    save();
+    clerk.expect_message("Mientras usted lo editaba, otro usuario modificó la entrada Nro. 1, y con ello "
+                         "cambiaron los costos de las líneas de este documento.\n"
+                         "No se grabó nada. Se muestra de nuevo como está guardado: vuelva a editarlo.",
+                         "Inventarios", Icon::exclamation);
+    EXPECT_TRUE(bytes() == theirs);
+    EXPECT_EQ(clerk.rows().at(0).back(), "80.000");
 }
 
 TEST_F(Modification, AnOldInvoiceKeepsItsCreditUntilItsNumberMovesToOrFromZero) {
