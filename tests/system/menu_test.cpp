@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -98,6 +99,17 @@ TEST_F(Menu, ACloseBoxLeavesAScreenAsItsOwnWayOutAndNoScreenGrowsOrMovesWhereItM
     }
     choose_option("padsalir");
     clerk.close_window();
+    EXPECT_EQ(clerk.exit_status(), back_to_chooser);
+}
+
+TEST_F(Menu, TheMainWindowsCloseBoxIsSalirWhenSalirCanBeChosen) {
+    choose_option("in_cate");
+    clerk.act([this] { main_window()->windowHandle()->close(); });
+    EXPECT_EQ(clerk.window(), "in_cate");
+    close_screen();
+    clerk.close_window();
+    ASSERT_EQ(clerk.window(), "cn_backs");
+    close_screen();
     EXPECT_EQ(clerk.exit_status(), back_to_chooser);
 }
 
