@@ -1,7 +1,6 @@
 #include "inventory/documents/screens/document_screens.h"
 #include "tests/inventory/documents/warehouse.h"
 
-#include <QComboBox>
 #include <QDir>
 
 namespace {
@@ -59,8 +58,7 @@ TEST_F(EntryScreen, AVoucherGoesToTheFileTypedUnderCapsLockByTheDialogsAccessKey
 
     clerk.click("cmd_print");
     clerk.take_preview("IN_ORDEN");
-    const auto* printers = clerk.find<QComboBox>("printers");
-    clerk.pick("printers", printers->itemText(printers->count() - 1));
+    clerk.pick("printers", "Imprimir a archivo (PDF)");
     clerk.fill("filename", folder.filePath("salidas/entrada1.pdf").toUpper());
     clerk.press(Qt::Key_P, Qt::AltModifier);
     clerk.wait_until([&] { return clerk.window() == "in_orden"; }); // the button shows itself pressed first
