@@ -230,6 +230,7 @@ TEST(Printer, TheDialogNeitherOpensNorFollowsWhatStandsAtTheNameAndAsksBeforeRep
     EXPECT_EQ(type_into_dialog(earlier, movements(3), Press::enter, {}, QMessageBox::Yes), question);
     EXPECT_THAT(pdf_text(earlier), HasText("Página 1 "));
 
+    EXPECT_EQ(type_into_dialog("", movements(3)), "Escriba el nombre del archivo PDF.");
     EXPECT_EQ(type_into_dialog(folder.filePath("falta/reporte.pdf"), movements(3)),
               "No existe la carpeta " + QDir::toNativeSeparators(folder.filePath("falta")) + ".");
 }
