@@ -217,6 +217,51 @@ bool Clerk::shows_whole(const QString& name) {
     return box->fontMetrics().horizontalAdvance(box->text()) <= room;
 }
 
+QStringList Clerk::boxes_before_choices() {
+    QWidget* front = working_window();
+    const FocusKeeper* keeper = nullptr;
+    for (QObject* child : front->children()) {
+        if (const auto* found = dynamic_cast<const FocusKeeper*>(child)) keeper = found;
+    }
+    if (!keeper) return {};
+    const auto takes_typing = [](QWidget* control) {
+        const auto* grid = dynamic_cast<GridView*>(control);
+        return qobject_cast<QLineEdit*>(control) || (grid && grid->is_editing());
+    };
+    QStringList found;
+    std::vector<QWidget*> round;
+    for (QWidget* control = keeper->neighbour(nullptr, true);
+         control && std::ranges::find(round, control) == round.end();
+         control = keeper->neighbour(control, true)) {
+        round.push_back(control);
+        const auto* box = dynamic_cast<InputBox*>(control);
+        QWidget* next = keeper->neighbour(control, true);
+        if (box && !box->isReadOnly() && next && !takes_typing(next))
+            found << control->objectName() + " > " + next->objectName();
+    }
+    return found;
+}
+
+QString Clerk::overfill(const QString& name) {
+    auto* box = find<InputBox>(name);
+    const Value before = box->value();
+    act([box] { focus_on(box); });
+    if (dynamic_cast<NumberBox*>(box) && box->text().contains('.')) type("1.");
+    // A long text is typed up to its last character at once.
+    if (dynamic_cast<TextBox*>(box)) act([box] { box->setText(QString(box->maxLength() - 1, '1')); });
+    for (int keys = 0; keys < 30; ++keys) {
+        type("1");
+        if (qobject_cast<QMessageBox*>(front_window())) {
+            const QString reason = take_message();
+            if (focus() != name) fail(name + " lost the focus to " + focus());
+            act([box, before] { box->set_value(before); });
+            return reason;
+        }
+        if (focus() != name) fail(name + " has moved on to " + focus());
+    }
+    fail(name + " takes any number of digits");
+}
+
 QString Clerk::focus() {
     const QWidget* control = working_window()->focusWidget();
     return control ? control->objectName() : QString{};

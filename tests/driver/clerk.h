@@ -60,6 +60,9 @@ public:
     /// The text of the notice on show, if any.
     QString notice();
     void photograph(const QString& name);
+    /// The boxes of the window in front that take typing, each with the control that a full box would move on
+    /// to when that control takes no typing of its own: "box > control".
+    QStringList boxes_before_choices();
 
     // Acting.
 
@@ -74,6 +77,10 @@ public:
     void click_cell(int row, int column, const QString& grid = "Grid1",
                     Qt::MouseButton button = Qt::LeftButton);
     void double_click_cell(int row, int column, const QString& grid = "Grid1");
+    /// Gives the box the focus as Tab would and types digits into it, after the point in a number with
+    /// decimals, until it refuses one; gives the reason, which it must show without having moved on. The box
+    /// is then given back what it held.
+    QString overfill(const QString& box);
     /// Chooses an option of the open pop-up by its text.
     void choose(const QString& option);
 

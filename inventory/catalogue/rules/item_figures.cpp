@@ -7,9 +7,6 @@ namespace {
 
 using Item = Record<IN_ITEMS>;
 
-/// What `imp_vta_bs` holds: the stock at sale price.
-constexpr auto largest_stock_worth = 999'999'999'999'999.99_d;
-
 template <QString IN_ITEMS::*Member>
 QString trimmed(const Item& item) {
     return decode_1252(item.key<Member>());
@@ -22,28 +19,40 @@ std::optional<int> first_row(const FigureRows& rows, Wanted wanted) {
     return static_cast<int>(found - rows.begin());
 }
 
-/// Stores in two fields of every item the pair of values that `figures_of(item, its row)` gives.
-template <auto First, auto Second, class FiguresOf>
-QStringList save(Tables& tables, const FigureRows& rows, FiguresOf figures_of) {
+/// Stores in two fields of every item the pair of values that `figures_of(item, its row)` gives, unless
+/// `check(item, its row)` refuses one, at that row.
+template <auto First, auto Second, class FiguresOf, class Check>
+Outcome<QStringList> save(Tables& tables, const FigureRows& rows, FiguresOf figures_of, Check check) {
     std::unordered_map<QString, const ItemFigures*> row_of;
     for (const ItemFigures& row : rows) row_of.emplace(row.cod_prod, &row);
 
-    return tables.write<IN_ITEMS>([&](Write& write) {
+    return tables.write<IN_ITEMS>([&](Write& write) -> Outcome<QStringList> {
         using Figures = std::pair<dbf::TypeOf<First>, dbf::TypeOf<Second>>;
         QStringList without_row;
+        Verdict refusal;
         std::vector<std::pair<RecordNumber, Figures>> changes;
         write.table<IN_ITEMS>().scan([&](const Item& item) {
             const QString code = trimmed<&IN_ITEMS::cod_prod>(item);
             const auto row = row_of.find(code);
             if (row == row_of.end()) return without_row.append(code);
+            if (refusal) return;
+            if ((refusal = check(item, *row->second))) {
+                refusal = at_line(*refusal, rows, *row->second);
+                return;
+            }
             const Figures figures = figures_of(item, *row->second);
             if (figures != Figures(item.get<First>(), item.get<Second>()))
                 changes.emplace_back(item.number(), figures);
         });
+        if (refusal) return *refusal;
         for (const auto& [record, figures] : changes)
             write.set<First, Second>(record, figures.first, figures.second);
         return without_row;
     });
+}
+
+Decimal<2> price_of(const Item& item, const ItemFigures& row) {
+    return row.pvta_bs.typed_or(item.get<&IN_ITEMS::pvta_bs>());
 }
 
 } // namespace
@@ -88,14 +97,15 @@ std::optional<int> first_coded(const FigureRows& rows, const QString& text) {
 Outcome<QStringList> save_prices(Tables& tables, const FigureRows& rows) {
     if (auto refusal = refuse_negative(rows, [](const ItemFigures& row) { return row.pvta_bs.value < 0; }))
         return *refusal;
-    for (const ItemFigures& row : rows) {
-        if (auto refusal = check_worth(row.pvta_bs.value, row.cantidad, largest_stock_worth))
-            return at_line(*refusal, rows, row);
-    }
+    // The stock is valued as it stands when the prices are saved, not as it stood when they were shown.
     return save<&IN_ITEMS::pvta_bs, &IN_ITEMS::imp_vta_bs>(
-        tables, rows, [](const Item& item, const ItemFigures& row) {
-            const Decimal<2> price = row.pvta_bs.typed_or(item.get<&IN_ITEMS::pvta_bs>());
+        tables, rows,
+        [](const Item& item, const ItemFigures& row) {
+            const Decimal<2> price = price_of(item, row);
             return std::pair(price, multiply<2>(price, item.get<&IN_ITEMS::cantidad>()));
+        },
+        [](const Item& item, const ItemFigures& row) {
+            return check_worth<&IN_ITEMS::imp_vta_bs>(price_of(item, row), item.get<&IN_ITEMS::cantidad>());
         });
 }
 
@@ -105,8 +115,10 @@ Outcome<QStringList> save_limits(Tables& tables, const FigureRows& rows) {
     };
     if (auto refusal = refuse_negative(rows, is_negative)) return *refusal;
     return save<&IN_ITEMS::can_min, &IN_ITEMS::can_max>(
-        tables, rows, [](const Item& item, const ItemFigures& row) {
+        tables, rows,
+        [](const Item& item, const ItemFigures& row) {
             return std::pair(row.can_min.typed_or(item.get<&IN_ITEMS::can_min>()),
                              row.can_max.typed_or(item.get<&IN_ITEMS::can_max>()));
-        });
+        },
+        [](const Item&, const ItemFigures&) { return Verdict{}; });
 }

@@ -50,8 +50,10 @@ public:
             {row({"Buscar por Nombre", name_box_, "Buscar por Codigo", code_box_, "Ordenar por :", order_}),
              grid_});
         add_to_band({new Button("Command2", {"&Reporte", "vur_ver3.bmp"}, [this] { report(); }), stretch,
-                     new Button("Command1", {"&Grabar", "vur_grabar.bmp"}, [this] { save(); }),
+                     save_,
                      way_out(new Button("Command5", {"&Cancelar", "vur_cancel1.bmp"}, [this] { leave(); }))});
+        // Past the last row the clerk has done typing, and goes on to keep it.
+        on_enter(grid_, [this] { focus_on(save_); });
         search_with(name_box_, code_box_, first_named);
         search_with(code_box_, name_box_, first_coded);
         dress_grid();
@@ -124,6 +126,7 @@ private:
     TextBox* name_box_ = new TextBox("Text1", 100);
     TextBox* code_box_ = with_tooltip(new TextBox("Text2", 15), "Ingrese Código aproximado");
     Button* order_ = new Button("CMDORDER", {"Codigo"}, [this] { switch_order(); });
+    Button* save_ = new Button("Command1", {"&Grabar", "vur_grabar.bmp"}, [this] { save(); });
     Grid<ItemFigures>* grid_ =
         new Grid<ItemFigures>("Grid1", {{"Código", 25, &ItemFigures::cod_prod},
                                         {"Nombre Producto", 52, &ItemFigures::nom_prod},

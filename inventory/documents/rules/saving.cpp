@@ -64,7 +64,8 @@ void take_numbers(Write& write, Movement movement, IN_GLOSA& header) {
     write.update(last);
 }
 
-void post(Write& write, const IN_TRANS& line) {
+/// The stock that the item is left with must fit its fields.
+Verdict post(Write& write, const IN_TRANS& line) {
     auto item = write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(line.cod_prod).value();
     StockBalance balance = StockBalance::of(item);
     if (line.e_s == e_s_entry) {
@@ -73,7 +74,9 @@ void post(Write& write, const IN_TRANS& line) {
         balance.issue(line.cantidad, line.importe_bs);
     }
     balance.store_in(item);
+    if (auto refusal = check_stock_fits(item)) return refusal;
     write.update(item);
+    return {};
 }
 
 void store_shares(Write& write, const IN_GLOSA& header, std::vector<IN_AGRUPO> shares) {
@@ -142,11 +145,12 @@ Outcome<Whole> save_document(Tables& tables, const Globals& globals, Movement mo
             if (auto refusal = consume_pending(write, header)) return *refusal;
             write.append(header);
             if (header.no_empe == group_mark) store_shares(write, header, typed.shares);
-            for (IN_TRANS line : typed.lines) {
+            for (const IN_TRANS& typed_line : typed.lines) {
+                IN_TRANS line = typed_line;
                 stamp(line, header);
                 // A line of an order that was then dropped must not lead a correction to that order.
                 if (header.no_oc == 0) line.no_oc = 0;
-                post(write, line);
+                if (auto refusal = post(write, line)) return at_line(*refusal, typed.lines, typed_line);
                 write.append(line);
             }
             return header.no_orden;

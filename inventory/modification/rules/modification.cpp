@@ -17,31 +17,53 @@ Verdict on_lists(Verdict verdict) {
     return verdict;
 }
 
-/// The stored line that this one still reads as.
-const IN_TRANS* standing_line(const Lines& stored, const IN_TRANS& line) {
+/// The stored line that this one still reads as in every figure that a clerk types on a line of its kind:
+/// the item and its quantity, and the invoice amount of an entry or the price of a sale. A document holds one
+/// line per item, so no two stored lines read alike.
+const IN_TRANS* standing_line(Movement movement, const Lines& stored, const IN_TRANS& line) {
     const auto found = std::ranges::find_if(stored, [&](const IN_TRANS& old) {
         return old.cod_prod.trimmed() == line.cod_prod.trimmed() && old.cantidad == line.cantidad &&
-               old.imp_fac_bs == line.imp_fac_bs;
+               (movement != Movement::entry || old.imp_fac_bs == line.imp_fac_bs) &&
+               (movement != Movement::sale || old.pvta_bs == line.pvta_bs);
     });
     return found == stored.end() ? nullptr : &*found;
+}
+
+/// What a line is worked out to from what is typed on it.
+void take_figures(const IN_TRANS& from, IN_TRANS& line) {
+    line.precio_bs = from.precio_bs;
+    line.costo_bs = from.costo_bs;
+    line.importe_bs = from.importe_bs;
+    line.imp_vta_bs = from.imp_vta_bs;
+    line.imp_iva_bs = from.imp_iva_bs;
 }
 
 /// The amounts of a line that still reads as stored were judged when it was stored, and what the replay of
 /// another document has costed it since is no fault of the clerk's: judged again, it could keep the clerk
 /// from correcting even the concept. Only the lines that the clerk changed are judged.
-Judged changed_from(const Lines& before) {
-    return [&before](const IN_TRANS& line) { return !standing_line(before, line); };
+Judged changed_from(Movement movement, const Lines& before) {
+    return [movement, &before](const IN_TRANS& line) { return !standing_line(movement, before, line); };
 }
 
+/// Once the clerk has changed, added or removed a line, the document must be worth something in all, as it
+/// would have to be when typed new: lines that are each still worth what they were stored at do not excuse
+/// it. A document whose lines all read as stored is worth what it was.
+Judged counted_from(Movement movement, const Lines& lines, const Lines& before) {
+    const Judged changed = changed_from(movement, before);
+    if (lines.size() != before.size() || std::ranges::any_of(lines, changed)) return EveryLine{};
+    return changed;
+}
+
+/// As the same document typed new, on the lines that the clerk changed.
 Verdict check_edited(Tables& tables, Document& edited, const Lines& before) {
-    const Movement movement = edited.header.e_s == e_s_entry ? Movement::entry : Movement::exit;
+    const Movement movement = movement_of(edited.header);
     return first_refusal({
         [&] { return on_lists(check_header(tables, edited.header, Saving::correction)); },
         [&] { return check_quantities(edited.lines); },
-        [&] { return check_amounts(movement, edited.lines, changed_from(before)); },
+        [&] { return check_amounts(movement, edited.lines, changed_from(movement, before)); },
         [&] { return check_duplicates(edited.lines); },
         [&] { return check_items_exist(tables, edited.lines); },
-        [&] { return check_has_value(movement, edited.lines, changed_from(before)); },
+        [&] { return check_has_value(movement, edited.lines, counted_from(movement, edited.lines, before)); },
         [&] { return check_amounts_fit(edited.lines, before); },
     });
 }
@@ -80,15 +102,16 @@ IN_GLOSA rewritten(const IN_GLOSA& stored, IN_GLOSA edited) {
     return header;
 }
 
-/// A line that the user changed has its values worked out again; the others keep what the screen gave them
-/// to the last decimal.
+/// A line that the user changed has its values worked out again, as the same line typed new; one that reads
+/// as stored keeps that line's figures: an entry's as the screen gave them, to the last decimal, since they
+/// follow the credit once it starts or stops applying.
 void settle(IN_TRANS& line, const IN_GLOSA& header, const Lines& before, Decimal<2> p_cf_ivae) {
-    const IN_TRANS* standing = standing_line(before, line);
+    const Movement movement = movement_of(header);
+    const IN_TRANS* standing = standing_line(movement, before, line);
     if (!standing) {
-        const Movement movement = header.e_s == e_s_entry ? Movement::entry
-                                  : header.no_venta > 0   ? Movement::sale
-                                                          : Movement::exit;
         subtotal(movement, line, iva_on(header, p_cf_ivae));
+    } else if (movement != Movement::entry) {
+        take_figures(*standing, line);
     }
     stamp(line, header);
     // The rate cannot change here, so a line that reads as stored keeps its own: the initial inventory's
@@ -138,16 +161,21 @@ Lines changed_items(const Lines& now, const Lines& before) {
     return changed;
 }
 
-/// Each item once, at its first line.
-Verdict replay_items(Write& write, Whole modified, Lines affected) {
+/// Each item once, at its first line. A figure too large is refused at the row of its item.
+Verdict replay_items(Write& write, Whole modified, Lines affected, const Lines& rows) {
     tidy(affected);
     QSet<QString> replayed;
     for (const IN_TRANS& line : affected) {
         if (replayed.contains(line.cod_prod)) continue;
         replayed.insert(line.cod_prod);
         if (const auto item = write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(line.cod_prod)) {
-            if (const auto shortage = replay_history(write, *item))
+            const auto stop = replay_history(write, *item);
+            if (!stop) continue;
+            if (const auto* shortage = std::get_if<Shortage>(&*stop))
                 return shortage_refusal(modified, line, *shortage);
+            const auto row = std::ranges::find(rows, line.cod_prod, &IN_TRANS::cod_prod);
+            return row == rows.end() ? std::get<Refusal>(*stop)
+                                     : at_line(std::get<Refusal>(*stop), rows, *row);
         } else if (write.table<IN_TRANS>().find<&IN_TRANS::cod_prod>(line.cod_prod)) {
             return Refusal{" Código ---> " + line.cod_prod + "  Inexistente en la tabla de items",
                            "Codigo inexistente", Icon::information};
@@ -158,15 +186,20 @@ Verdict replay_items(Write& write, Whole modified, Lines affected) {
 
 /// The replay costs an exit's lines at the average of their place, which may leave a changed one worth
 /// nothing where the present average made it worth something: it is refused as it would have been when typed.
+/// So is a changed document that the replay leaves worth nothing in all. A sale is judged by its sale
+/// amounts, which the replay does not touch.
 Verdict check_replayed(Write& write, const IN_GLOSA& header, Lines& lines, const Lines& before) {
-    if (header.e_s == e_s_entry) return {};
+    const Movement movement = movement_of(header);
+    if (movement == Movement::entry) return {};
     for (const IN_TRANS& replayed : stored_rows<IN_TRANS>(write, header)) {
         for (IN_TRANS& line : lines) {
             if (line.cod_prod == replayed.cod_prod.trimmed())
                 std::tie(line.costo_bs, line.importe_bs) = std::tie(replayed.costo_bs, replayed.importe_bs);
         }
     }
-    return check_amounts(Movement::exit, lines, changed_from(before));
+    return first_refusal(
+        {[&] { return check_amounts(movement, lines, changed_from(movement, before)); },
+         [&] { return check_has_value(movement, lines, counted_from(movement, lines, before)); }});
 }
 
 } // namespace
@@ -195,7 +228,8 @@ Verdict modify_document(Tables& tables, const Document& shown, Document& edited,
         for (const auto& old : old_lines) write.remove(old);
         write.append(header);
         for (const IN_TRANS& line : edited.lines) append_line(write, line);
-        if (auto refusal = replay_items(write, header.no_orden, changed_items(edited.lines, before)))
+        if (auto refusal =
+                replay_items(write, header.no_orden, changed_items(edited.lines, before), edited.lines))
             return refusal;
         return check_replayed(write, header, edited.lines, before);
     });
@@ -205,13 +239,10 @@ bool changed_meanwhile(const Refusal& refusal) {
     return refusal.text == changed_since_shown.text;
 }
 
-bool keep_stored_figures(const Lines& stored, IN_TRANS& line) {
-    const IN_TRANS* old = standing_line(stored, line);
+bool keep_stored_figures(Movement movement, const Lines& stored, IN_TRANS& line) {
+    const IN_TRANS* old = standing_line(movement, stored, line);
     if (!old) return false;
-    line.precio_bs = old->precio_bs;
-    line.imp_iva_bs = old->imp_iva_bs;
-    line.costo_bs = old->costo_bs;
-    line.importe_bs = old->importe_bs;
+    take_figures(*old, line);
     return true;
 }
 
@@ -229,7 +260,10 @@ Decimal<2> quantity_held(const std::vector<IN_TRANS>& lines, const QString& code
 }
 
 Verdict seek_modified_code(Tables& tables, Movement movement, const Lines& stored, IN_TRANS& line) {
-    if (auto refusal = cod_seek(tables, movement, line)) return refusal;
+    // The screen does not show a sale's prices: a mistyped code must not cost the line its own. A line
+    // without a price is typed as on a new sale, and takes the item's.
+    const Movement typed_as = movement == Movement::sale && line.pvta_bs > 0 ? Movement::exit : movement;
+    if (auto refusal = cod_seek(tables, typed_as, line)) return refusal;
     for (const IN_TRANS& old : stored) {
         if (line.costo_bs == 0 && old.cod_prod.trimmed() == line.cod_prod) line.costo_bs = old.costo_bs;
     }

@@ -16,10 +16,11 @@ Verdict modify_document(Tables& tables, const Document& shown, Document& edited,
 /// The refusal of a document changed by another user since it was shown: it must be shown again.
 bool changed_meanwhile(const Refusal& refusal);
 
-/// Until the credit starts or stops applying, an entry line that still reads as stored, by item, quantity
-/// and amount, is given back the price, credit, cost and value that it was stored with. False when it reads
-/// otherwise and must be costed again.
-bool keep_stored_figures(const std::vector<IN_TRANS>& stored, IN_TRANS& line);
+/// A line that still reads as a stored one in every figure typed on a line of its kind (item and quantity,
+/// and an entry's amount or a sale's price) is given back all the figures that it was stored with; an
+/// entry's, until the credit starts or stops applying. False when it reads otherwise and must be worked out
+/// again.
+bool keep_stored_figures(Movement movement, const std::vector<IN_TRANS>& stored, IN_TRANS& line);
 
 /// A group exit's shares would no longer add up.
 Verdict check_can_modify(const IN_GLOSA& header);
@@ -28,7 +29,7 @@ Verdict check_can_modify(const IN_GLOSA& header);
 Decimal<2> quantity_held(const std::vector<IN_TRANS>& lines, const QString& code);
 
 /// `cod_seek`, but an item that has run out, and so has no average, keeps the cost of its stored line: a line
-/// worth nothing could not be saved.
+/// worth nothing could not be saved. A sale's line keeps its price, or takes the item's when it has none.
 Verdict seek_modified_code(Tables& tables, Movement movement, const std::vector<IN_TRANS>& stored,
                            IN_TRANS& line);
 

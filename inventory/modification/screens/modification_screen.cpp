@@ -52,6 +52,8 @@ public:
 
 private:
     bool is_entry() const { return twin_.movement == Movement::entry; }
+    /// How the lines of the document shown are worked out: those of a sale as a sale's.
+    Movement line_movement() const { return movement_of(shown_.header); }
     Whole kind() const { return kind_of(twin_.movement); }
     bool invoiced() const { return shown_.header.f_r == f_r_invoice; }
     Decimal<2> iva() const { return iva_on(shown_.header, globals.p_cf_ivae); }
@@ -110,20 +112,25 @@ private:
 
     /// A line whose item has changed is worked out again at once, so that it shows what will be stored.
     Verdict seek_code(IN_TRANS& line) {
-        const Verdict verdict = seek_modified_code(tables, twin_.movement, shown_.lines, line);
+        const Verdict verdict = seek_modified_code(tables, line_movement(), shown_.lines, line);
         if (!line.cod_prod.trimmed().isEmpty() && !kept_as_stored(line))
-            subtotal(twin_.movement, line, header_.line_iva(iva()));
+            subtotal(line_movement(), line, header_.line_iva(iva()));
         return verdict;
     }
 
     Verdict amount_left(IN_TRANS& line) {
         if (is_entry() && kept_as_stored(line)) return {};
-        return accept_figures(tables, twin_.movement, line, header_.line_iva(iva()),
-                              quantity_held(shown_.lines, line.cod_prod));
+        // The stock goes out as from any exit, and a sale's line is worked out at its price.
+        const Verdict verdict = accept_figures(tables, twin_.movement, line, header_.line_iva(iva()),
+                                               quantity_held(shown_.lines, line.cod_prod));
+        subtotal(line_movement(), line, header_.line_iva(iva()));
+        return verdict;
     }
 
     /// A line that still reads as stored keeps its figures, those of an entry until the credit moves.
-    bool kept_as_stored(IN_TRANS& line) { return !costed_again_ && keep_stored_figures(shown_.lines, line); }
+    bool kept_as_stored(IN_TRANS& line) {
+        return !costed_again_ && keep_stored_figures(line_movement(), shown_.lines, line);
+    }
 
     void show_totals() {
         const DocumentTotals totals = stored_totals(lines_->rows());

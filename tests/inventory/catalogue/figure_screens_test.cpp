@@ -50,7 +50,10 @@ TEST_F(FigureScreens, TheEnterAfterAFullPriceIsThePricesOwnMoveAndTheLastOneStay
     clerk.expect_message("Este campo admite hasta 2 cifras después del punto.", "Dato no válido",
                          Icon::exclamation);
     EXPECT_EQ(clerk.focus(), "Grid1");
-    clerk.click("Command1");
+    clerk.type("\n"); // past the last row, to where the prices are kept
+    EXPECT_EQ(clerk.focus(), "Command1");
+    clerk.type("\n");
+    EXPECT_EQ(clerk.window(), "main");
     EXPECT_EQ(stored_item("C1").pvta_bs, 55.50_d);
     EXPECT_EQ(stored_item("B1").pvta_bs, 18.00_d);
     EXPECT_EQ(stored_item("A1").pvta_bs, 7.25_d);
@@ -83,8 +86,9 @@ TEST_F(FigureScreens, LimitsAreStoredCellByCellAsTyped) {
     clerk.expect_message("En este campo se escriben sólo cifras y el punto decimal.", "Dato no válido",
                          Icon::exclamation);
     clerk.click_cell(2, 1);
-    clerk.type("6");
-    clerk.click("Command1");
+    clerk.type("6\n\n"); // the last minimum, the last maximum, and past the last row
+    EXPECT_EQ(clerk.focus(), "Command1");
+    clerk.type("\n");
     EXPECT_EQ(std::pair(stored_item("C1").can_min, stored_item("C1").can_max), std::pair(10.000_d, 5.000_d));
     EXPECT_EQ(std::pair(stored_item("B1").can_min, stored_item("B1").can_max), std::pair(0.125_d, 30.000_d));
     EXPECT_EQ(stored_item("A1").can_min, 6);
@@ -158,6 +162,26 @@ TEST_F(FigureScreens, APriceThatValuesTheStockBeyondItsFieldIsRefusedAtItsRow) {
     EXPECT_EQ(clerk.window(), "main");
     EXPECT_EQ(std::pair(stored_item("C1").pvta_bs, stored_item("C1").imp_vta_bs),
               std::pair(9'999'999.99_d, 999'999'989'000'000.01_d));
+}
+
+TEST_F(FigureScreens, TheStockIsValuedAsItStandsWhenThePricesAreSaved) {
+    open(price_screen());
+    clerk.type("99999999.99\n");
+    tables.write<IN_ITEMS>(
+        [&](Write& write) { write.set<&IN_ITEMS::cantidad>(stored_item("C1").record, 99'999'999); });
+    const QByteArray before = read_file(folder + "/IN_ITEMS.DBF");
+    clerk.click("Command1");
+    clerk.expect_message("El importe de una fila no puede ser mayor a 999,999,999,999,999.99", "ERROR",
+                         Icon::stop);
+    EXPECT_EQ(std::pair(current_row(), clerk.focus()), std::pair(0, QString("Grid1")));
+    EXPECT_TRUE(read_file(folder + "/IN_ITEMS.DBF") == before);
+
+    clerk.click_cell(0, 5);
+    clerk.type("2\n");
+    clerk.click("Command1");
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_EQ(std::pair(stored_item("C1").pvta_bs, stored_item("C1").imp_vta_bs),
+              std::pair(2.00_d, 199'999'998.00_d));
 }
 
 } // namespace

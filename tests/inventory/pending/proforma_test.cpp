@@ -244,6 +244,13 @@ TEST_F(Proformas, RefuseBadLines) {
     EXPECT_TRUE(stored<IN_GLOSA_POC>().empty());
 }
 
+TEST_F(Proformas, ALineWorthTheTopOfItsFieldAtCostIsTaken) {
+    add<IN_ITEMS>({{.cod_prod = "ORO", .nom_prod = "LINGOTE", .costo_bs = 999'600'159.936_d, .scontrol = 1}});
+    begin("X", "1");
+    type_line("ORO", "100.04", "1");
+    EXPECT_EQ(clerk.column(2), QStringList{"100.04"});
+}
+
 TEST_F(Proformas, AreCheckedAgainAtTheSave) {
     begin("X", "1");
     type_line("CLAVO", "7");
