@@ -4,6 +4,7 @@
 #include "tests/driver/clerk.h"
 #include "tests/launcher/installation.h"
 
+#include <QScreen>
 #include <QWindow>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -513,6 +514,27 @@ TEST_F(Launcher, AYearOfNoKnownTypeCanBeNeitherEditedNorFollowed) {
     }
     EXPECT_EQ(records(), before);
     clerk.click("Command3");
+}
+
+TEST_F(Launcher, EveryFormLiesOnTheSmallestScreen) {
+    const auto visit = [this](const QStringList& buttons) {
+        ASSERT_EQ(clerk.front_window()->screen()->size(), QSize(1280, 1024));
+        EXPECT_TRUE(clerk.fits_screen());
+        for (const QString& button : buttons) {
+            SCOPED_TRACE(button.toStdString());
+            clerk.click(button);
+            EXPECT_NE(clerk.window(), "main1p");
+            EXPECT_TRUE(clerk.fits_screen());
+            clerk.click("CMD_Cancelar");
+            ASSERT_EQ(clerk.window(), "main1p");
+        }
+        clerk.click("Command3");
+        EXPECT_EQ(clerk.exit_status(), 0);
+    };
+    start(); // the version update opens only without companies
+    visit({"CMD_Add_Emp", "CMD_Act_Ver"});
+    start_with_two_companies();
+    visit({"CMD_Add_Gest", "CMD_Mod_Emp", "CMD_Del_Emp"});
 }
 
 TEST_F(Launcher, TheCloseBoxOfTheMainWindowAndAltF4OnTheChooserLeaveAsSalirDoes) {

@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QDir>
 #include <QMessageBox>
+#include <QScreen>
 #include <QToolButton>
+#include <QWindow>
 
 namespace {
 
@@ -35,6 +37,7 @@ protected:
     void expect_alone_and_close(const QString& screen) {
         SCOPED_TRACE(screen.toStdString());
         ASSERT_EQ(clerk.window(), screen);
+        EXPECT_TRUE(clerk.fits_screen());
         EXPECT_EQ(enabled_ways(), 0U);
         EXPECT_TRUE(clerk.front_window()->focusWidget());
         close_screen();
@@ -49,7 +52,9 @@ protected:
         EXPECT_EQ(QDir(folder).entryList({"_*"}, QDir::Files), QStringList{}) << "a working copy stayed";
     }
 
+    /// On the smallest screen that the programs are made for.
     void visit_every_screen() {
+        ASSERT_EQ(main_window()->screen()->size(), QSize(1280, 1024));
         static_assert(menu_options.size() == 37);
         for (const MenuOption& option : menu_options) {
             choose_option(option.screen);
@@ -59,7 +64,15 @@ protected:
             clerk.click(button);
             ASSERT_NO_FATAL_FAILURE(expect_alone_and_close(screen));
         }
-        leave_without_backup();
+        clerk.press(Qt::Key_J, Qt::AltModifier);
+        ASSERT_EQ(clerk.window(), "cn_acerc");
+        EXPECT_TRUE(clerk.fits_screen());
+        clerk.type("\n");
+        choose_option("padsalir");
+        ASSERT_EQ(clerk.window(), "cn_backs");
+        EXPECT_TRUE(clerk.fits_screen());
+        close_screen();
+        EXPECT_EQ(clerk.exit_status(), back_to_chooser);
     }
 };
 
@@ -98,6 +111,17 @@ TEST_F(Menu, ACloseBoxLeavesAScreenAsItsOwnWayOutAndNoScreenGrowsOrMovesWhereItM
     }
     choose_option("padsalir");
     clerk.close_window();
+    EXPECT_EQ(clerk.exit_status(), back_to_chooser);
+}
+
+TEST_F(Menu, TheMainWindowsCloseBoxIsSalirWhenSalirCanBeChosen) {
+    choose_option("in_cate");
+    clerk.act([this] { main_window()->windowHandle()->close(); });
+    EXPECT_EQ(clerk.window(), "in_cate");
+    close_screen();
+    clerk.close_window();
+    ASSERT_EQ(clerk.window(), "cn_backs");
+    close_screen();
     EXPECT_EQ(clerk.exit_status(), back_to_chooser);
 }
 

@@ -2,6 +2,8 @@
 #include "inventory/documents/screens/document_screens.h"
 #include "tests/inventory/documents/warehouse.h"
 
+#include <QDir>
+
 namespace {
 
 class EntryScreen : public Warehouse {
@@ -44,6 +46,24 @@ TEST_F(EntryScreen, AnEntryIsTypedCorrectedAndPrinted) {
          {"Importadora Andina", "4522", "COMPRA DE MARZO", "95.743", "MARÍA PEÑA ROJAS"}) {
         EXPECT_THAT(voucher, HasText(text));
     }
+}
+
+// Caps Lock is on, so the folder arrives in capitals; the dialog finds it all the same.
+TEST_F(EntryScreen, AVoucherGoesToTheFileTypedUnderCapsLockByTheDialogsAccessKey) {
+    type_invoiced_header();
+    clerk.type("CEM\n3\n100\nFE\n7\n10.05\n\n\n");
+    clerk.answer_yes("Está seguro de Grabar ?", "Inventarios");
+    clerk.expect_message("Datos Grabados  ", "Inventario");
+    const ScratchFolder folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("salidas"));
+
+    clerk.click("cmd_print");
+    clerk.take_preview("IN_ORDEN");
+    clerk.pick("printers", "Imprimir a archivo (PDF)");
+    clerk.fill("filename", folder.filePath("salidas/entrada1.pdf").toUpper());
+    clerk.press(Qt::Key_P, Qt::AltModifier);
+    clerk.wait_until([&] { return clerk.window() == "in_orden"; }); // the button shows itself pressed first
+    EXPECT_THAT(pdf_text(folder.filePath("salidas/ENTRADA1.PDF")), HasText("COMPRA DE MARZO"));
 }
 
 TEST_F(EntryScreen, LinesAreSearchedAddedAndRemoved) {

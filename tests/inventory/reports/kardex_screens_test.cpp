@@ -258,6 +258,10 @@ TEST_F(KardexScreensTest, ThePeriodBalanceNeedsACategoryAndHasALayoutForEachGrou
     clerk.click("CMD_OK");
     clerk.expect_message("Seleccione Categoria ", "Inventarios");
     EXPECT_EQ(clerk.focus(), "cmbnom_cate");
+    clerk.press(Qt::Key_A, Qt::AltModifier);
+    clerk.expect_message("Seleccione Categoria ", "Inventarios");
+    EXPECT_EQ(clerk.window(), "in_catys") << "said once";
+    EXPECT_EQ(clerk.focus(), "cmbnom_cate");
     clerk.type("\t");
     clerk.expect_message("Seleccione Categoria ", "Inventarios");
     EXPECT_NE(clerk.focus(), "cmbnom_cate");
