@@ -62,3 +62,24 @@ QString without_trailing_blanks(QString text) {
     while (text.endsWith(' ')) text.chop(1);
     return text;
 }
+
+QString printable(QString text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (qsizetype at = 0; at < text.size();) {
+        const QChar character = text[at];
+        if (character.unicode() >= ' ' && character.unicode() != 0x7F) {
+            shown += character;
+            ++at;
+            continue;
+        }
+        qsizetype run = 1;
+        while (at + run < text.size() && text[at + run] == character) ++run;
+        shown += character == QChar::Null
+                     ? QString("<NUL>")
+                     : QString("<%1>").arg(character.unicode(), 2, 16, QChar('0')).toUpper();
+        if (run > 1) shown += QString("×%1").arg(run);
+        at += run;
+    }
+    return shown;
+}

@@ -19,3 +19,8 @@ QString upper(QString text);
 int compare_codes(QStringView a, QStringView b);
 
 QString without_trailing_blanks(QString text);
+
+/// For quoting a value in a message: control characters, a NUL among them, are shown by their code, as
+/// in <NUL> or <1B>, and a run of one of them with its length, as in <NUL>×60, so that none can end or
+/// disturb the text around it.
+QString printable(QString text);

@@ -18,18 +18,26 @@ struct Theme {
 
 using Clock = std::function<QDateTime()>;
 
+/// The values that reports print in their heading, as kept in the memory file DIARIO. They never bound a
+/// date: the fiscal year does that, from EMPRESAS.
+struct ReportHeader {
+    QString diario1; ///< company
+    QString diario2; ///< city and country
+    QString diario3; ///< the fiscal year's dates
+    QString gestione;
+    QString ciudade;
+    Date fecha_inie;
+    Date fecha_fine;
+};
+
 /// The global values of the inventory program: set at start-up and login, and handed to every screen.
 struct Globals {
     QString folder; ///< of the fiscal year
     Drive drive;
     Clock clock = [] { return QDateTime::currentDateTime(); };
 
-    // The report-header values, as kept in the memory file DIARIO.
-    QString diario1; ///< company
-    QString diario2; ///< city and country
-    QString diario3; ///< the fiscal year's dates
-    QString gestione;
-    QString ciudade;
+    ReportHeader diario;
+    /// The fiscal year, read from EMPRESAS at start-up; every date check and report default reads it.
     Date fecha_inie;
     Date fecha_fine;
 

@@ -6,9 +6,9 @@
 namespace {
 
 print::Letterhead letterhead_of(const Globals& globals) {
-    return {.company = globals.diario1.trimmed(),
-            .place = globals.diario2,
-            .period = globals.diario3,
+    return {.company = globals.diario.diario1.trimmed(),
+            .place = globals.diario.diario2,
+            .period = globals.diario.diario3,
             .printed = globals.clock()};
 }
 

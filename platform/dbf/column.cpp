@@ -128,17 +128,17 @@ void Column::write_logical(char* record, bool value) const {
 
 Failure Column::invalid() const {
     return Failure(QString("La tabla %1 está dañada: el campo %2 tiene un valor no válido.")
-                       .arg(table, decode_1252(name).toLower()));
+                       .arg(table, printable(decode_1252(name).toLower())));
 }
 
 Failure Column::too_large(const QString& value) const {
     return Failure(QString("El valor %1 no cabe en el campo %2 de la tabla %3.")
-                       .arg(value, decode_1252(name).toLower(), table));
+                       .arg(printable(value), printable(decode_1252(name).toLower()), table));
 }
 
 Failure unusable_field(const QString& table, std::string_view field) {
     return Failure(QString("En la tabla %1 falta el campo %2, o es de otro tipo.")
-                       .arg(table, decode_1252(field).toLower()));
+                       .arg(table, printable(decode_1252(field).toLower())));
 }
 
 } // namespace dbf

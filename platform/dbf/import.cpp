@@ -17,26 +17,37 @@ bool is_digits(const Column& column) {
     return column.type == 'N' || column.type == 'F';
 }
 
+/// Read as the source's field says and written as the target's field does: the stored bytes are then what
+/// every reader makes of them. `from` names the value, for it is what the file brought.
 void copy_number(const Column& from, const char* source, const Column& to, char* target) {
     const std::string_view bytes = from.bytes(source);
-    if (is_digits(from) && bytes.back() == '*') throw to.too_large(decode_1252(bytes).trimmed());
+    if (is_digits(from) && bytes.back() == '*') throw from.too_large(decode_1252(bytes).trimmed());
     const int places = is_digits(to) || to.type == 'I' ? to.decimals : std::max(from.decimals, 4);
     const Number number{from.read_number(source, places), places};
-    if (is_digits(from) && is_digits(to) && from.width == to.width && from.decimals == to.decimals) {
-        bytes.copy(target + to.offset, bytes.size());
-        return;
-    }
     // The source may have given up decimals to hold the number. So may the target, but no digit that counts.
-    to.write_fitting(target, number);
-    if (to.read_number(target, places) != number.units) throw to.too_large(number.text());
+    try {
+        to.write_fitting(target, number);
+    } catch (const Failure&) {
+        throw from.too_large(number.text());
+    }
+    if (to.read_number(target, places) != number.units) throw from.too_large(number.text());
+}
+
+void copy_date(const Column& from, const char* source, const Column& to, char* target) {
+    const Date date = from.read_date(source);
+    try {
+        to.write_date(target, date);
+    } catch (const Failure&) {
+        throw from.too_large(date_text(date));
+    }
 }
 
 /// Cutting a text would lose its tail, and could make two codes one.
-void copy_text(std::string_view text, const Column& to, char* target) {
+void copy_text(std::string_view text, const Column& from, const Column& to, char* target) {
     constexpr std::size_t shown = 60;
     while (text.ends_with(' ')) text.remove_suffix(1);
     if (std::ssize(text) > to.width)
-        throw to.too_large(decode_1252(text.substr(0, shown)) + (text.size() > shown ? "..." : ""));
+        throw from.too_large(decode_1252(text.substr(0, shown)) + (text.size() > shown ? "..." : ""));
     to.write_bytes(target, text);
 }
 
@@ -59,9 +70,9 @@ public:
                 continue;
             }
             switch (to->kind()) {
-            case Kind::text: copy_text(from->read_bytes(source, scratch_), *to, target); break;
+            case Kind::text: copy_text(from->read_bytes(source, scratch_), *from, *to, target); break;
             case Kind::number: copy_number(*from, source, *to, target); break;
-            case Kind::date: to->write_date(target, from->read_date(source)); break;
+            case Kind::date: copy_date(*from, source, *to, target); break;
             default: to->write_logical(target, from->read_logical(source));
             }
         }
@@ -70,12 +81,12 @@ public:
 private:
     void copy_across_kinds(const Column& from, const char* source, const Column& to, char* target) {
         if (from.type == 'M' && to.kind() == Kind::text) {
-            copy_text(memos_->read(from, source), to, target);
+            copy_text(memos_->read(from, source, to.width), from, to, target);
         } else if (from.kind() == Kind::text && to.kind() == Kind::number) {
             copy_number(from, source, to, target);
         } else if (from.kind() == Kind::number && to.kind() == Kind::text) {
             const QString text = Number(from.read_number(source, from.decimals), from.decimals).text();
-            copy_text(text.toStdString(), to, target);
+            copy_text(text.toStdString(), from, to, target);
         } else if (from.kind() == Kind::logical && to.kind() == Kind::number) {
             to.write_number(target, from.read_logical(source) ? 1 : 0);
         } else if (from.kind() == Kind::number && to.kind() == Kind::logical) {
@@ -103,6 +114,7 @@ void import_table(TableFile& target, const QString& source_path, const Progress&
 
     Journal journal(QFileInfo(source_path).path());
     TableFile source(journal, source_path, Access::shared);
+    source.check_whole();
     for (const std::string_view field : required_fields) {
         if (!source.structure().column(field)) throw unusable_field(source.structure().table(), field);
     }

@@ -9,10 +9,17 @@
 namespace dbf {
 namespace {
 
+constexpr std::size_t read_block = 64 * 1024;
+
 QString memo_path(const QString& table_path) {
     const QString older = companion_of(table_path, ".DBT");
     const QString usual = companion_of(table_path, ".FPT");
     return !QFileInfo::exists(usual) && QFileInfo::exists(older) ? older : usual;
+}
+
+std::size_t without_trailing_blanks(const std::string& text) {
+    const std::size_t last = text.find_last_not_of(' ');
+    return last == std::string::npos ? 0 : last + 1;
 }
 
 } // namespace
@@ -27,11 +34,13 @@ MemoFile::MemoFile(const QString& table_path)
     if (block_bytes_ == 0) throw damaged_file(file_.path());
 }
 
-std::string MemoFile::read(const Column& column, const char* record) const {
+std::string MemoFile::read(const Column& column, const char* record, std::size_t most) const {
     const std::int64_t block =
         column.width == 4 ? get_little<std::uint32_t>(record + column.offset) : column.read_number(record, 0);
     if (block == 0) return {};
-    if (!std::in_range<std::uint32_t>(block) || block * block_bytes_ >= file_.size())
+    const std::uint64_t size = file_.size();
+    if (!std::in_range<std::uint32_t>(block) || block * block_bytes_ < header_bytes_ ||
+        block * block_bytes_ >= size)
         throw damaged_file(file_.path());
 
     const std::uint64_t offset = block * block_bytes_;
@@ -40,21 +49,32 @@ std::string MemoFile::read(const Column& column, const char* record) const {
         char head[8];
         file_.read(offset, head, sizeof head);
         const std::uint64_t length = get_big<std::uint32_t>(head + 4);
-        if (offset + sizeof head + length > file_.size()) throw damaged_file(file_.path());
-        text.resize(length);
-        file_.read(offset + sizeof head, text.data(), text.size());
+        if (offset + sizeof head + length > size) throw damaged_file(file_.path());
+        take(text, offset + sizeof head, length, most, false);
     } else {
-        for (std::uint64_t at = offset;; at += block_bytes_) {
-            const std::string block = file_.read_up_to(at, block_bytes_);
-            const std::size_t end = block.find(end_mark);
-            text.append(block, 0, end);
-            if (end != std::string::npos || block.size() < block_bytes_) break;
-        }
+        take(text, offset, size - offset, most, true);
     }
+    text.resize(without_trailing_blanks(text));
     if (column.code_page) {
         for (char& code : text) code = column.code_page->to_1252(code);
     }
     return text;
+}
+
+void MemoFile::take(std::string& text, std::uint64_t offset, std::uint64_t length, std::size_t most,
+                    bool to_end_mark) const {
+    for (std::uint64_t done = 0; done < length;) {
+        const std::string part =
+            file_.read_up_to(offset + done, std::min<std::uint64_t>(read_block, length - done));
+        if (part.empty()) throw damaged_file(file_.path());
+        const std::size_t end = to_end_mark ? part.find(end_mark) : std::string::npos;
+        // Beyond what fits, one character that is not a blank settles it; blanks until then need not be held.
+        text.append(part, 0, end);
+        if (without_trailing_blanks(text) > most) return;
+        text.resize(std::min(text.size(), most + read_block));
+        if (end != std::string::npos) break;
+        done += part.size();
+    }
 }
 
 } // namespace dbf

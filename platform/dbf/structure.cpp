@@ -104,13 +104,14 @@ Structure::Structure(const DiskFile& file)
     header_.resize(length);
     file.read(0, header_.data(), header_.size());
 
+    const CodePage* const code_page = CodePage::marked(header_[page_at], file.path());
     for (std::size_t at = prefix_length; header_[at] != end_of_fields; at += descriptor_length) {
         require(at + descriptor_length < length);
         add({.name = stored_name({&header_[at], longest_name}),
              .type = header_[at + type_at],
              .width = get_little<std::uint8_t>(&header_[at + width_at]),
              .decimals = get_little<std::uint8_t>(&header_[at + decimals_at]),
-             .code_page = CodePage::marked(header_[page_at])});
+             .code_page = code_page});
         require(is_sound(columns_.back()));
     }
     require(!columns_.empty() && record_length() == get_little<std::uint16_t>(&header_[record_length_at]));

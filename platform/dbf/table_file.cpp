@@ -67,6 +67,19 @@ RecordNumber TableFile::record_count() {
     return now.count;
 }
 
+void TableFile::check_whole() {
+    constexpr std::size_t tail_block = 64 * 1024;
+    const std::uint64_t end = structure_.offset_of(record_count() + std::uint64_t{1});
+    const std::uint64_t size = file_.size();
+    if (size == end) return;
+    if (size < end || file_.read_up_to(end, 1) != std::string(1, end_mark)) throw damaged_file(path());
+    for (std::uint64_t at = end + 1; at < size; at += tail_block) {
+        const std::string tail = file_.read_up_to(at, tail_block);
+        if (tail.empty()) break;
+        if (tail.find_first_not_of('\0') != std::string::npos) throw damaged_file(path());
+    }
+}
+
 void TableFile::read(RecordNumber first, RecordNumber count, char* into) const {
     if (draft_) return draft_->read(first, count, into);
     file_.read(structure_.offset_of(first), into, count * structure_.record_length());

@@ -28,6 +28,10 @@ public:
     void declare_orders(const std::vector<Order>& orders);
 
     RecordNumber record_count();
+    /// Throws unless the file holds exactly the records that its header counts, and after them at most the
+    /// end mark, and the zeros that a write cut short leaves on a share that can only lengthen a file: for a
+    /// table from outside, which comes in whole or not at all.
+    void check_whole();
     /// Deleted records included; the range lies within a count that was just asked for.
     void read(RecordNumber first, RecordNumber count, char* into) const;
     std::vector<RecordNumber> candidates(const KeyColumns& columns, const Key& key);

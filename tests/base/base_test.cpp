@@ -54,6 +54,14 @@ TEST(Text, FollowsTheCodePage) {
     EXPECT_EQ(compare_codes(u"AB  ", u"AB"), 0);
 }
 
+TEST(Text, QuotedPrintablyWithEveryControlCharacterShown) {
+    const std::pair<QString, QString> cases[] = {{QString::fromLatin1("A\0B", 3), "A<NUL>B"},
+                                                 {QString(60, QChar::Null), "<NUL>×60"},
+                                                 {"\x1B[2J\tÑ", "<1B>[2J<09>Ñ"},
+                                                 {"\x7F\x7F", "<7F>×2"}};
+    for (const auto& [text, shown] : cases) EXPECT_EQ(printable(text), shown);
+}
+
 TEST(Dates, NameTheirMonthInSpanish) {
     EXPECT_EQ(nom_mesy({2016, 1, 31}), "Enero");
     EXPECT_EQ(nom_mesy({2016, 9, 1}), "Septiembre");

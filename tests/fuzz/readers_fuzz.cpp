@@ -7,10 +7,10 @@
 #include "platform/dbf/new_table.h"
 #include "platform/dbf/table_file.h"
 #include "platform/dbf/transaction.h"
+#include "tests/fuzz/fuzzing.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <fstream>
 
 namespace {
 
@@ -25,18 +25,6 @@ struct T {
 };
 
 std::string sound_table;
-
-void put_file(const QString& path, std::string_view bytes) {
-    std::ofstream(path.toStdString(), std::ios::binary) << bytes;
-}
-
-template <class Action>
-void attempt(Action action) {
-    try {
-        action();
-    } catch (const Failure&) {
-    }
-}
 
 void read_and_write(const QString& folder) {
     dbf::Journal journal(folder);
@@ -54,9 +42,8 @@ void read_and_write(const QString& folder) {
     write.commit({});
 }
 
-void try_table(const QString& folder, std::string_view bytes) {
-    put_file(folder + "/T.DBF", bytes);
-    put_file(folder + "/T.FPT", bytes.substr(bytes.size() * 3 / 4));
+/// Imports T.DBF of `folder` into a sound table beside it.
+void import_into_target(const QString& folder) {
     put_file(folder + "/TARGET.DBF", sound_table);
     attempt([&] {
         dbf::Journal journal(folder);
@@ -64,6 +51,12 @@ void try_table(const QString& folder, std::string_view bytes) {
         const dbf::Transaction write(journal, {&target}, {});
         dbf::import_table(target, folder + "/T.DBF", {});
     });
+}
+
+void try_table(const QString& folder, std::string_view bytes) {
+    put_file(folder + "/T.DBF", bytes);
+    put_file(folder + "/T.FPT", bytes.substr(bytes.size() * 3 / 4));
+    import_into_target(folder);
     attempt([&] { read_and_write(folder); });
 }
 
@@ -72,6 +65,47 @@ void try_journal(const QString& folder, std::string_view bytes) {
     put_file(folder + '/' + dbf::staged_name("T.DBF", false), sound_table);
     put_file(folder + '/' + dbf::journal_name, bytes);
     attempt([&] { read_and_write(folder); });
+}
+
+/// Another program's table of three texts kept in a memo file, the kind that ends in .FPT (each text after
+/// its length) or .DBT (each to an end mark), where each record's text begins at the block that `blocks`
+/// gives, four bytes for each.
+std::string memo_table(bool counted, std::string_view blocks) {
+    const int width = counted ? 4 : 10;
+    std::string table(32, '\0');
+    table[0] = 0x30;
+    dbf::put_little<std::uint32_t>(&table[4], 3);
+    dbf::put_little<std::uint16_t>(&table[8], 32 + 32 + 1 + 263);
+    dbf::put_little<std::uint16_t>(&table[10], 1 + width);
+    table[28] = 0x02;
+    table[29] = 0x03;
+    std::string field(32, '\0');
+    field[0] = 'C';
+    field[11] = 'M';
+    field[12] = 1;
+    field[16] = static_cast<char>(width);
+    table += field + '\x0D' + std::string(263, '\0');
+    for (int record = 0; record < 3; ++record) {
+        std::string four(4, '\0');
+        blocks.substr(4 * record, 4).copy(four.data(), 4);
+        const auto block = dbf::get_little<std::uint32_t>(four.data());
+        table += ' ';
+        table += counted ? four : QString::number(block).rightJustified(width).toStdString();
+    }
+    return table + '\x1A';
+}
+
+void try_memos(const QString& folder, bool counted, std::string_view bytes) {
+    if (bytes.size() < 12) return;
+    put_file(folder + "/T.DBF", memo_table(counted, bytes.substr(0, 12)));
+    put_file(folder + (counted ? "/T.FPT" : "/T.DBT"), bytes.substr(12));
+    import_into_target(folder);
+}
+
+std::string blocks(std::initializer_list<std::uint32_t> numbers) {
+    std::string bytes;
+    for (const std::uint32_t number : numbers) dbf::append_little(bytes, number);
+    return bytes;
 }
 
 /// With the length and checksum that no mutation would hit upon.
@@ -94,9 +128,32 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const std::string journal =
         dbf::encode_journal({{"T.DBF", dbf::staged_name("T.DBF", false), {{4, "\1"}}, sound_table.size()},
                              {"T.CDX", "", {{0, "x"}}, 1}});
-    put_file("corpus/table", 'T' + sound_table);
-    put_file("corpus/journal", 'J' + journal);
-    put_file("corpus/body", 'B' + journal.substr(sealed("").size()));
+    put_file("corpus-readers/table", 'T' + sound_table);
+    put_file("corpus-readers/journal", 'J' + journal);
+    put_file("corpus-readers/body", 'B' + journal.substr(sealed("").size()));
+
+    std::string counted;
+    dbf::append_big<std::uint32_t>(counted, 11);
+    dbf::append_big<std::uint16_t>(counted, 0);
+    dbf::append_big<std::uint16_t>(counted, 64);
+    counted.resize(512, '\0');
+    for (const std::string_view text : {"\xD1"
+                                        "AN",
+                                        "CEMENT"}) {
+        std::string block;
+        dbf::append_big<std::uint32_t>(block, 1);
+        dbf::append_big<std::uint32_t>(block, text.size());
+        block.append(text);
+        block.resize(64, '\0');
+        counted += block;
+    }
+    put_file("corpus-readers/fpt", 'M' + blocks({8, 9, 0}) + counted);
+    std::string ended(512, '\0');
+    for (const std::string_view text : {"\xD1"
+                                        "AN\x1A\x1A",
+                                        "CEMENT\x1A"})
+        ended += std::string(text) + std::string(512 - text.size(), ' ');
+    put_file("corpus-readers/dbt", 'O' + blocks({1, 2, 0}) + ended);
     return 0;
 }
 
@@ -108,6 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char* data, std::size_t size) {
         try_journal(folder.path(), bytes);
     else if (*data == 'B')
         try_journal(folder.path(), sealed(bytes));
+    else if (*data == 'M' || *data == 'O')
+        try_memos(folder.path(), *data == 'M', bytes);
     else
         try_table(folder.path(), bytes);
     return 0;

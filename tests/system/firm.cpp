@@ -114,12 +114,21 @@ QString Firm::save_document(const QString& number_box) {
 }
 
 QString Firm::save_entry(const Lines& lines) {
+    EXPECT_THAT(try_entry(lines), HasText("Datos Grabados"));
+    QString number = clerk.text("txtNo_orden");
+    close_screen();
+    return number;
+}
+
+QString Firm::try_entry(const Lines& lines) {
     begin_document("in_orden", "COMPRA");
     choose_first("Cmd_Prov");
     for (const char* person : {"cmbnom_empa", "cmbnom_empe"})
         clerk.pick(person, clerk.find<QComboBox>(person)->itemText(0));
     type_lines(lines);
-    return save_document();
+    clerk.click("cmd_save");
+    say_yes();
+    return clerk.take_message();
 }
 
 QString Firm::save_exit(const Lines& lines) {

@@ -33,6 +33,8 @@ protected:
     // Documents are dated `now`. Each answers with the number it was saved under.
 
     QString save_entry(const Lines& lines);
+    /// Types the entry that save_entry does and saves it, and answers what the clerk is then told.
+    QString try_entry(const Lines& lines);
     QString save_exit(const Lines& lines);
     QString save_sale(const Lines& lines);
     QString save_order(const Line& line);

@@ -109,7 +109,8 @@ private:
     }
 
     void report() {
-        load_diario(globals);
+        if (const auto rewritten = load_diario(tables, globals))
+            tell(*rewritten, "Reporte", Icon::information);
         preview_then_print(context(), twin_.layout(items_by_category(tables)));
     }
 

@@ -9,16 +9,18 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 
 namespace {
 
-constexpr std::pair<const char*, QString Globals::*> diario_texts[] = {
-    {"diario1", &Globals::diario1},   {"diario2", &Globals::diario2}, {"diario3", &Globals::diario3},
-    {"gestione", &Globals::gestione}, {"ciudade", &Globals::ciudade},
+constexpr std::pair<const char*, QString ReportHeader::*> diario_texts[] = {
+    {"diario1", &ReportHeader::diario1}, {"diario2", &ReportHeader::diario2},
+    {"diario3", &ReportHeader::diario3}, {"gestione", &ReportHeader::gestione},
+    {"ciudade", &ReportHeader::ciudade},
 };
-constexpr std::pair<const char*, Date Globals::*> diario_dates[] = {
-    {"fecha_inie", &Globals::fecha_inie},
-    {"fecha_fine", &Globals::fecha_fine},
+constexpr std::pair<const char*, Date ReportHeader::*> diario_dates[] = {
+    {"fecha_inie", &ReportHeader::fecha_inie},
+    {"fecha_fine", &ReportHeader::fecha_fine},
 };
 
 QString diario_path(const Globals& globals) {
@@ -29,25 +31,63 @@ QString diario_path(const Globals& globals) {
 // replaced, never written through.
 void save_diario(const Globals& globals) {
     QJsonObject values;
-    for (const auto& [name, text] : diario_texts) values[name] = globals.*text;
-    for (const auto& [name, date] : diario_dates) values[name] = (globals.*date).toString(Qt::ISODate);
+    for (const auto& [name, text] : diario_texts) values[name] = globals.diario.*text;
+    for (const auto& [name, date] : diario_dates) values[name] = (globals.diario.*date).toString(Qt::ISODate);
     dbf::write_whole_file(diario_path(globals), QJsonDocument(values).toJson().toStdString());
 }
 
-void read_year(Tables& tables, Globals& globals) {
+Stored<EMPRESAS> year_record(Tables& tables) {
     const auto year = tables.table<EMPRESAS>().first();
     if (!year) throw Failure("La tabla EMPRESAS de esta gestión está vacía.");
-    globals.diario1 = year->empresa;
-    globals.diario2 = year->ciudad.trimmed() + "-" + year->pais.trimmed();
-    globals.diario3 = date_text(year->fecha_ini) + "  AL  " + date_text(year->fecha_fin);
-    globals.gestione = year->gestion;
-    globals.ciudade = year->ciudad;
-    globals.fecha_inie = year->fecha_ini;
-    globals.fecha_fine = year->fecha_fin;
-    globals.empresa_ = year->empresa.trimmed();
-    globals.gestion_ = year->gestion.trimmed();
-    globals.ciudad_ = year->ciudad.trimmed();
-    globals.cod_empx_ = year->cod_emp.trimmed();
+    return *year;
+}
+
+ReportHeader header_of(const EMPRESAS& year) {
+    return {.diario1 = year.empresa,
+            .diario2 = year.ciudad.trimmed() + "-" + year.pais.trimmed(),
+            .diario3 = date_text(year.fecha_ini) + "  AL  " + date_text(year.fecha_fin),
+            .gestione = year.gestion,
+            .ciudade = year.ciudad,
+            .fecha_inie = year.fecha_ini,
+            .fecha_fine = year.fecha_fin};
+}
+
+/// The header that the file holds, provided that it holds all of it and no date outside the fiscal year.
+std::optional<ReportHeader> sound_diario(const Globals& globals) {
+    std::string bytes;
+    try {
+        bytes = dbf::read_whole_file(diario_path(globals));
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+    const QJsonObject values = QJsonDocument::fromJson(QByteArray::fromStdString(bytes)).object();
+    ReportHeader header;
+    for (const auto& [name, text] : diario_texts) {
+        if (!values[name].isString()) return std::nullopt;
+        header.*text = values[name].toString();
+    }
+    const auto in_year = [&](Date date) { return date.isValid() && globals.year().contains(date); };
+    for (const auto& [name, date] : diario_dates) {
+        header.*date = Date::fromString(values[name].toString(), Qt::ISODate);
+        if (!in_year(header.*date)) return std::nullopt;
+    }
+    if (header.fecha_inie > header.fecha_fine) return std::nullopt;
+    static const QRegularExpression shown_date(R"(\d\d/\d\d/\d{4})");
+    for (const auto& found : shown_date.globalMatch(header.diario3)) {
+        if (!in_year(Date::fromString(found.captured(), "dd/MM/yyyy"))) return std::nullopt;
+    }
+    return header;
+}
+
+void read_year(Tables& tables, Globals& globals) {
+    const Stored<EMPRESAS> year = year_record(tables);
+    globals.diario = header_of(year);
+    globals.fecha_inie = year.fecha_ini;
+    globals.fecha_fine = year.fecha_fin;
+    globals.empresa_ = year.empresa.trimmed();
+    globals.gestion_ = year.gestion.trimmed();
+    globals.ciudad_ = year.ciudad.trimmed();
+    globals.cod_empx_ = year.cod_emp.trimmed();
 }
 
 void read_settings(Tables& tables, Globals& globals) {
@@ -93,19 +133,22 @@ Globals start_up(Tables& tables) {
     return globals;
 }
 
-void load_diario(Globals& globals) {
-    const QString path = diario_path(globals);
-    const QJsonObject values =
-        QJsonDocument::fromJson(QByteArray::fromStdString(dbf::read_whole_file(path))).object();
-    if (values.isEmpty()) throw Failure("No se pudo leer el archivo " + path + ".");
-    for (const auto& [name, text] : diario_texts) globals.*text = values[name].toString();
-    for (const auto& [name, date] : diario_dates)
-        globals.*date = Date::fromString(values[name].toString(), Qt::ISODate);
+std::optional<QString> load_diario(Tables& tables, Globals& globals) {
+    if (const auto header = sound_diario(globals)) {
+        globals.diario = *header;
+        return std::nullopt;
+    }
+    globals.diario = header_of(year_record(tables));
+    save_diario(globals);
+    return "El archivo " + QDir::toNativeSeparators(diario_path(globals)) +
+           " no se pudo leer o tenía fechas fuera de la gestión: se escribió de nuevo con los datos de la "
+           "empresa, que el reporte muestra.";
 }
 
 QString starting_caption(const Globals& globals) {
-    return globals.diario1.trimmed() + QString(10, ' ') + " G  E  S  T  I  O  N  :  " + globals.gestione +
-           QString(5, ' ') + "(" + globals.diario3.trimmed() + ")" + QString(16, ' ');
+    return globals.diario.diario1.trimmed() + QString(10, ' ') +
+           " G  E  S  T  I  O  N  :  " + globals.diario.gestione + QString(5, ' ') + "(" +
+           globals.diario.diario3.trimmed() + ")" + QString(16, ' ');
 }
 
 QString working_caption(const Globals& globals) {

@@ -11,8 +11,10 @@ dbf::FolderHold hold_year(const QString& folder);
 /// Reads the company, the fiscal year and the settings of the tables' folder, and writes DIARIO afresh.
 Globals start_up(Tables& tables);
 
-/// Loads the report-header values again from the folder's memory file DIARIO.
-void load_diario(Globals& globals);
+/// Loads the report-header values again from the folder's memory file DIARIO; the fiscal year stays as it
+/// is. A file that cannot be read, or holds a date outside the fiscal year, is written again from EMPRESAS,
+/// and the answer is what the clerk is told about it.
+std::optional<QString> load_diario(Tables& tables, Globals& globals);
 
 /// The main window's caption before anybody has logged in, and after.
 QString starting_caption(const Globals& globals);

@@ -3,6 +3,7 @@
 #include "common/data/merge.h"
 #include "common/data/rates.h"
 #include "inventory/utilities/rules/import_refusals.h"
+#include "inventory/utilities/rules/imported_keys.h"
 
 namespace {
 
@@ -123,7 +124,11 @@ Verdict import_rates(Tables& tables, Period year, const QString& folder) {
             "NO EXISTEN DATOS DE LA  VERSION  \"TOL-VURW\"  (Versión WINDOWS) EN LA RUTA " +
             in_brackets(folder));
     }
-    tables.write<CN_TC>([&](Write& write) { replace_rates(write, dbf::table_path(folder, "CN_TC"), year); });
+    const QString source = dbf::table_path(folder, "CN_TC");
+    tables.write<CN_TC>([&](Write& write) {
+        replace_rates(write, source, year);
+        check_unique_keys(write, "CN_TC", source);
+    });
     return {};
 }
 
@@ -132,6 +137,10 @@ Verdict import_ufvs(Tables& tables, Period year, const QString& folder) {
     const QString source = dbf::table_exists(folder, "CN_UFV") ? "CN_UFV" : "AF_UFV";
     if (!dbf::table_exists(folder, source))
         return nothing_to_import("NO EXISTEN DATOS EN LA RUTA " + in_brackets(folder));
-    tables.write<CN_UFV>([&](Write& write) { replace_ufvs(write, dbf::table_path(folder, source), year); });
+    const QString source_path = dbf::table_path(folder, source);
+    tables.write<CN_UFV>([&](Write& write) {
+        replace_ufvs(write, source_path, year);
+        check_unique_keys(write, "CN_UFV", source_path);
+    });
     return {};
 }

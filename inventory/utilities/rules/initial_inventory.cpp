@@ -3,6 +3,7 @@
 #include "base/file_names.h"
 #include "common/data/dictionary.h"
 #include "inventory/utilities/rules/counters.h"
+#include "inventory/utilities/rules/imported_keys.h"
 #include "inventory/utilities/rules/long_scan.h"
 #include "platform/dbf/disk.h"
 
@@ -92,6 +93,7 @@ int initialise_inventory(Tables& tables, const QString& previous_year, const Ope
     return tables.write<IN_TRANS, IN_GLOSA, Item, IN_NTRAN>([&](Write& write) {
         write.on_progress(progress);
         write.import("IN_ITEMS", previous_year);
+        check_unique_keys(write, "IN_ITEMS", dbf::table_path(previous_year, "IN_ITEMS"), progress);
         const int never_revalued = set_opening_stock(write, opening.at_current_values);
 
         const IN_GLOSA header = opening_header(opening);

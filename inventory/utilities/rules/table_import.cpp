@@ -3,6 +3,7 @@
 #include "common/data/dictionary.h"
 #include "inventory/utilities/rules/counters.h"
 #include "inventory/utilities/rules/import_refusals.h"
+#include "inventory/utilities/rules/imported_keys.h"
 
 #include <QRegularExpression>
 
@@ -53,7 +54,10 @@ void import_tables(const QString& folder, const QString& source, const dbf::OnBu
 
     tables.write<IN_ITEMS, IN_TRANS_POC, IN_GLOSA_POC, IN_NTRAN, FC_CODIG>(names, [&](Write& write) {
         write.on_progress(progress);
-        for (const QString& name : names) write.import(name, source);
+        for (const QString& name : names) {
+            write.import(name, source);
+            check_unique_keys(write, name, dbf::table_path(source, name), progress);
+        }
         derive_sequences(write);
         mark_stock_control<IN_TRANS_POC>(write);
         mark_stock_control<IN_GLOSA_POC>(write);

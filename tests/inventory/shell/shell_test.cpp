@@ -61,11 +61,11 @@ TEST_F(Shell, StartUpReadsTheYearAndItsSettings) {
     EXPECT_EQ(globals.p_cf_ivae, 13);
     EXPECT_EQ(stored<CN_CODIG>()[0].sw_cfijo, 0);
 
-    Globals loaded{.folder = folder};
-    load_diario(loaded);
-    EXPECT_EQ(loaded.diario2, "La Paz-Bolivia");
-    EXPECT_EQ(loaded.diario3, "01/01/2016  AL  31/12/2016");
-    EXPECT_EQ(loaded.fecha_fine, Date(2016, 12, 31));
+    Globals loaded{.folder = folder, .fecha_inie = {2016, 1, 1}, .fecha_fine = {2016, 12, 31}};
+    EXPECT_EQ(load_diario(tables, loaded), std::nullopt);
+    EXPECT_EQ(loaded.diario.diario2, "La Paz-Bolivia");
+    EXPECT_EQ(loaded.diario.diario3, "01/01/2016  AL  31/12/2016");
+    EXPECT_EQ(loaded.diario.fecha_fine, Date(2016, 12, 31));
 
     tables.open<EMPRESAS>(); // as another user's backup screen holds it
     start();

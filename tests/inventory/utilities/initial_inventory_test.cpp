@@ -153,21 +153,40 @@ TEST_F(InitialInventory, ACopyOfTheTreeOpensFromItsOwnPreviousYear) {
     }
 }
 
-TEST_F(InitialInventory, AnItemThatDoesNotFitThisYearsTableChangesNothing) {
-    write_items(
-        previous, "cod_prod C(30); cantidad N(12,2)",
-        "('TUBO  34', 1), ('TUBO GALVANIZADO 1/2 PULG 0001', 2), ('TUBO GALVANIZADO 1/2 PULG 0002', 3)");
+TEST_F(InitialInventory, APreviousYearThatCannotComeInWholeChangesNothing) {
+    const auto lowered_count = [this] {
+        QByteArray items = read_file(previous + "/IN_ITEMS.DBF");
+        --items[4];
+        write_file(previous + "/IN_ITEMS.DBF", items);
+    };
+    struct Case {
+        const char* rows;
+        std::function<void()> change;
+        QStringList told;
+    };
+    const Case cases[] = {
+        {"('TUBO  34', 1), ('TUBO GALVANIZADO 1/2 PULG 0001', 2), ('TUBO GALVANIZADO 1/2 PULG 0002', 3)",
+         [] {},
+         {"registro 2 ", "no cabe en el campo cod_prod", "IN_ITEMS"}},
+        {"('TUBO', 1), ('CODO', 2), ('TUBO  ', 3)", [] {}, {"IN_ITEMS.DBF", "dos veces el código TUBO"}},
+        {"('TUBO', 1), ('CODO', 2)", lowered_count, {"IN_ITEMS.DBF", "está dañado"}},
+    };
     start();
     log_in();
     const auto before = contents();
-    fill_in();
-    generate();
-    EXPECT_THAT(
-        clerk.take_message(),
-        testing::AllOf(HasText("registro 2 "), HasText("no cabe en el campo cod_prod"), HasText("IN_ITEMS")));
-    EXPECT_EQ(clerk.window(), "in_inic");
-    clerk.click("Command2");
-    EXPECT_TRUE(contents() == before);
+    for (const auto& [rows, change, told] : cases) {
+        SCOPED_TRACE(rows);
+        QFile::remove(previous + "/IN_ITEMS.DBF");
+        write_items(previous, "cod_prod C(30); cantidad N(12,2)", rows);
+        change();
+        fill_in();
+        generate();
+        const QString message = clerk.take_message();
+        for (const QString& text : told) EXPECT_THAT(message, HasText(text));
+        EXPECT_EQ(clerk.window(), "in_inic");
+        clerk.click("Command2");
+        EXPECT_TRUE(contents() == before);
+    }
 }
 
 TEST_F(InitialInventory, AStopLeavesTheYearAsItWasOrOpened) {

@@ -1,0 +1,217 @@
+#include "inventory/utilities/screens/calendar_screens.h"
+#include "inventory/utilities/screens/table_import_screen.h"
+#include "tests/inventory/utilities/year_end_test.h"
+
+#include <sys/resource.h>
+
+namespace {
+
+/// Helpers for the changes that turn a backup of the year into what another program, a damaged disk or a
+/// hand with a hex editor leaves: run in the source folder.
+constexpr auto helpers = R"(
+import sys, os, struct, dbf
+os.chdir(sys.argv[1])
+def read(name, offset, form):
+    with open(name, 'rb') as f:
+        f.seek(offset)
+        return struct.unpack(form, f.read(struct.calcsize(form)))[0]
+def patch(name, offset, raw):
+    with open(name, 'r+b') as f:
+        f.seek(offset)
+        f.write(raw)
+def recount(name, by):
+    patch(name, 4, struct.pack('<I', read(name, 4, '<I') + by))
+def field_at(name, field):
+    with open(name, 'rb') as f:
+        header = f.read(read(name, 8, '<H'))
+    at, offset = 32, 1
+    while header[at] != 0x0D:
+        if header[at:at + 11].split(b'\0')[0].decode().upper() == field.upper(): return offset
+        offset, at = offset + header[at + 16], at + 32
+def put(name, record, field, raw):
+    first, length = read(name, 8, '<H'), read(name, 10, '<H')
+    patch(name, first + (record - 1) * length + field_at(name, field), raw)
+def remove_memos():
+    for name in os.listdir('.'):
+        if name.upper() in ('IN_ITEMS.FPT', 'IN_ITEMS.DBT'): os.remove(name)
+def items(fields, *rows, page='cp850', mark=None, kind='vfp'):
+    os.remove('IN_ITEMS.DBF')
+    remove_memos()
+    made = dbf.Table('IN_ITEMS.DBF', fields, dbf_type=kind, codepage=page).open(dbf.READ_WRITE)
+    for row in rows: made.append(row)
+    made.close()
+    if mark is not None: patch('IN_ITEMS.DBF', 29, bytes([mark]))
+def claimed_memo(block, length, block_bytes=64, size=None):
+    remove_memos()
+    with open('IN_ITEMS.FPT', 'wb') as f:
+        f.write(struct.pack('>I', 16) + b'\0\0' + struct.pack('>H', block_bytes) + bytes(504))
+        f.seek(block * block_bytes)
+        f.write(struct.pack('>II', 1, length))
+        f.truncate(size or block * block_bytes + 8 + length)
+    put('IN_ITEMS.DBF', 1, 'nom_prod', struct.pack('<I', block))
+)";
+
+/// A backup of a year that has traded, taken apart in every way that issue reports found.
+class OutsideFiles : public YearEndTest {
+protected:
+    OutsideFiles() {
+        add<IN_ITEMS>({{.cod_prod = "CEM", .nom_prod = "CEMENTO", .cantidad = 25, .importe_bs = 1631.25_d},
+                       {.cod_prod = "FE", .nom_prod = "FIERRO", .cantidad = 40}});
+        add<IN_GLOSA>(
+            {{.e_s = e_s_entry, .no_orden = 1, .no_corre = 1}, {.e_s = 2, .no_orden = 1, .no_corre = 2}});
+        add<IN_TRANS>({{.cod_prod = "CEM", .cantidad = 25, .e_s = e_s_entry, .no_orden = 1, .no_corre = 1},
+                       {.cod_prod = "FE", .cantidad = 55, .e_s = e_s_entry, .no_orden = 1, .no_corre = 1},
+                       {.cod_prod = "FE", .cantidad = 15, .e_s = 2, .no_orden = 1, .no_corre = 2}});
+        add<IN_GLOSA_POC>({{.no_oc = 3}});
+        add<CN_TC>({{{2016, 12, 30}, 6.96_d}, {{2016, 12, 31}, 6.97_d}});
+        let_go();
+        QDir().mkpath(backup);
+        for (const QFileInfo& file : QDir(folder).entryInfoList({"*.DBF", "*.CDX"}, QDir::Files))
+            QFile::copy(file.filePath(), backup + '/' + file.fileName());
+        // What the year's own work leaves before the import, which a refusal must not change.
+        add<CN_TC>({{{2016, 3, 1}, 6.9_d}});
+        add<IN_ITEMS>({{.cod_prod = "ANTIGUO"}});
+        let_go();
+    }
+
+    /// The backup, changed by `change`, in a folder of its own.
+    QString source_with(const QString& change) {
+        const QString source = drive.filePath(QString("RESPALDO%1").arg(++sources_));
+        QDir().mkpath(source);
+        for (const QFileInfo& file : QDir(backup).entryInfoList(QDir::Files))
+            QFile::copy(file.filePath(), source + '/' + file.fileName());
+        python(QString(helpers) + change, {source});
+        return source;
+    }
+
+    std::map<QString, QByteArray> every_file() const {
+        std::map<QString, QByteArray> files;
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
+            files[file.fileName()] = read_file(file.filePath());
+        return files;
+    }
+
+    /// What *Importa Datos* tells the clerk. `before` is taken once the screen is open.
+    QString import_tables_from(const QString& source, std::map<QString, QByteArray>* before = nullptr) {
+        open(table_import_screen());
+        if (before) *before = every_file();
+        clerk.fill("txtrutae_", source + '/');
+        clerk.click("Command3");
+        clerk.photograph(QString("in_ddos_told_%1").arg(sources_));
+        QString told = clerk.take_message();
+        if (clerk.window() == "in_ddos") clerk.click("Command1");
+        return told;
+    }
+
+    QString import_rates_from(const QString& source, std::map<QString, QByteArray>* before = nullptr) {
+        open(rate_calendar_screen());
+        if (before) *before = every_file();
+        clerk.find<QLineEdit>("txtrutae_")->setText(source + '/');
+        clerk.click("cmd_add");
+        clerk.answer_yes("SI ESTA TRABAJANDO EN RED, DEBEN ABANDONAR LOS DEMAS USUARIOS,\n"
+                         "ADEMAS SE BORRARAN LOS DATOS EXISTENTES Y SERAN REMPLAZADOS.  \n\n"
+                         "DESEA CONTINUAR ?",
+                         "IMPORTACION DE DATOS (Tipo de Cambio) ");
+        clerk.photograph(QString("cn_tc_told_%1").arg(sources_));
+        QString told = clerk.take_message();
+        if (clerk.window() == "cn_tc") clerk.click("Cmd_salir");
+        return told;
+    }
+
+    static long peak_kilobytes() {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss;
+    }
+
+    const QString backup = drive.filePath("BACKUP");
+    int sources_ = 0;
+};
+
+TEST_F(OutsideFiles, ATableIsRefusedWholeWithTheFileNamedAndTheYearUnchanged) {
+    struct Case {
+        const char* fault;
+        const char* change;
+        QStringList told;
+        bool rates = false;
+    };
+    const Case cases[] = {
+        {"a record past the count", "recount('IN_TRANS.DBF', -1)", {"IN_TRANS.DBF", "está dañado"}},
+        {"no record counted", "patch('IN_GLOSA.DBF', 4, bytes(4))", {"IN_GLOSA.DBF", "está dañado"}},
+        {"a rate past the count", "recount('CN_TC.DBF', -1)", {"CN_TC.DBF", "está dañado"}, true},
+        {"a memo that claims 2 GB",
+         "items('cod_prod C(20); nom_prod M', ('CEM', 'CEMENTO')); claimed_memo(8, 0x7FFFFF00)",
+         {"IN_ITEMS.DBF", "registro 1", "no cabe en el campo nom_prod"}},
+        {"a memo without its end mark",
+         "items('cod_prod C(20); nom_prod M', ('CEM', 'CEMENTO'), kind='db3'); remove_memos()\n"
+         "with open('IN_ITEMS.DBT', 'wb') as f: f.write(struct.pack('<I', 2) + bytes(508)); f.truncate(2**31 - 4096)\n"
+         "put('IN_ITEMS.DBF', 1, 'nom_prod', b'%10d' % 1)",
+         {"IN_ITEMS.DBF", "registro 1", "no cabe en el campo nom_prod"}},
+        {"a memo in the memo file's header",
+         "items('cod_prod C(20); nom_prod M', ('CEM', 'CEMENTO')); claimed_memo(1, 4, size=4096)",
+         {"IN_ITEMS.FPT", "está dañado"}},
+        {"a mark that names no code page",
+         "items('cod_prod C(20)', ('CEM',), mark=0xEE)",
+         {"IN_ITEMS.DBF", "0xEE", "no nombra ninguna"}},
+        {"a code page of two bytes a character",
+         "items('cod_prod C(20)', ('CEM',), mark=0x7B)",
+         {"IN_ITEMS.DBF", "932"}},
+        {"an item code held twice",
+         "put('IN_ITEMS.DBF', 2, 'cod_prod', b'CEM ')",
+         {"IN_ITEMS.DBF", "dos veces el código CEM", "cod_prod"}},
+        {"a rate date held twice",
+         "put('CN_TC.DBF', 2, 'fecha', b'20161230')",
+         {"CN_TC.DBF", "dos veces el código 30/12/2016", "fecha"},
+         true},
+        {"an order number that leaves none for the next",
+         "put('IN_GLOSA_POC.DBF', 1, 'no_oc', b'9999999999')",
+         {"9999999999", "campo no_oc de la tabla IN_GLOSA_POC", "no deja número"}},
+        {"a counter at the top of its field",
+         "put('IN_NTRAN.DBF', 1, 'no_corre', b'9999999999')",
+         {"9999999999", "campo no_corre de la tabla IN_NTRAN", "no deja número"}},
+        {"a NUL in a value that is quoted",
+         "items('cod_prod C(30)', ('TUBO\\0' + 'X' * 25,))",
+         {"TUBO<NUL>XXXX", "no cabe en el campo cod_prod de la tabla IN_ITEMS"}},
+    };
+    for (const auto& [fault, change, told, rates] : cases) {
+        SCOPED_TRACE(fault);
+        const QString source = source_with(change);
+        std::map<QString, QByteArray> before;
+        const long peak = peak_kilobytes();
+        QElapsedTimer clock;
+        clock.start();
+        const QString message =
+            rates ? import_rates_from(source, &before) : import_tables_from(source, &before);
+        for (const QString& text : told) EXPECT_THAT(message, HasText(text));
+        EXPECT_THAT(message, testing::Not(HasText("COPIA CONCLUIDA")));
+        EXPECT_TRUE(every_file() == before);
+        EXPECT_LT(peak_kilobytes() - peak, 64 * 1024) << "kilobytes beyond the peak so far";
+        EXPECT_LT(clock.elapsed(), 3000);
+    }
+}
+
+TEST_F(OutsideFiles, WhatIsTakenIsStoredAsTheSystemWritesIt) {
+    EXPECT_EQ(import_tables_from(source_with("put('IN_TRANS.DBF', 1, 'cantidad', b'     100.005')\n"
+                                             "put('IN_TRANS.DBF', 2, 'no_fact', bytes(12))")),
+              "COPIA CONCLUIDA ");
+    EXPECT_EQ(records("IN_TRANS", "cod_prod cantidad no_fact"),
+              (QStringList{"CEM|100.01|0", "FE|55.00|0", "FE|15.00|0"}));
+
+    const std::pair<const char*, const char*> pages[] = {
+        {"items('cod_prod C(20); nom_prod C(40)', ('CEM', 'CONSTRUCCIÓN'), page='cp850', mark=0x14)",
+         "CEM|CONSTRUCCIÓN"},
+        {"items('cod_prod C(20); nom_prod C(40)', ('CEM', 'ŽELEZO ČESKÉ Ó'), page='cp852', mark=0x64)",
+         "CEM|ŽELEZO ?ESKÉ Ó"},
+        {"items('cod_prod C(20); nom_prod C(40)', ('CEM', 'ЦЕМЕНТ «А»'), page='cp1251', mark=0xC9)",
+         "CEM|?????? «?»"},
+        {"items('cod_prod C(20); nom_prod C(40)', ('CEM', 'CAÑERÍA'), page='cp1252', mark=0x00)",
+         "CEM|CAÑERÍA"},
+    };
+    for (const auto& [change, item] : pages) {
+        SCOPED_TRACE(change);
+        EXPECT_EQ(import_tables_from(source_with(change)), "COPIA CONCLUIDA ");
+        EXPECT_EQ(records("IN_ITEMS", "cod_prod nom_prod"), QStringList{item});
+    }
+}
+
+} // namespace
