@@ -311,6 +311,14 @@ QStringList plain_files_only(const QString& folder, const QStringList& masks) {
     return std::move(listing.files);
 }
 
+bool has_entry(const QString& path) {
+    return naming(path, [&] { return os::file_system().entry(native(path)); }) != os::Entry::missing;
+}
+
+std::uint64_t file_size(const QString& path) {
+    return has_entry(path) ? DiskFile(path, os::Mode::read).size() : 0;
+}
+
 void make_folder(const QString& path) {
     try {
         os::file_system().make_folder(native(path));

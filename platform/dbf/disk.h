@@ -143,11 +143,17 @@ struct Listing {
     /// is a file's (it matches a mask, or has an extension when there are none).
     QStringList others;
     QStringList folders;
+
+    QStringList all() const { return files + others + folders; }
 };
 Listing list_folder(const QString& folder, const QStringList& masks = {});
 /// The files of `folder`, refusing with not_plain_file() the first of `others` when there is one.
 QStringList plain_files_only(const QString& folder, const QStringList& masks = {});
 
+/// Whether anything has the name, a link that points nowhere included.
+bool has_entry(const QString& path);
+/// The size of a plain file; 0 when nothing has the name.
+std::uint64_t file_size(const QString& path);
 /// Makes an empty folder, as the umask allows.
 void make_folder(const QString& path);
 /// Removes an empty folder; a held one only while its name still has it (see os::FileSystem::remove_folder).

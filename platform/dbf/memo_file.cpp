@@ -12,7 +12,7 @@ namespace {
 QString memo_path(const QString& table_path) {
     const QString older = companion_of(table_path, ".DBT");
     const QString usual = companion_of(table_path, ".FPT");
-    return !QFileInfo::exists(usual) && QFileInfo::exists(older) ? older : usual;
+    return !has_entry(usual) && has_entry(older) ? older : usual;
 }
 
 } // namespace
