@@ -5,6 +5,7 @@
 #include "common/ui/pictures.h"
 #include "common/ui/theme.h"
 #include "launcher/screens/chooser.h"
+#include "platform/dbf/disk.h"
 #include "platform/desktop/keyboard_locks.h"
 
 #include <QApplication>
@@ -113,6 +114,10 @@ bool choose_and_run(LauncherWindow& window, const QString& root_folder) {
 
 int run_launcher(const QString& root_folder, const QString& splash_caption) {
     prepare_application();
+    // Whatever the launcher opens, copies or removes in the tree is reached from here, never by a name built
+    // again. An administrator may have put the root itself behind a link.
+    std::optional<dbf::HeldFolder> root;
+    if (!guarded(nullptr, [&] { root.emplace(root_folder, true); })) return EXIT_FAILURE;
     use_pictures_of(root_folder);
     auto splash = show_splash(splash_caption);
     const KeyboardLocks keyboard_locks;

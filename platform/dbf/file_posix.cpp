@@ -249,9 +249,8 @@ public:
     }
 
     std::vector<Listed> list(const std::filesystem::path& folder) override {
-        const Descriptor open = folder_at(folder);
-        const int descriptor = ::fcntl(open.get(), F_DUPFD_CLOEXEC, 0);
-        if (descriptor < 0) fail(errno);
+        // Opened afresh, for a copy of a held folder's descriptor would share its place in the listing.
+        const int descriptor = open_folder(folder_at(folder).get(), ".");
         DIR* const entries = ::fdopendir(descriptor);
         if (!entries) {
             const int code = errno;
