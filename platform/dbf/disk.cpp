@@ -311,6 +311,14 @@ QStringList plain_files_only(const QString& folder, const QStringList& masks) {
     return std::move(listing.files);
 }
 
+InFolder::InFolder(const QString& folder) : earlier_(QDir::currentPath()) {
+    naming(folder, [&] { os::file_system().enter(native(folder)); });
+}
+
+InFolder::~InFolder() {
+    QDir::setCurrent(earlier_);
+}
+
 bool has_entry(const QString& path) {
     return naming(path, [&] { return os::file_system().entry(native(path)); }) != os::Entry::missing;
 }

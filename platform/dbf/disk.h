@@ -150,6 +150,19 @@ Listing list_folder(const QString& folder, const QStringList& masks = {});
 /// The files of `folder`, refusing with not_plain_file() the first of `others` when there is one.
 QStringList plain_files_only(const QString& folder, const QStringList& masks = {});
 
+/// Makes `folder` the current one while it lives, reached through the held folders, and then puts the
+/// earlier one back.
+class InFolder {
+public:
+    explicit InFolder(const QString& folder);
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+    ~InFolder();
+
+private:
+    QString earlier_;
+};
+
 /// Whether anything has the name, a link that points nowhere included.
 bool has_entry(const QString& path);
 /// The size of a plain file; 0 when nothing has the name.

@@ -117,6 +117,8 @@ public:
     virtual void remove_folder(const std::filesystem::path& path) {
         native_file_system().remove_folder(path);
     }
+    /// Makes the folder the process's current one, reached as above.
+    virtual void enter(const std::filesystem::path& folder) { native_file_system().enter(folder); }
 };
 
 /// Takes the place of the native file system while it is set.

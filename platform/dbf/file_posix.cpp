@@ -302,6 +302,11 @@ public:
         checked([&] { return ::unlinkat(place.folder.get(), place.name.c_str(), AT_REMOVEDIR); });
     }
 
+    void enter(const std::filesystem::path& folder) override {
+        const Descriptor open = folder_at(folder);
+        checked([&] { return ::fchdir(open.get()); });
+    }
+
 private:
     struct Held {
         Hold id;
