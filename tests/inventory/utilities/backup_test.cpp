@@ -6,6 +6,7 @@
 #include "tests/support/faulty_disk.h"
 
 #include <QRegularExpression>
+#include <sys/stat.h>
 
 namespace {
 
@@ -384,3 +385,26 @@ tar -chf "$archive.rar" "$@")");
 }
 
 } // namespace
+
+// The archive's name is known ahead, so another user may plant a link that points nowhere, or a pipe, at it.
+// The archiver writes only in its own folder, and the archive takes the planted name's place.
+TEST_F(Backups, AnArchiveNameTakenByALinkOrAPipeIsReplaced) {
+    QDir().mkpath(default_folder);
+    const QString archive = default_folder + name + ".rar";
+    const QString target = elsewhere.filePath("suyo.rar");
+    stand_in_archiver(R"(echo archived > "$2.rar")");
+    for (const bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a link");
+        QFile::remove(archive);
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(archive).constData(), 0666), 0);
+        } else {
+            ASSERT_TRUE(QFile::link(target, archive));
+        }
+        open_backup_form();
+        clerk.click("CMDCopy_ahora");
+        expect_completion(default_folder, ".RAR");
+        EXPECT_FALSE(QFileInfo::exists(target));
+        EXPECT_EQ(files_in(default_folder), (Files{{name + ".rar", "archived\n"}}));
+    }
+}
