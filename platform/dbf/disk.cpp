@@ -305,12 +305,6 @@ Listing list_folder(const QString& folder, const QStringList& masks) {
     return listing;
 }
 
-QStringList plain_files_only(const QString& folder, const QStringList& masks) {
-    Listing listing = list_folder(folder, masks);
-    if (!listing.others.isEmpty()) throw not_plain_file(listing.others.front());
-    return std::move(listing.files);
-}
-
 InFolder::InFolder(const QString& folder) : earlier_(QDir::currentPath()) {
     naming(folder, [&] { os::file_system().enter(native(folder)); });
 }

@@ -147,8 +147,6 @@ struct Listing {
     QStringList all() const { return files + others + folders; }
 };
 Listing list_folder(const QString& folder, const QStringList& masks = {});
-/// The files of `folder`, refusing with not_plain_file() the first of `others` when there is one.
-QStringList plain_files_only(const QString& folder, const QStringList& masks = {});
 
 /// Makes `folder` the current one while it lives, reached through the held folders, and then puts the
 /// earlier one back.

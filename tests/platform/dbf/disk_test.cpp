@@ -87,7 +87,6 @@ TEST(HeldFolder, AListingTellsPlainFilesFromEverythingElse) {
     const dbf::Listing all = dbf::list_folder(folder.path());
     EXPECT_EQ(all.folders, QStringList{folder.filePath("BACKUP")});
     EXPECT_EQ(all.others.size(), 3);
-    EXPECT_THROW(dbf::plain_files_only(folder.path()), Failure);
 }
 
 TEST(CopyFile, MakesItsCopyAsTheUmaskMakesFreshFilesAndKeepsTheRunBit) {
