@@ -35,6 +35,35 @@ QString about_code(const QString& code, const QString& fault) {
     return "El Código --->" + code + fault;
 }
 
-Refusal amount_too_large(Decimal<2> largest) {
-    return {"El importe de una fila no puede ser mayor a " + cents_mask.format(largest), "ERROR", Icon::stop};
+bool FieldRoom::holds(exact::Wide units, int places) const {
+    if (places > decimals) {
+        const exact::Wide divisor = exact::power_of_ten(places - decimals);
+        units = (units + (units < 0 ? -divisor : divisor) / 2) / divisor;
+    } else {
+        units *= exact::power_of_ten(decimals - places);
+    }
+    const int digits = width - (decimals > 0 ? decimals + 1 : 0);
+    if (units >= 0) return units < exact::power_of_ten(digits + decimals);
+    return -units < exact::power_of_ten(digits - 1 + decimals);
+}
+
+QString FieldRoom::largest_text() const {
+    Mask mask;
+    mask.digits = width - (decimals > 0 ? decimals + 1 : 0);
+    mask.decimals = std::min(decimals, 2);
+    mask.grouped = true;
+    return mask.format(
+        Number{exact::narrow(exact::power_of_ten(mask.digits + mask.decimals) - 1), mask.decimals});
+}
+
+Refusal too_large_for(const FieldRoom& room, const QString& figure) {
+    return {figure + " de una fila no puede ser mayor a " + room.largest_text(), "ERROR", Icon::stop};
+}
+
+Verdict check_stock_fits(const IN_ITEMS& item) {
+    return first_refusal({
+        [&] { return check_fits<&IN_ITEMS::cantidad>(item.cantidad, "El saldo en cantidad"); },
+        [&] { return check_fits<&IN_ITEMS::importe_bs>(item.importe_bs, "El saldo valorado"); },
+        [&] { return check_fits<&IN_ITEMS::costo_bs>(item.costo_bs, "El costo promedio"); },
+    });
 }

@@ -37,29 +37,58 @@ Verdict refuse_any(const std::vector<Line>& lines, Predicate faulty, const QStri
 
 QString about_code(const QString& code, const QString& fault);
 
-/// What `imp_fac_bs` holds, though its boxes take more digits.
-inline constexpr auto largest_invoice_amount = 9'999'999.99_d;
-/// What a line's values at cost and at sale price hold, to the cent, though a quantity and a price that
-/// their cells admit can be worth far more.
-inline constexpr auto largest_line_value = 99'999'999'999.99_d;
-/// It names no field: the user corrects the figure where it was typed.
-Refusal amount_too_large(Decimal<2> largest);
+/// What a numeric field holds, from its own width and decimals: one of 15 with 3 holds up to
+/// 99,999,999,999.999, and a sign takes the place of a digit.
+struct FieldRoom {
+    int width = 0;
+    int decimals = 0;
 
-/// Whether a quantity at a unit cost or price is worth no more than `largest`, to the cent. The product is
-/// taken in 128 bits, so that it is never too large for the arithmetic itself.
-template <int N>
-bool worth_fits(Decimal<N> unit_value, Decimal<2> quantity, Decimal<2> largest) {
-    const exact::Wide product = exact::Wide{unit_value.units()} * quantity.units();
-    const exact::Wide scale = exact::power_of_ten(N);
-    const exact::Wide cents = ((product < 0 ? -product : product) + scale / 2) / scale;
-    return cents <= largest.units();
+    /// Whether a figure of `places` decimals, however large, is stored once rounded to the field's.
+    bool holds(exact::Wide units, int places) const;
+    template <int N>
+    bool holds(Decimal<N> figure) const {
+        return holds(figure.units(), N);
+    }
+    /// Whether a quantity at a unit cost or price is worth what the field holds. The product is taken in
+    /// 128 bits, so that it is never too large for the arithmetic itself.
+    template <int N>
+    bool holds_worth(Decimal<N> unit_value, Decimal<2> quantity) const {
+        return holds(exact::Wide{unit_value.units()} * quantity.units(), N + 2);
+    }
+    /// The largest figure that it holds, to the cent, as the user reads it.
+    QString largest_text() const;
+};
+
+template <auto Member>
+constexpr FieldRoom room_of() {
+    using Row = dbf::RowOf<Member>;
+    return {Row::field(dbf::Position<dbf::position_of<Member>>{}).width, dbf::TypeOf<Member>::decimals};
 }
 
-template <int N>
-Verdict check_worth(Decimal<N> unit_value, Decimal<2> quantity, Decimal<2> largest) {
-    if (worth_fits(unit_value, quantity, largest)) return {};
-    return amount_too_large(largest);
+/// What a figure too large for its field tells, though its box or cell takes more digits. It names no field:
+/// the user corrects the figure where it was typed.
+Refusal too_large_for(const FieldRoom& room, const QString& figure = QStringLiteral("El importe"));
+
+inline const QString unit_price = QStringLiteral("El precio unitario");
+inline const QString unit_cost = QStringLiteral("El costo unitario");
+
+template <auto Member, int N>
+Verdict check_fits(Decimal<N> figure, const QString& what = QStringLiteral("El importe")) {
+    constexpr FieldRoom room = room_of<Member>();
+    if (room.holds(figure)) return {};
+    return too_large_for(room, what);
 }
+
+/// Whether a quantity at a unit value is worth what `Member` holds.
+template <auto Member, int N>
+Verdict check_worth(Decimal<N> unit_value, Decimal<2> quantity) {
+    constexpr FieldRoom room = room_of<Member>();
+    if (room.holds_worth(unit_value, quantity)) return {};
+    return too_large_for(room);
+}
+
+/// Whether the stock that an item would be left with fits its fields.
+Verdict check_stock_fits(const IN_ITEMS& item);
 
 /// Drops the lines without a code, and the blanks around the others' codes.
 template <class Line>

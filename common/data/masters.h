@@ -44,10 +44,11 @@ struct MasterRules {
                            [&](const Row& other) { return same_parent(other, row); });
     }
 
-    /// Adds `row`, or runs `rewrite` on the stored records with its key, so that a modification changes only
-    /// the fields that its panel shows.
+    /// Adds `row`, or runs `rewrite` on each stored record with its key, also given the first, which the
+    /// panel showed, so that a modification changes only the fields that its panel shows. A refusal of
+    /// `rewrite` refuses the whole save.
     Verdict save(Tables& tables, const Row& row, Operation operation, const QString& name_box,
-                 const std::function<void(Row&)>& rewrite) const {
+                 const std::function<Verdict(Row& stored, const Row& first)>& rewrite) const {
         if (auto refusal = first_check ? first_check(row, operation) : Verdict{}) return refusal;
         if (row.*code == 0) return Refusal{"Ingrese el Código ", master_title};
         if ((row.*name).trimmed().isEmpty())
@@ -58,8 +59,9 @@ struct MasterRules {
                 if (!stored.empty()) return code_taken;
                 write.append(row);
             }
+            const Row first = stored.empty() ? Row{} : stored.front();
             for (auto& record : stored) {
-                rewrite(record);
+                if (auto refusal = rewrite(record, first)) return refusal;
                 write.update(record);
             }
             return {};

@@ -16,6 +16,8 @@ struct Refusal {
     QString field; ///< name of the control to go back to; empty leaves the focus alone
     int line = -1; ///< when the control is a grid: the row at fault
     Shown shown = Shown::in_box;
+    /// Another user changed what the screen showed since it read it: the screen shows it again as stored.
+    bool overtaken = false;
 };
 
 inline Refusal passing_refusal(const QString& text) {

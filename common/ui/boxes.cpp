@@ -278,6 +278,10 @@ void DateBox::keyPressEvent(QKeyEvent* key) {
     const int cursor = cursorPosition();
     if (is_printable(key) && !key->text().front().isDigit() && key->text() != "/")
         return refuse("La fecha se escribe con cifras, como dd/mm/aaaa.");
+    // A full box that did not move on, or one come back to at its end.
+    if (is_printable(key) && key->text().front().isDigit() && cursor == displayText().size() &&
+        hasAcceptableInput() && !hasSelectedText() && !isReadOnly())
+        return refuse("La fecha ya está completa: este campo no admite más cifras.");
     if (key->text() == "/") {
         // After a single digit the slash completes the day or the month: 5/ is 05/.
         if (cursor != 1 && cursor != 4) return;

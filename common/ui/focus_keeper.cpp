@@ -38,8 +38,11 @@ bool is_modifier(int key) {
            key == Qt::Key_Meta || key == Qt::Key_CapsLock || key == Qt::Key_NumLock;
 }
 
-bool is_button(QWidget* control) {
-    return qobject_cast<QAbstractButton*>(control) != nullptr;
+/// Whether keys typed on into the control go in as text, rather than choose something or press it.
+bool takes_text(QWidget* control) {
+    if (qobject_cast<QLineEdit*>(control)) return true;
+    const auto* own = dynamic_cast<SelfChecking*>(control);
+    return own && own->takes_text();
 }
 
 bool is_tab_stop(QWidget* control) {
@@ -113,14 +116,14 @@ void FocusKeeper::move(Leave how) {
     QWidget* control = form_->focusWidget();
     const bool forward = how != Leave::back_tab && how != Leave::up;
     // Before the check, so that a full cell of a grid stays open and refuses the next key as a full box does.
-    if (how == Leave::filled && is_button(neighbour(control, forward))) return;
+    if (how == Leave::filled && !takes_text(neighbour(control, forward))) return;
     if (!may_leave(how)) return;
     if (how == Leave::enter && enter_actions_.contains(control)) {
         guarded(form_, enter_actions_[control]);
         return;
     }
     QWidget* next = neighbour(control, forward);
-    if (how == Leave::filled && is_button(next)) return;
+    if (how == Leave::filled && !takes_text(next)) return;
     focus_on(next);
     if (how == Leave::filled && form_->focusWidget() != control) remember_own_move();
 }

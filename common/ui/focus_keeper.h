@@ -9,8 +9,10 @@
 //
 // A full box moves on by itself, and clerks press Enter after it all the same. So an Enter or Tab pressed
 // right after a box or cell has moved on by itself, before any other key or click and with nothing shown
-// in between, is that same move and goes nowhere further. A full box never moves on to a button, where a
-// key typed on past the box would press it: it stays, and refuses that key as any full box does.
+// in between, is that same move and goes nowhere further. A full box moves on only to another box, or to a
+// grid whose cells are typed into: never to a button, a drop-down list, a list, a check box or an option,
+// where the keys typed on past the box would press or choose something. It stays, and refuses the next key
+// as any full box does.
 
 #include <QPointer>
 #include <QWidget>
@@ -34,6 +36,8 @@ public:
     virtual bool may_leave(Leave) { return true; }
     /// Whether Enter, Tab and the arrows move inside the control.
     virtual bool moves_inside() const { return false; }
+    /// Whether the keys typed into the control go in as text.
+    virtual bool takes_text() const { return false; }
     /// Without a pop-up of its own, a right click acts as Enter.
     virtual bool has_pop_up() const { return false; }
     virtual void pop_up(QPoint /*global*/) {}

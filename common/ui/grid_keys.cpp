@@ -12,6 +12,12 @@ bool GridView::is_editable(int row, int column) const {
     return editing_ && row >= 0 && column >= 0 && headings_[column].editable;
 }
 
+bool GridView::takes_text() const {
+    return editing_ && std::ranges::any_of(headings_, [](const GridHeading& heading) {
+               return heading.editable && !heading.is_check;
+           });
+}
+
 int GridView::next_editable(int column, int direction) const {
     for (column += direction; column >= 0 && column < std::ssize(headings_); column += direction) {
         if (headings_[column].editable) return column;

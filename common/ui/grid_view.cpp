@@ -175,6 +175,11 @@ void GridView::on_choose(std::vector<int> columns, std::function<void()> action)
     on_double_click(std::move(columns), std::move(action));
 }
 
+void GridView::on_choose_row(std::vector<int> double_click_columns, std::function<void()> action) {
+    for (int column = 0; column < std::ssize(headings_); ++column) enter_actions_[column] = action;
+    on_double_click(std::move(double_click_columns), std::move(action));
+}
+
 void GridView::on_double_click(std::vector<int> columns, std::function<void()> action) {
     for (const int column : columns) double_click_actions_[column] = action;
 }

@@ -51,6 +51,8 @@ public:
     /// Enter or a double-click in one of these columns of a read-only grid.
     void on_choose(std::vector<int> columns, std::function<void()> action);
     void on_double_click(std::vector<int> columns, std::function<void()> action);
+    /// Enter in any column of a read-only grid, and a double-click in one of these columns.
+    void on_choose_row(std::vector<int> double_click_columns, std::function<void()> action);
     void on_row_change(std::function<void()> action) { row_changed_ = std::move(action); }
     /// The focus has come to a cell, from another or from outside the grid. It may not show a message.
     void on_enter_cell(CellAction action) { cell_entered_ = std::move(action); }
@@ -69,6 +71,7 @@ public:
 
     bool may_leave(Leave how) override;
     bool moves_inside() const override { return true; }
+    bool takes_text() const override;
     bool has_pop_up() const override { return editing_ && pop_up_ != nullptr; }
     void pop_up(QPoint global) override;
 

@@ -4,7 +4,7 @@
 
 LookupForm::LookupForm(QWidget* caller, const Look& look, GridView* list) : Form(caller, look), list_(list) {
     add_to_body({search_area_, list});
-    list->on_choose({0}, [this] { done(Accepted); });
+    list->on_choose_row({0}, [this] { done(Accepted); });
 }
 
 TextBox* LookupForm::add_search(const SearchBox& box, std::function<void(const QString&)> search) {

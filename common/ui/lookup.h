@@ -1,7 +1,7 @@
 #pragma once
 
-// The look-up pattern: a modal list that answers with the row chosen by Enter or a double-click in its first
-// column, or with nothing after "Salir".
+// The look-up pattern: a modal list that answers with the row chosen by Enter on it, in any column, or by a
+// double-click in its first column, or with nothing after "Salir".
 
 #include "common/ui/grid.h"
 #include "common/ui/screen.h"

@@ -3,6 +3,7 @@
 // The master pattern: a table's list with a panel that adds and modifies its records. One declaration
 // serves as a menu screen (MasterScreen) and inside a look-up (MasterLookup).
 
+#include "common/data/merge.h"
 #include "common/ui/list_and_panel.h"
 #include "common/ui/lookup.h"
 
@@ -138,25 +139,45 @@ private:
         if (on_open) on_open();
     }
 
-    // A stored text may be longer than this panel's box: it stays whole unless the user changes it. Onto the
-    // record as stored now goes only what the user changed, so that what another user saved meanwhile in the
-    // other boxes stands.
-    void read_boxes(Row& row, bool changed_only = false) const {
+    /// Each box as the panel read it, as the user left it and as `stored` holds it. A stored text may be
+    /// longer than this panel's box: it stays whole unless the user changes it.
+    std::vector<Reading> readings(const Row& stored) const {
+        std::vector<Reading> readings;
         for (size_t at = 0; at < boxes_.size(); ++at) {
             const auto& declared = master_.boxes[at];
             const Value before = declared.cell.get(record_);
-            const Value typed = boxes_[at]->value();
             const bool cut =
                 declared.limit > 0 && shown(before).size() > declared.limit && !boxes_[at]->isModified();
-            if (!cut && !(changed_only && typed == before)) declared.cell.set(row, typed);
+            readings.push_back(
+                {declared.label, before, cut ? before : boxes_[at]->value(), declared.cell.get(stored)});
         }
+        return readings;
+    }
+
+    void read_boxes(Row& row) const {
+        const auto boxes = readings(record_);
+        for (size_t at = 0; at < boxes.size(); ++at) master_.boxes[at].cell.set(row, boxes[at].typed);
+    }
+
+    /// Onto the record as stored now goes only what the user changed, so that what another user saved
+    /// meanwhile in the other boxes stands; a box that another user changed too in `first`, the record that
+    /// the panel showed, refuses the save.
+    Verdict merge_boxes(Row& stored, const Row& first) const {
+        const auto boxes = readings(first);
+        if (auto refusal = overtaken(boxes, master_title)) return refusal;
+        for (size_t at = 0; at < boxes.size(); ++at) {
+            if (boxes[at].changed()) master_.boxes[at].cell.set(stored, boxes[at].typed);
+        }
+        return {};
     }
 
     bool save() {
         Row typed = record_;
         read_boxes(typed);
-        const Verdict verdict = master_.rules.save(context_.tables, typed, sw_op(), name_box()->objectName(),
-                                                   [this](Row& stored) { read_boxes(stored, true); });
+        const Verdict verdict =
+            master_.rules.save(context_.tables, typed, sw_op(), name_box()->objectName(),
+                               [this](Row& stored, const Row& first) { return merge_boxes(stored, first); });
+        if (is_overtaken(verdict)) reopen();
         if (context_.form->refused(verdict)) {
             if (on_refusal) on_refusal(*verdict);
             return false;
@@ -169,6 +190,12 @@ private:
         refill();
         go_to_saved(typed);
         return true;
+    }
+
+    /// The record as another user left it, for the user to change again.
+    void reopen() {
+        const auto stored = master_.rules.with_key_of(context_.tables.template table<Row>(), record_);
+        if (!stored.empty()) open(Operation::modify, stored.front());
     }
 
     // The clerk goes on from the record just saved: in a look-up, the next Enter chooses it.

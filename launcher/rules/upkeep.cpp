@@ -2,6 +2,7 @@
 
 #include "base/file_names.h"
 #include "common/data/dictionary.h"
+#include "common/data/merge.h"
 #include "launcher/rules/folders.h"
 #include "launcher/rules/year_types.h"
 #include "platform/dbf/folder_lock.h"
@@ -187,17 +188,25 @@ Verdict add_fiscal_year(Tables& root, const QString& code, const CompanyData& da
     });
 }
 
-void change_name_and_nit(Tables& root, const QString& code, const CompanyData& shown,
-                         const CompanyData& typed) {
+Verdict change_name_and_nit(Tables& root, const QString& code, const CompanyData& shown,
+                            const CompanyData& typed) {
     const QString name = typed.name.trimmed();
     const bool renamed = name != shown.name.trimmed();
     const bool new_nit = typed.nit != shown.nit;
-    if (!renamed && !new_nit) return;
-    root.write<EMPRESAS>([&](Write& write) {
+    if (!renamed && !new_nit) return {};
+    return root.write<EMPRESAS>([&](Write& write) -> Verdict {
+        // The name and the NIT are judged apart: no rule ties one to the other.
+        if (const auto title = title_record(root, code)) {
+            const std::array readings{
+                reading("Nombre empresa", shown.name.trimmed(), name, title->empresa.trimmed()),
+                reading("NIT", shown.nit, typed.nit, title->no_ruc)};
+            if (auto refusal = overtaken(readings, "Modificación de Datos")) return refusal;
+        }
         for (Stored<EMPRESAS>& record : live_records(root, code)) {
             if (renamed) record.empresa = record.razon_s = name;
             if (new_nit) record.no_ruc = typed.nit;
             write.update(record);
         }
+        return {};
     });
 }

@@ -45,6 +45,7 @@ Verdict add_fiscal_year(Tables& root, const QString& code, const CompanyData& da
 
 /// Changes the register only: the fiscal years' own copies keep what they had. Of the name and the NIT only
 /// what `typed` changes from `shown`, the data as the form read them, is written: what another user changed
-/// meanwhile in the other stands.
-void change_name_and_nit(Tables& root, const QString& code, const CompanyData& shown,
-                         const CompanyData& typed);
+/// meanwhile in the other stands. One that another user changed too refuses the change, with nothing
+/// written.
+Verdict change_name_and_nit(Tables& root, const QString& code, const CompanyData& shown,
+                            const CompanyData& typed);

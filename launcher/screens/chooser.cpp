@@ -85,7 +85,7 @@ private:
                         .picture_only = true};
         add_to_band(
             {new Button("CMD_Add_Emp", upkeep_face("Nueva &empresa", "cmdhide1"),
-                        [this] { after_form(cn_add_emp(this, root_)); }),
+                        [this] { after_form([this] { return cn_add_emp(this, root_); }); }),
              new Button("CMD_Add_Gest", upkeep_face("Nueva &gestión", "cmdhide2"), for_company(new_year)),
              new Button("CMD_Mod_Emp", upkeep_face("&Modificar empresa", "cmdhide3"), for_company(edit)),
              new Button("CMD_Del_Emp", upkeep_face("&Borrar empresa", "cmdhide4"), for_company(deletion)),
@@ -181,11 +181,11 @@ private:
     void run_on_company(const CompanyAction& action) {
         if (companies_.empty()) return refuse(action.no_company, action.title);
         if (!title_record(root_, code_)) return refuse("Seleccione empresa", action.unselected_title);
-        after_form(action.form(this, root_, code_));
+        after_form([this, &action] { return action.form(this, root_, code_); });
     }
 
     void update_version() {
-        if (companies_.empty()) return after_form(cn_act_ver(this));
+        if (companies_.empty()) return after_form([this] { return cn_act_ver(this); });
         refuse("Para actualizar datos a la nueva versión, no debe existir empresas creadas ",
                "Actualización de Datos");
     }
@@ -195,7 +195,13 @@ private:
         focus_names();
     }
 
-    void after_form(bool sw_crea_) { sw_crea_ ? leave() : focus_on(list_); }
+    /// A form that was cancelled gives the focus back to the button that opened it, which the clerk can
+    /// press again or leave with Tab, whether or not the register holds a company.
+    void after_form(const std::function<bool()>& form) {
+        QWidget* opener = focusWidget();
+        const bool sw_crea_ = form();
+        sw_crea_ ? leave() : focus_on(opener);
+    }
 
     Tables& root_;
     Records companies_; ///< as they were when the chooser opened

@@ -1,3 +1,4 @@
+#include "common/data/merge.h"
 #include "launcher/screens/upkeep_form.h"
 #include "launcher/screens/upkeep_forms.h"
 #include "launcher/screens/year_spinner.h"
@@ -39,10 +40,13 @@ private:
         if (!confirm_alone("Desea Modificar realmente  ?", "MODIFICAR DATOS DE LA EMPRESA")) return;
         const CompanyData data = typed(year_->year());
         if (!find_company() || refused(check_required(data, new_company_title))) return;
-        {
+        const Verdict verdict = [&] {
             const ProgressNotice notice(processing);
-            change_name_and_nit(root_, code_, shown_, data);
-        }
+            return change_name_and_nit(root_, code_, shown_, data);
+        }();
+        // Another user changed the company first: the form shows it as stored, for the clerk to change again.
+        if (is_overtaken(verdict)) begin();
+        if (refused(verdict)) return;
         finish(
             "Reinicie el SISTEMA CONTABLE para confirmar la modificacion de datos la Empresa o Institución ",
             "Modificacion de datos de una Empresa o Intitución", Icon::information);

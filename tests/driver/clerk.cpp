@@ -13,19 +13,30 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QScreen>
 #include <QtTest/QTest>
 
 namespace {
 
-/// What is left of a 1366×768 screen by a task bar and a title bar.
-constexpr QSize largest_window{1350, 700};
+/// What the borders of a window manager leave of a screen's width, and what a task bar and a title bar leave
+/// of a 768-pixel height: the windows fit a 1,280 × 1,024 screen and a 1,366 × 768 one.
+constexpr int border_room = 16;
+constexpr int tallest_window = 700;
 constexpr int longest_wait_milliseconds = 120'000;
+
+bool small_enough(const QWidget* window) {
+    const QRect screen = window->screen()->availableGeometry();
+    const QSize largest(screen.width() - border_room, std::min(screen.height(), tallest_window));
+    return window->size().boundedTo(largest) == window->size();
+}
 
 QString picture_path(const QString& file) {
     const QString folder = qEnvironmentVariable("PICTURES_FOLDER");
     if (folder.isEmpty() || !QDir().mkpath(folder)) return {};
+    // The benchmarks work the screens outside any test.
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    return QDir(folder).filePath(file.arg(QString(test->name()).replace('/', '-')));
+    const QString name = test ? QString(test->name()).replace('/', '-') : QString("bench");
+    return QDir(folder).filePath(file.arg(name));
 }
 
 /// The layouts that hold a control, from the window's own down to the one in which it stands.
@@ -142,8 +153,8 @@ void Clerk::wait_until(const std::function<bool()>& condition) {
 
 void Clerk::inspect(QWidget* window) {
     if (!window->property("frame").isValid()) return;
-    if (window->size().boundedTo(largest_window) != window->size()) {
-        fail(QString("%1 is too large: %2 × %3")
+    if (!small_enough(window)) {
+        fail(QString("%1 is too large for the screen: %2 × %3")
                  .arg(window->objectName())
                  .arg(window->width())
                  .arg(window->height()));
@@ -151,6 +162,11 @@ void Clerk::inspect(QWidget* window) {
     if (const QString against = tab_against_reading(window); !against.isEmpty())
         fail(QString("In %1, Tab does not follow the screen: %2").arg(window->objectName(), against));
     photograph(window->objectName());
+}
+
+bool Clerk::fits_screen() {
+    const QWidget* window = working_window();
+    return small_enough(window) && window->screen()->availableGeometry().contains(window->frameGeometry());
 }
 
 void Clerk::photograph(const QString& name) {
@@ -199,6 +215,51 @@ bool Clerk::shows_whole(const QString& name) {
     // Two pixels on each side are the line edit's own margin.
     const int room = box->width() - 2 * frame - margins.left() - margins.right() - 4;
     return box->fontMetrics().horizontalAdvance(box->text()) <= room;
+}
+
+QStringList Clerk::boxes_before_choices() {
+    QWidget* front = working_window();
+    const FocusKeeper* keeper = nullptr;
+    for (QObject* child : front->children()) {
+        if (const auto* found = dynamic_cast<const FocusKeeper*>(child)) keeper = found;
+    }
+    if (!keeper) return {};
+    const auto takes_typing = [](QWidget* control) {
+        const auto* grid = dynamic_cast<GridView*>(control);
+        return qobject_cast<QLineEdit*>(control) || (grid && grid->is_editing());
+    };
+    QStringList found;
+    std::vector<QWidget*> round;
+    for (QWidget* control = keeper->neighbour(nullptr, true);
+         control && std::ranges::find(round, control) == round.end();
+         control = keeper->neighbour(control, true)) {
+        round.push_back(control);
+        const auto* box = dynamic_cast<InputBox*>(control);
+        QWidget* next = keeper->neighbour(control, true);
+        if (box && !box->isReadOnly() && next && !takes_typing(next))
+            found << control->objectName() + " > " + next->objectName();
+    }
+    return found;
+}
+
+QString Clerk::overfill(const QString& name) {
+    auto* box = find<InputBox>(name);
+    const Value before = box->value();
+    act([box] { focus_on(box); });
+    if (dynamic_cast<NumberBox*>(box) && box->text().contains('.')) type("1.");
+    // A long text is typed up to its last character at once.
+    if (dynamic_cast<TextBox*>(box)) act([box] { box->setText(QString(box->maxLength() - 1, '1')); });
+    for (int keys = 0; keys < 30; ++keys) {
+        type("1");
+        if (qobject_cast<QMessageBox*>(front_window())) {
+            const QString reason = take_message();
+            if (focus() != name) fail(name + " lost the focus to " + focus());
+            act([box, before] { box->set_value(before); });
+            return reason;
+        }
+        if (focus() != name) fail(name + " has moved on to " + focus());
+    }
+    fail(name + " takes any number of digits");
 }
 
 QString Clerk::focus() {

@@ -3,8 +3,8 @@
 // Works a program as its user would: real key and mouse events into the window in front, controls found by
 // name, real message boxes read and answered. A box that the test does not expect fails it at the next step.
 //
-// Each framed window in front must fit the screen, and Tab must visit its controls in the order in which it
-// reads: top to bottom, and left to right along a line or across columns.
+// Each framed window in front must be small enough for the screen, and Tab must visit its controls in the
+// order in which it reads: top to bottom, and left to right along a line or across columns.
 //
 // With PICTURES_FOLDER set in the environment, each window that a test sees is saved there as PNG and each
 // printed report as PDF.
@@ -48,6 +48,9 @@ public:
     QString text(const QString& name);
     bool enabled(const QString& name);
     bool visible(const QString& name) { return find(name)->isVisible(); }
+    /// Whether the window in front lies on its screen, frame and all, with room left for the borders that a
+    /// window manager draws, and no taller than what a 768-pixel screen leaves under a task bar.
+    bool fits_screen();
     /// Whether a box has room for all of its text.
     bool shows_whole(const QString& box);
     /// The name of the control that has the focus.
@@ -57,6 +60,9 @@ public:
     /// The text of the notice on show, if any.
     QString notice();
     void photograph(const QString& name);
+    /// The boxes of the window in front that take typing, each with the control that a full box would move on
+    /// to when that control takes no typing of its own: "box > control".
+    QStringList boxes_before_choices();
 
     // Acting.
 
@@ -71,6 +77,10 @@ public:
     void click_cell(int row, int column, const QString& grid = "Grid1",
                     Qt::MouseButton button = Qt::LeftButton);
     void double_click_cell(int row, int column, const QString& grid = "Grid1");
+    /// Gives the box the focus as Tab would and types digits into it, after the point in a number with
+    /// decimals, until it refuses one; gives the reason, which it must show without having moved on. The box
+    /// is then given back what it held.
+    QString overfill(const QString& box);
     /// Chooses an option of the open pop-up by its text.
     void choose(const QString& option);
 

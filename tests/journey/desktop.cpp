@@ -29,7 +29,7 @@ Desktop::Desktop() {
     environment_.insert("LSAN_OPTIONS", "print_suppressions=0:suppressions=\"" + known_leaks + '"');
 
     // Without -r a busy machine would repeat a key whose release comes late.
-    QProcess& server = start("Xvfb", {"-displayfd", "1", "-screen", "0", "1366x768x24", "-noreset", "-r"});
+    QProcess& server = start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-noreset", "-r"});
     while (!server.canReadLine()) {
         if (!server.waitForReadyRead(patience_milliseconds)) fail("Xvfb gave no display");
     }

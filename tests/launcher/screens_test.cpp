@@ -5,6 +5,7 @@
 #include "tests/driver/clerk.h"
 #include "tests/launcher/installation.h"
 
+#include <QScreen>
 #include <QWindow>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -125,7 +126,9 @@ TEST_F(Launcher, CreatesACompanyFromTheKeyboardAfterItsChecks) {
     clerk.type("Potosí\n");
     accept();
     clerk.expect_message("Seleccione el año", title, Icon::information);
-    clerk.type("3000");
+    clerk.type("3000"); // a full year stays before the list of periods
+    EXPECT_EQ(clerk.focus(), "Spinner1");
+    clerk.type("\n");
     clerk.expect_message("El año debe estar entre 1900 y 2100.", "Dato no válido", Icon::exclamation);
     clerk.type("2014");
     clerk.pick("cmbPeriodo", "Julio   - Junio");
@@ -494,6 +497,36 @@ TEST_F(Launcher, AnEditKeepsTheNitThatAnotherUserChangedMeanwhile) {
     }
 }
 
+TEST_F(Launcher, AnEditOfTheNameThatAnotherUserRenamedMeanwhileIsRefusedAndShowsTheirs) {
+    create(company("VIEJO", 2016, 1, 555));
+    start();
+    clerk.click("CMD_Mod_Emp");
+    const auto rename = [this](const QString& name) {
+        root.write<EMPRESAS>([&](Write& write) {
+            for (auto record : write.table<EMPRESAS>().all()) {
+                record.empresa = record.razon_s = name;
+                write.update(record);
+            }
+        });
+    };
+    rename("DE OTRO");
+    clerk.fill("txtempresa", "NUEVO");
+    clerk.click("CMD_Aceptar");
+    clerk.answer_yes(warning("Desea Modificar realmente  ?"), "MODIFICAR DATOS DE LA EMPRESA", Icon::stop);
+    clerk.expect_message(
+        "Otro usuario cambió «Nombre empresa» mientras usted lo editaba.\nAhora dice: DE OTRO\n"
+        "No se grabó nada. Se muestra como está guardado: vuelva a hacer su cambio.",
+        "Modificación de Datos", Icon::exclamation);
+    for (const EMPRESAS& record : root.table<EMPRESAS>().all()) EXPECT_EQ(record.empresa, "DE OTRO");
+    EXPECT_EQ(clerk.text("txtempresa"), "DE OTRO");
+
+    clerk.fill("txtempresa", "NUEVO");
+    clerk.click("CMD_Aceptar");
+    clerk.answer_yes(warning("Desea Modificar realmente  ?"), "MODIFICAR DATOS DE LA EMPRESA", Icon::stop);
+    expect_end_after("confirmar la modificacion");
+    for (const EMPRESAS& record : root.table<EMPRESAS>().all()) EXPECT_EQ(record.empresa, "NUEVO");
+}
+
 TEST_F(Launcher, ACompanyWithoutALiveYearCannotBeDeleted) {
     create(company("SOLA"));
     root.write<EMPRESAS>([](Write& write) {
@@ -565,6 +598,27 @@ TEST_F(Launcher, AYearOfNoKnownTypeCanBeNeitherEditedNorFollowed) {
     clerk.click("Command3");
 }
 
+TEST_F(Launcher, EveryFormLiesOnTheSmallestScreen) {
+    const auto visit = [this](const QStringList& buttons) {
+        ASSERT_EQ(clerk.front_window()->screen()->size(), QSize(1280, 1024));
+        EXPECT_TRUE(clerk.fits_screen());
+        for (const QString& button : buttons) {
+            SCOPED_TRACE(button.toStdString());
+            clerk.click(button);
+            EXPECT_NE(clerk.window(), "main1p");
+            EXPECT_TRUE(clerk.fits_screen());
+            clerk.click("CMD_Cancelar");
+            ASSERT_EQ(clerk.window(), "main1p");
+        }
+        clerk.click("Command3");
+        EXPECT_EQ(clerk.exit_status(), 0);
+    };
+    start(); // the version update opens only without companies
+    visit({"CMD_Add_Emp", "CMD_Act_Ver"});
+    start_with_two_companies();
+    visit({"CMD_Add_Gest", "CMD_Mod_Emp", "CMD_Del_Emp"});
+}
+
 TEST_F(Launcher, TheCloseBoxOfTheMainWindowAndAltF4OnTheChooserLeaveAsSalirDoes) {
     create(company("FERRETERÍA EL CÓNDOR S.R.L.", 2016));
     for (const bool main_window : {true, false}) {
@@ -589,6 +643,50 @@ TEST_F(Launcher, AnUpkeepFormThatAWindowManagerGivesACloseBoxIsCancelledByIt) {
     EXPECT_FALSE(clerk.front_window()->isMaximized());
     clerk.close_window();
     EXPECT_EQ(clerk.window(), "main1p");
-    EXPECT_EQ(clerk.focus(), "Grid1");
+    EXPECT_EQ(clerk.focus(), "CMD_Add_Emp");
     EXPECT_THAT(records(), IsEmpty());
 }
+
+namespace {
+
+TEST_F(Launcher, ACancelledFormGivesTheFocusBackToItsButtonAndNoFullBoxMovesOnIntoAChoice) {
+    start();
+    ASSERT_EQ(clerk.focus(), "CMD_Add_Emp");
+    clerk.type("\n"); // an empty register: the button is the one place where the keys do something
+    ASSERT_EQ(clerk.window(), "cn_add_emp");
+    clerk.press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(clerk.focus(), "CMD_Add_Emp");
+    clerk.type("\n");
+    EXPECT_EQ(clerk.window(), "cn_add_emp");
+    clerk.click("CMD_Cancelar");
+    clerk.click("Command3");
+
+    create(company("FERRETERÍA EL CÓNDOR S.R.L.", 2016, 2, 1020304050));
+    start();
+    QStringList found;
+    const auto walk = [&] {
+        for (const QString& full_box : clerk.boxes_before_choices()) {
+            EXPECT_THAT(clerk.overfill(full_box.section(" > ", 0, 0)).toStdString(),
+                        testing::StartsWith("Este campo admite hasta"));
+            found << clerk.window() + ": " + full_box;
+        }
+    };
+    walk();
+    clerk.fill("Text2", "1"); // the search typed there has left no company listed
+    clerk.press(Qt::Key_Backspace);
+    clerk.click_cell(0, 0);
+    for (const char* opener : {"CMD_Add_Emp", "CMD_Add_Gest", "CMD_Mod_Emp", "CMD_Del_Emp"}) {
+        SCOPED_TRACE(opener);
+        clerk.click(opener);
+        walk();
+        clerk.click("CMD_Cancelar");
+        EXPECT_EQ(clerk.window(), "main1p");
+        EXPECT_EQ(clerk.focus(), opener);
+    }
+    EXPECT_EQ(found,
+              (QStringList{"main1p: Text2 > Grid1", "cn_add_emp: Spinner1 > cmbPeriodo",
+                           "cn_add_gest: txtptronal > CMB_Gestion", "cn_mod_emp: txtno_ruc > CMD_Aceptar"}));
+    clerk.click("Command3");
+}
+
+} // namespace

@@ -71,6 +71,7 @@ void Firm::enter(const QString& year_folder) {
     folder = drive.filePath("PEL-VURV/" + year_folder);
     let_go();
     start(menu_screens());
+    EXPECT_TRUE(clerk.fits_screen()) << "the login";
     log_in();
 }
 

@@ -2,13 +2,11 @@
 
 #include "base/text.h"
 #include "common/data/document_checks.h"
+#include "common/data/merge.h"
 
 namespace {
 
 using Item = Record<IN_ITEMS>;
-
-/// What `imp_vta_bs` holds: the stock at sale price.
-constexpr auto largest_stock_worth = 999'999'999'999'999.99_d;
 
 template <QString IN_ITEMS::*Member>
 QString trimmed(const Item& item) {
@@ -22,47 +20,78 @@ std::optional<int> first_row(const FigureRows& rows, Wanted wanted) {
     return static_cast<int>(found - rows.begin());
 }
 
-/// Stores in two fields of every item the pair of values that `figures_of(item, its row)` gives.
-template <auto First, auto Second, class FiguresOf>
-QStringList save(Tables& tables, const FigureRows& rows, FiguresOf figures_of) {
+/// Stores in two fields of every item the pair of values that `figures_of(item, its row)` gives, unless
+/// `check(item, its row)` refuses, at that row: another user changed what the row showed, or a figure does not
+/// fit its field.
+template <auto First, auto Second, class FiguresOf, class Check>
+Outcome<QStringList> save(Tables& tables, const FigureRows& rows, FiguresOf figures_of, Check check) {
     std::unordered_map<QString, const ItemFigures*> row_of;
     for (const ItemFigures& row : rows) row_of.emplace(row.cod_prod, &row);
 
-    return tables.write<IN_ITEMS>([&](Write& write) {
+    return tables.write<IN_ITEMS>([&](Write& write) -> Outcome<QStringList> {
         using Figures = std::pair<dbf::TypeOf<First>, dbf::TypeOf<Second>>;
         QStringList without_row;
+        Verdict refusal;
         std::vector<std::pair<RecordNumber, Figures>> changes;
         write.table<IN_ITEMS>().scan([&](const Item& item) {
+            if (refusal) return;
             const QString code = trimmed<&IN_ITEMS::cod_prod>(item);
             const auto row = row_of.find(code);
             if (row == row_of.end()) return without_row.append(code);
+            if ((refusal = check(item, *row->second))) {
+                refusal = at_line(*refusal, rows, *row->second);
+                return;
+            }
             const Figures figures = figures_of(item, *row->second);
             if (figures != Figures(item.get<First>(), item.get<Second>()))
                 changes.emplace_back(item.number(), figures);
         });
+        if (refusal) return *refusal;
         for (const auto& [record, figures] : changes)
             write.set<First, Second>(record, figures.first, figures.second);
         return without_row;
     });
 }
 
+ItemFigures figures_of(const Item& item) {
+    return {.record = item.number(),
+            .cod_prod = trimmed<&IN_ITEMS::cod_prod>(item),
+            .nom_prod = trimmed<&IN_ITEMS::nom_prod>(item),
+            .nom_unid = item.get<&IN_ITEMS::nom_unid>(),
+            .cantidad = item.get<&IN_ITEMS::cantidad>(),
+            .costo_bs = item.get<&IN_ITEMS::costo_bs>(),
+            .pvta_bs = {item.get<&IN_ITEMS::pvta_bs>()},
+            .can_min = {item.get<&IN_ITEMS::can_min>()},
+            .can_max = {item.get<&IN_ITEMS::can_max>()}};
+}
+
+/// Values that mean something only together.
+constexpr int together = 1;
+
+template <int N>
+Reading typed_figure(const QString& label, const Figure<N>& figure, Decimal<N> stored) {
+    return reading(label, figure.read, figure.typed_or(figure.read), stored, together);
+}
+
+Decimal<2> price_of(const Item& item, const ItemFigures& row) {
+    return row.pvta_bs.typed_or(item.get<&IN_ITEMS::pvta_bs>());
+}
+
 } // namespace
 
 FigureRows item_figures(Tables& tables) {
     FigureRows rows;
-    tables.table<IN_ITEMS>().scan([&](const Item& item) {
-        rows.push_back({.record = item.number(),
-                        .cod_prod = trimmed<&IN_ITEMS::cod_prod>(item),
-                        .nom_prod = trimmed<&IN_ITEMS::nom_prod>(item),
-                        .nom_unid = item.get<&IN_ITEMS::nom_unid>(),
-                        .cantidad = item.get<&IN_ITEMS::cantidad>(),
-                        .costo_bs = item.get<&IN_ITEMS::costo_bs>(),
-                        .pvta_bs = {item.get<&IN_ITEMS::pvta_bs>()},
-                        .can_min = {item.get<&IN_ITEMS::can_min>()},
-                        .can_max = {item.get<&IN_ITEMS::can_max>()}});
-    });
+    tables.table<IN_ITEMS>().scan([&](const Item& item) { rows.push_back(figures_of(item)); });
     sort_figures(rows, &ItemFigures::nom_prod);
     return rows;
+}
+
+void show_as_stored(Tables& tables, ItemFigures& row) {
+    const auto item = tables.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(row.cod_prod);
+    if (!item) return;
+    tables.table<IN_ITEMS>().scan([&](const Item& stored) {
+        if (stored.number() == item->record) row = figures_of(stored);
+    });
 }
 
 void sort_figures(FigureRows& rows, QString ItemFigures::*text) {
@@ -88,14 +117,20 @@ std::optional<int> first_coded(const FigureRows& rows, const QString& text) {
 Outcome<QStringList> save_prices(Tables& tables, const FigureRows& rows) {
     if (auto refusal = refuse_negative(rows, [](const ItemFigures& row) { return row.pvta_bs.value < 0; }))
         return *refusal;
-    for (const ItemFigures& row : rows) {
-        if (auto refusal = check_worth(row.pvta_bs.value, row.cantidad, largest_stock_worth))
-            return at_line(*refusal, rows, row);
-    }
+    // The stock is valued as it stands when the prices are saved, not as it stood when they were shown.
     return save<&IN_ITEMS::pvta_bs, &IN_ITEMS::imp_vta_bs>(
-        tables, rows, [](const Item& item, const ItemFigures& row) {
-            const Decimal<2> price = row.pvta_bs.typed_or(item.get<&IN_ITEMS::pvta_bs>());
+        tables, rows,
+        [](const Item& item, const ItemFigures& row) {
+            const Decimal<2> price = price_of(item, row);
             return std::pair(price, multiply<2>(price, item.get<&IN_ITEMS::cantidad>()));
+        },
+        [](const Item& item, const ItemFigures& row) -> Verdict {
+            // The stock value follows from the price and the stock as stored now.
+            const std::array readings{
+                typed_figure("Precio Venta", row.pvta_bs, item.get<&IN_ITEMS::pvta_bs>()),
+                reading("Unidad", row.nom_unid, row.nom_unid, item.get<&IN_ITEMS::nom_unid>(), together)};
+            if (auto refusal = overtaken(readings, "REGISTRO DEL PRECIO DE VENTA (Bs.)")) return refusal;
+            return check_worth<&IN_ITEMS::imp_vta_bs>(price_of(item, row), item.get<&IN_ITEMS::cantidad>());
         });
 }
 
@@ -104,9 +139,23 @@ Outcome<QStringList> save_limits(Tables& tables, const FigureRows& rows) {
         return row.can_min.value < 0 || row.can_max.value < 0;
     };
     if (auto refusal = refuse_negative(rows, is_negative)) return *refusal;
+    const auto crossed = [](const ItemFigures& row) {
+        return (row.can_min.typed || row.can_max.typed) && row.can_max.value > 0 &&
+               row.can_min.value > row.can_max.value;
+    };
+    if (auto refusal =
+            refuse_any(rows, crossed, "La Cantidad Minima no puede ser mayor que la Cantidad Maxima."))
+        return *refusal;
     return save<&IN_ITEMS::can_min, &IN_ITEMS::can_max>(
-        tables, rows, [](const Item& item, const ItemFigures& row) {
+        tables, rows,
+        [](const Item& item, const ItemFigures& row) {
             return std::pair(row.can_min.typed_or(item.get<&IN_ITEMS::can_min>()),
                              row.can_max.typed_or(item.get<&IN_ITEMS::can_max>()));
+        },
+        [](const Item& item, const ItemFigures& row) {
+            const std::array readings{
+                typed_figure("Cantidad Minima", row.can_min, item.get<&IN_ITEMS::can_min>()),
+                typed_figure("Cantidad Maxima", row.can_max, item.get<&IN_ITEMS::can_max>())};
+            return overtaken(readings, "REGISTRO DE MINIMOS Y MAXIMOS");
         });
 }

@@ -10,8 +10,13 @@ template <int N>
 struct Figure {
     Decimal<N> value;
     bool typed = false;
+    Decimal<N> read = value; ///< as the grid read it
 
     Decimal<N> typed_or(Decimal<N> stored) const { return typed ? value : stored; }
+    void type(Decimal<N> typed_value) {
+        value = typed_value;
+        typed = true;
+    }
 };
 
 struct ItemFigures {
@@ -39,8 +44,15 @@ std::optional<int> first_named(const FigureRows& rows, const QString& text);
 std::optional<int> first_coded(const FigureRows& rows, const QString& text);
 
 // Each save is one write, and gives the codes of the items that have no row: those added meanwhile. A row
-// with a figure below 0 refuses the whole save, as the documents refuse such a price or quantity.
+// with a figure below 0 refuses the whole save, as the documents refuse such a price or quantity. So does a
+// typed figure that another user changed since the grid read it, or whose partner did: a price goes with its
+// item's unit, a minimum with its maximum. That refusal is at the row, which `show_as_stored` then reads
+// again.
 
 /// Also values every item's present stock at its price.
 Outcome<QStringList> save_prices(Tables& tables, const FigureRows& rows);
+/// A minimum above its maximum, where the maximum is not 0, is refused too.
 Outcome<QStringList> save_limits(Tables& tables, const FigureRows& rows);
+
+/// The row as its item is stored now, typed figures forgotten. A row whose item is gone stays as it is.
+void show_as_stored(Tables& tables, ItemFigures& row);

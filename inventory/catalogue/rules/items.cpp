@@ -1,9 +1,13 @@
 #include "inventory/catalogue/rules/items.h"
 
+#include "common/data/merge.h"
 #include "inventory/catalogue/rules/categories.h"
 #include "inventory/catalogue/rules/item_codes.h"
 
 namespace {
+
+/// A price is for one unit, so neither is changed under the other.
+constexpr int unit_and_price = 1;
 
 const QString title = QStringLiteral("Nuevo Item");
 
@@ -51,7 +55,8 @@ Outcome<ItemCard> item_card(Tables& tables, const QString& cod_prod) {
                     .nom_scate = sub_category_name(tables, item->no_cate, item->no_scate),
                     .nom_prod = item->nom_prod.trimmed(),
                     .nom_unid = item->nom_unid.trimmed(),
-                    .controlada = item->controlada == 1};
+                    .controlada = item->controlada == 1,
+                    .pvta_bs = item->pvta_bs};
 }
 
 Outcome<QString> add_item(Tables& tables, const ItemCard& card, bool manual_code) {
@@ -76,6 +81,14 @@ Verdict modify_item(Tables& tables, const ItemCard& shown, const ItemCard& typed
     return tables.write<IN_ITEMS>([&](Write& write) -> Verdict {
         auto item = find_item(tables, typed.cod_prod);
         if (!item) return no_such_item();
+        const bool controlled = item->controlada == 1;
+        const std::vector<Reading> readings{
+            reading("Descripción", shown.nom_prod, typed.nom_prod, item->nom_prod.trimmed()),
+            reading("Unidad", shown.nom_unid, typed.nom_unid, item->nom_unid.trimmed(), unit_and_price),
+            reading("Precio de Venta", shown.pvta_bs, shown.pvta_bs, item->pvta_bs, unit_and_price),
+            reading("Substancias Controladas", shown.controlada.value_or(controlled),
+                    typed.controlada.value_or(shown.controlada.value_or(controlled)), controlled)};
+        if (auto refusal = overtaken(readings, "modificación de datos")) return refusal;
         if (typed.nom_prod != shown.nom_prod) item->nom_prod = typed.nom_prod;
         if (typed.nom_unid != shown.nom_unid) item->nom_unid = typed.nom_unid;
         if (typed.controlada && typed.controlada != shown.controlada)

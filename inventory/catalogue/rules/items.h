@@ -17,6 +17,8 @@ struct ItemCard {
     QString nom_unid;
     /// Nothing from a panel that does not ask: a new item is then not controlled, and an old one stays as is.
     std::optional<bool> controlada;
+    /// Not shown, but a price is for one unit: a unit is not changed under a price that another user changed.
+    Decimal<2> pvta_bs;
 };
 
 Outcome<ItemCard> item_card(Tables& tables, const QString& cod_prod);
@@ -25,7 +27,8 @@ Outcome<ItemCard> item_card(Tables& tables, const QString& cod_prod);
 Outcome<QString> add_item(Tables& tables, const ItemCard& card, bool manual_code);
 
 /// Writes only what `typed` changes from `shown`, the card as the panel read it: what another user changed
-/// meanwhile in the rest stands.
+/// meanwhile in the rest stands. A value that another user changed too, or a unit whose price another user
+/// changed, refuses the save.
 Verdict modify_item(Tables& tables, const ItemCard& shown, const ItemCard& typed);
 
 /// Refuses an item that has a movement in the fiscal year.

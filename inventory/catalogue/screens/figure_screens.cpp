@@ -1,5 +1,6 @@
 #include "inventory/catalogue/screens/figure_screens.h"
 
+#include "common/data/merge.h"
 #include "common/ui/grid.h"
 #include "inventory/catalogue/layouts/item_layouts.h"
 #include "inventory/catalogue/rules/categories.h"
@@ -32,7 +33,7 @@ template <int N>
 Column editable(const QString& heading, Figure<N> ItemFigures::*figure) {
     const auto get = [figure](const ItemFigures& row) -> Value { return (row.*figure).value; };
     const auto set = [figure](ItemFigures& row, const Value& value) {
-        row.*figure = {.value = from_value<Decimal<N>>(value), .typed = true};
+        (row.*figure).type(from_value<Decimal<N>>(value));
     };
     return {.heading = heading,
             .width = 15,
@@ -50,8 +51,10 @@ public:
             {row({"Buscar por Nombre", name_box_, "Buscar por Codigo", code_box_, "Ordenar por :", order_}),
              grid_});
         add_to_band({new Button("Command2", {"&Reporte", "vur_ver3.bmp"}, [this] { report(); }), stretch,
-                     new Button("Command1", {"&Grabar", "vur_grabar.bmp"}, [this] { save(); }),
+                     save_,
                      way_out(new Button("Command5", {"&Cancelar", "vur_cancel1.bmp"}, [this] { leave(); }))});
+        // Past the last row the clerk has done typing, and goes on to keep it.
+        on_enter(grid_, [this] { focus_on(save_); });
         search_with(name_box_, code_box_, first_named);
         search_with(code_box_, name_box_, first_coded);
         dress_grid();
@@ -112,6 +115,11 @@ private:
 
     void save() {
         const auto missing = twin_.save(tables, grid_->rows());
+        // Another user changed that item first: its row shows it as stored, for the clerk to type again; the
+        // other rows keep what was typed.
+        if (const Verdict refusal = missing.refusal(); is_overtaken(refusal)) {
+            grid_->change_all([&](FigureRows& rows) { show_as_stored(tables, rows.at(refusal->line)); });
+        }
         if (refused(missing.refusal())) return;
         for (const QString& code : *missing)
             waiting_notice("CODIGO :  " + code +
@@ -124,6 +132,7 @@ private:
     TextBox* name_box_ = new TextBox("Text1", 100);
     TextBox* code_box_ = with_tooltip(new TextBox("Text2", 15), "Ingrese Código aproximado");
     Button* order_ = new Button("CMDORDER", {"Codigo"}, [this] { switch_order(); });
+    Button* save_ = new Button("Command1", {"&Grabar", "vur_grabar.bmp"}, [this] { save(); });
     Grid<ItemFigures>* grid_ =
         new Grid<ItemFigures>("Grid1", {{"Código", 25, &ItemFigures::cod_prod},
                                         {"Nombre Producto", 52, &ItemFigures::nom_prod},

@@ -1,5 +1,6 @@
 #include "inventory/catalogue/screens/item_panel.h"
 
+#include "common/data/merge.h"
 #include "inventory/catalogue/layouts/item_layouts.h"
 #include "inventory/catalogue/rules/categories.h"
 #include "inventory/catalogue/rules/item_codes.h"
@@ -186,7 +187,13 @@ bool ItemPanel::save_new() {
 }
 
 bool ItemPanel::save_changes() {
-    if (context_.form->refused(modify_item(context_.tables, card_, typed()))) return false;
+    const Verdict verdict = modify_item(context_.tables, card_, typed());
+    // Another user changed the item first: the panel shows it as stored, for the clerk to change again.
+    if (is_overtaken(verdict)) {
+        if (const auto stored = item_card(context_.tables, card_.cod_prod); !stored.refusal())
+            open(Operation::modify, *stored);
+    }
+    if (context_.form->refused(verdict)) return false;
     context_.form->tell("Datos modificados  ", "modificación de datos", Icon::information);
     refill(card_.cod_prod);
     return true;

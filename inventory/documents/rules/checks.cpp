@@ -15,15 +15,18 @@ Verdict check_has_value(Movement movement, const Lines& lines, const Judged& jud
 
 Verdict check_amounts_fit(const Lines& lines, const Lines& replaced) {
     for (const IN_TRANS& line : lines) {
-        if (line.imp_fac_bs > largest_invoice_amount &&
-            std::ranges::count(replaced, line.imp_fac_bs, &IN_TRANS::imp_fac_bs) == 0)
-            return at_line(amount_too_large(largest_invoice_amount), lines, line);
-        // From what the values are worked out of, which a line too large to work out still holds. The IVA
-        // is a part of the sale amount.
-        for (const Decimal<6> unit_value : {line.costo_bs, Decimal<6>{line.pvta_bs}}) {
-            if (auto refusal = check_worth(unit_value, line.cantidad, largest_line_value))
-                return at_line(*refusal, lines, line);
-        }
+        const bool stored_before = std::ranges::count(replaced, line.imp_fac_bs, &IN_TRANS::imp_fac_bs) > 0;
+        // The values from what they are worked out of, which a line too large to work out still holds. The
+        // IVA is a part of the amount, and the price of an entry a part of its invoice amount.
+        const Verdict refusal = first_refusal({
+            [&] { return stored_before ? Verdict{} : check_fits<&IN_TRANS::imp_fac_bs>(line.imp_fac_bs); },
+            [&] { return check_fits<&IN_TRANS::precio_bs>(line.precio_bs, unit_price); },
+            [&] { return check_fits<&IN_TRANS::costo_bs>(line.costo_bs, unit_cost); },
+            [&] { return check_worth<&IN_TRANS::importe_bs>(line.costo_bs, line.cantidad); },
+            [&] { return check_fits<&IN_TRANS::pvta_bs>(line.pvta_bs, unit_price); },
+            [&] { return check_worth<&IN_TRANS::imp_vta_bs>(line.pvta_bs, line.cantidad); },
+        });
+        if (refusal) return at_line(*refusal, lines, line);
     }
     return {};
 }

@@ -15,8 +15,8 @@ using Judged = std::function<bool(const IN_TRANS&)>;
 Verdict check_amounts(Movement movement, const Lines& lines, const Judged& judged = EveryLine{});
 Verdict check_has_value(Movement movement, const Lines& lines, const Judged& judged = EveryLine{});
 
-/// Each invoice amount fits its field, or is already stored in one of the lines that these replace, and
-/// so does each value at cost and at sale price.
+/// Each figure that a line stores fits its field: its invoice amount, unless it is already stored in one of
+/// the lines that these replace, its unit price and cost, and its values at cost and at sale price.
 Verdict check_amounts_fit(const Lines& lines, const Lines& replaced = {});
 
 Verdict check_document_number(const IN_GLOSA& header);

@@ -13,6 +13,12 @@ constexpr Whole kind_of(Movement movement) {
     return movement == Movement::entry ? e_s_entry : e_s_exit;
 }
 
+/// What a stored header is: a sale is an exit that bears a sale number.
+constexpr Movement movement_of(const IN_GLOSA& header) {
+    if (header.e_s == e_s_entry) return Movement::entry;
+    return header.no_venta > 0 ? Movement::sale : Movement::exit;
+}
+
 struct Document {
     IN_GLOSA header;
     std::vector<IN_TRANS> lines;

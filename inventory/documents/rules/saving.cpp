@@ -1,6 +1,7 @@
 #include "inventory/documents/rules/saving.h"
 
 #include "common/data/document_date.h"
+#include "common/data/merge.h"
 #include "common/data/stock_balance.h"
 #include "inventory/documents/rules/checks.h"
 #include "inventory/documents/rules/line_typing.h"
@@ -64,7 +65,8 @@ void take_numbers(Write& write, Movement movement, IN_GLOSA& header) {
     write.update(last);
 }
 
-void post(Write& write, const IN_TRANS& line) {
+/// The stock that the item is left with must fit its fields.
+Verdict post(Write& write, const IN_TRANS& line) {
     auto item = write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(line.cod_prod).value();
     StockBalance balance = StockBalance::of(item);
     if (line.e_s == e_s_entry) {
@@ -73,7 +75,9 @@ void post(Write& write, const IN_TRANS& line) {
         balance.issue(line.cantidad, line.importe_bs);
     }
     balance.store_in(item);
+    if (auto refusal = check_stock_fits(item)) return refusal;
     write.update(item);
+    return {};
 }
 
 void store_shares(Write& write, const IN_GLOSA& header, std::vector<IN_AGRUPO> shares) {
@@ -92,13 +96,43 @@ void copy_corrected(const IN_GLOSA& header, IN_TRANS& line) {
     if (header.e_s == e_s_entry) line.no_fuente = header.no_fuente;
 }
 
-/// Puts on the stored header the corrections that `typed` makes to `shown`.
-void merge_corrected(const IN_GLOSA& shown, const IN_GLOSA& typed, IN_GLOSA& stored) {
+/// How the header boxes name each value that can be corrected. The date and the rate are one group: a rate
+/// means something only for its date.
+QString corrected_label(std::string_view field, Movement movement) {
+    const bool entry = movement == Movement::entry;
+    if (field == "no_fact") return "Nro. de documento";
+    if (field == "fecha") return "Fecha";
+    if (field == "tc") return "TCambio";
+    if (field == "ref") return "Concepto";
+    if (field == "no_tmov") return entry ? "Tipo de Ingreso" : "Tipo de Salida";
+    if (field == "no_prov") return "Proveedor";
+    if (field == "no_clie") return movement == Movement::sale ? "Cliente" : "Destino (Cliente)";
+    if (field == "no_fuente") return entry ? "Fuente (Recursos)" : "Proyecto";
+    if (field == "no_empa") return "Autorizado por";
+    if (field == "no_empe") return movement == Movement::sale ? "Vendedor" : "Entregado a";
+    return {};
+}
+
+constexpr int date_and_rate = 1;
+
+/// Puts on the stored header the corrections that `typed` makes to `shown`, unless another user has
+/// changed one of them, or the date or rate that goes with one, since the header was shown.
+Verdict merge_corrected(Movement movement, const IN_GLOSA& shown, const IN_GLOSA& typed, IN_GLOSA& stored) {
     IN_GLOSA wanted = shown;
     copy_corrected(typed, wanted);
+    std::vector<Reading> readings;
+    dbf::for_each_field<IN_GLOSA>([&](auto field) {
+        const QString label = corrected_label(field.name, movement);
+        if (label.isEmpty()) return;
+        const int group = field.name == "fecha" || field.name == "tc" ? date_and_rate : 0;
+        readings.push_back(
+            reading(label, shown.*field.member, wanted.*field.member, stored.*field.member, group));
+    });
+    if (auto refusal = overtaken(readings)) return refusal;
     dbf::for_each_field<IN_GLOSA>([&](auto field) {
         if (!(wanted.*field.member == shown.*field.member)) stored.*field.member = wanted.*field.member;
     });
+    return {};
 }
 
 } // namespace
@@ -142,11 +176,12 @@ Outcome<Whole> save_document(Tables& tables, const Globals& globals, Movement mo
             if (auto refusal = consume_pending(write, header)) return *refusal;
             write.append(header);
             if (header.no_empe == group_mark) store_shares(write, header, typed.shares);
-            for (IN_TRANS line : typed.lines) {
+            for (const IN_TRANS& typed_line : typed.lines) {
+                IN_TRANS line = typed_line;
                 stamp(line, header);
                 // A line of an order that was then dropped must not lead a correction to that order.
                 if (header.no_oc == 0) line.no_oc = 0;
-                post(write, line);
+                if (auto refusal = post(write, line)) return at_line(*refusal, typed.lines, typed_line);
                 write.append(line);
             }
             return header.no_orden;
@@ -157,13 +192,13 @@ Verdict correct_header(Tables& tables, const Globals& globals, Movement movement
                        const IN_GLOSA& typed) {
     if (auto refusal = check_header(tables, typed, Saving::correction)) return refusal;
     if (auto refusal = check_document_date(globals.year(), typed.fecha)) return refusal;
-    tables.write<IN_GLOSA, IN_TRANS, IN_GLOSA_POC, IN_TRANS_POC>([&](Write& write) {
+    return tables.write<IN_GLOSA, IN_TRANS, IN_GLOSA_POC, IN_TRANS_POC>([&](Write& write) -> Verdict {
         bool rate_moves = false;
         IN_GLOSA corrected = typed;
         for (auto& header : write.table<IN_GLOSA>().find_all<&IN_GLOSA::e_s, &IN_GLOSA::no_orden>(
                  typed.e_s, typed.no_orden)) {
             const Decimal<2> rate = header.tc;
-            merge_corrected(shown, typed, header);
+            if (auto refusal = merge_corrected(movement, shown, typed, header)) return refusal;
             rate_moves = rate_moves || header.tc != rate;
             corrected = header;
             write.update(header);
@@ -180,6 +215,6 @@ Verdict correct_header(Tables& tables, const Globals& globals, Movement movement
         }
         if (movement != Movement::exit && !lines.empty())
             correct_pending_marks(write, dbf::copy_fields<IN_GLOSA>(lines.front()));
+        return {};
     });
-    return {};
 }

@@ -15,7 +15,8 @@ Outcome<Whole> save_document(Tables& tables, const Globals& globals, Movement mo
 /// The new document number also goes to the order or pro-forma that the first line came from, unless a sale
 /// is corrected as an exit.
 /// Only the values that `typed` changes from `shown`, the header as the screen read it, are written: what
-/// another user corrected meanwhile in the others stands.
+/// another user corrected meanwhile in the others stands. Should another user have changed one of them, or
+/// the date or rate that goes with one, the correction is refused whole and names it.
 Verdict correct_header(Tables& tables, const Globals& globals, Movement movement, const IN_GLOSA& shown,
                        const IN_GLOSA& typed);
 

@@ -40,7 +40,8 @@ public:
                      {"Concepto:", header.concept_box, label("Tipo de Salida:", "lblNo_mov"), header.type},
                      {"Destino (Cliente) :", spanning(3, client.layout)},
                      {label("Proyecto:", "lblfuente"), project_row},
-                     {"Autorizado por:", authoriser.layout, "Entregado a:", receiver.layout}}),
+                     {"Autorizado por:", authoriser.layout},
+                     {"Entregado a:", receiver.layout}}),
                 row({"Importe Total ", total}));
         frame.states.enable({project_, project_button}, {DocumentState::new_document});
         project_->setCurrentIndex(0);

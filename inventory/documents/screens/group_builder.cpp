@@ -25,7 +25,7 @@ public:
         }
         search_->on_change([this] { list_staff(); });
         on_enter(search_, [this] { staff_->focus_column(1); });
-        staff_->on_choose({0}, [this] { add_person(); });
+        staff_->on_choose_row({0}, [this] { add_person(); });
         chosen_->on_double_click({0}, [this] { remove_person(); });
         list_staff();
         show_group();

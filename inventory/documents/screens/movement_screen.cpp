@@ -1,6 +1,7 @@
 #include "inventory/documents/screens/movement_screen.h"
 
 #include "common/data/document_checks.h"
+#include "common/data/merge.h"
 #include "inventory/documents/rules/line_typing.h"
 #include "inventory/documents/rules/saving.h"
 
@@ -118,6 +119,8 @@ void MovementScreen::begin_new() {
 }
 
 void MovementScreen::begin_correction() {
+    // The correction starts from the document as it is stored now, not as it was when it was browsed to.
+    Total_orden(shown_.header.no_orden);
     frame.enter(DocumentState::edit);
     lines->set_mode(LineGrid::Mode::locked);
     focus_on(header.document_number);
@@ -157,6 +160,9 @@ void MovementScreen::save_correction() {
     Document typed = shown_;
     header.read(typed.header);
     read_own(typed);
-    if (refused(correct_header(tables, globals, movement, shown_.header, typed.header))) return;
+    const Verdict verdict = correct_header(tables, globals, movement, shown_.header, typed.header);
+    // What the clerk corrected another user has changed since: the clerk begins again from what is stored.
+    if (is_overtaken(verdict)) frame.browse(shown_.header.no_orden);
+    if (refused(verdict)) return;
     frame.browse_corrected(typed.header.no_orden);
 }

@@ -17,31 +17,53 @@ Verdict on_lists(Verdict verdict) {
     return verdict;
 }
 
-/// The stored line that this one still reads as.
-const IN_TRANS* standing_line(const Lines& stored, const IN_TRANS& line) {
+/// The stored line that this one still reads as in every figure that a clerk types on a line of its kind:
+/// the item and its quantity, and the invoice amount of an entry or the price of a sale. A document holds one
+/// line per item, so no two stored lines read alike.
+const IN_TRANS* standing_line(Movement movement, const Lines& stored, const IN_TRANS& line) {
     const auto found = std::ranges::find_if(stored, [&](const IN_TRANS& old) {
         return old.cod_prod.trimmed() == line.cod_prod.trimmed() && old.cantidad == line.cantidad &&
-               old.imp_fac_bs == line.imp_fac_bs;
+               (movement != Movement::entry || old.imp_fac_bs == line.imp_fac_bs) &&
+               (movement != Movement::sale || old.pvta_bs == line.pvta_bs);
     });
     return found == stored.end() ? nullptr : &*found;
+}
+
+/// What a line is worked out to from what is typed on it.
+void take_figures(const IN_TRANS& from, IN_TRANS& line) {
+    line.precio_bs = from.precio_bs;
+    line.costo_bs = from.costo_bs;
+    line.importe_bs = from.importe_bs;
+    line.imp_vta_bs = from.imp_vta_bs;
+    line.imp_iva_bs = from.imp_iva_bs;
 }
 
 /// The amounts of a line that still reads as stored were judged when it was stored, and what the replay of
 /// another document has costed it since is no fault of the clerk's: judged again, it could keep the clerk
 /// from correcting even the concept. Only the lines that the clerk changed are judged.
-Judged changed_from(const Lines& before) {
-    return [&before](const IN_TRANS& line) { return !standing_line(before, line); };
+Judged changed_from(Movement movement, const Lines& before) {
+    return [movement, &before](const IN_TRANS& line) { return !standing_line(movement, before, line); };
 }
 
+/// Once the clerk has changed, added or removed a line, the document must be worth something in all, as it
+/// would have to be when typed new: lines that are each still worth what they were stored at do not excuse
+/// it. A document whose lines all read as stored is worth what it was.
+Judged counted_from(Movement movement, const Lines& lines, const Lines& before) {
+    const Judged changed = changed_from(movement, before);
+    if (lines.size() != before.size() || std::ranges::any_of(lines, changed)) return EveryLine{};
+    return changed;
+}
+
+/// As the same document typed new, on the lines that the clerk changed.
 Verdict check_edited(Tables& tables, Document& edited, const Lines& before) {
-    const Movement movement = edited.header.e_s == e_s_entry ? Movement::entry : Movement::exit;
+    const Movement movement = movement_of(edited.header);
     return first_refusal({
         [&] { return on_lists(check_header(tables, edited.header, Saving::correction)); },
         [&] { return check_quantities(edited.lines); },
-        [&] { return check_amounts(movement, edited.lines, changed_from(before)); },
+        [&] { return check_amounts(movement, edited.lines, changed_from(movement, before)); },
         [&] { return check_duplicates(edited.lines); },
         [&] { return check_items_exist(tables, edited.lines); },
-        [&] { return check_has_value(movement, edited.lines, changed_from(before)); },
+        [&] { return check_has_value(movement, edited.lines, counted_from(movement, edited.lines, before)); },
         [&] { return check_amounts_fit(edited.lines, before); },
     });
 }
@@ -55,20 +77,62 @@ std::vector<Stored<Row>> stored_rows(Write& write, const IN_GLOSA& document) {
     return rows;
 }
 
-const Refusal changed_since_shown{
-    "Otro usuario modificó este documento mientras usted lo editaba.\n"
-    "No se grabó nada. Se muestra de nuevo como está guardado: vuelva a editarlo.",
-    "Inventarios", Icon::exclamation};
+const QString edit_again = "No se grabó nada. Se muestra de nuevo como está guardado: vuelva a editarlo.";
 
-/// The stored header and lines read as they did when the document was shown, line by line in stored order.
-bool reads_as_shown(const IN_GLOSA& header, const std::vector<Stored<IN_TRANS>>& lines,
-                    const Document& shown) {
+Refusal changed_since_shown(const QString& what) {
+    return {.text = what + "\n" + edit_again,
+            .title = "Inventarios",
+            .icon = Icon::exclamation,
+            .overtaken = true};
+}
+
+bool same_lines(const std::vector<Stored<IN_TRANS>>& now, const Lines& then, bool but_costs) {
+    return std::ranges::equal(now, then, [but_costs](const IN_TRANS& line, IN_TRANS shown) {
+        if (but_costs) std::tie(shown.costo_bs, shown.importe_bs) = std::tie(line.costo_bs, line.importe_bs);
+        return dbf::same_fields(line, shown);
+    });
+}
+
+QString document_name(const IN_TRANS& line) {
+    const QString kind = line.e_s == e_s_entry ? "la entrada" : line.no_venta > 0 ? "la venta" : "la salida";
+    return kind + " Nro. " + QString::number(line.no_orden);
+}
+
+/// A modification stores its document's lines anew, so a line that comes before this document in its item's
+/// history and was stored after this document's lines is of an earlier document modified since: the one
+/// whose replay costed these lines again. The latest such line names it.
+std::optional<QString> costed_by(Write& write, const std::vector<Stored<IN_TRANS>>& lines) {
+    if (lines.empty()) return std::nullopt;
+    const auto own_latest = std::ranges::max(lines, {}, &Stored<IN_TRANS>::record).record;
+    const Whole place = lines.front().no_corre;
+    std::optional<Stored<IN_TRANS>> latest;
+    for (const IN_TRANS& line : lines) {
+        for (const auto& earlier : write.table<IN_TRANS>().find_all<&IN_TRANS::cod_prod>(line.cod_prod)) {
+            if (earlier.no_corre < place && earlier.record > own_latest &&
+                (!latest || earlier.record > latest->record))
+                latest = earlier;
+        }
+    }
+    if (!latest) return std::nullopt;
+    return document_name(*latest);
+}
+
+/// Nothing when the stored header and lines read as they did when the document was shown, line by line in
+/// stored order; otherwise what tells the user why the document must be edited again.
+Verdict changed_since(Write& write, const IN_GLOSA& header, const std::vector<Stored<IN_TRANS>>& lines,
+                      const Document& shown) {
     Lines shown_lines = shown.lines;
     std::erase_if(shown_lines, [&](const IN_TRANS& line) { return line.no_corre != shown.header.no_corre; });
-    return dbf::same_fields(header, shown.header) &&
-           std::ranges::equal(lines, shown_lines, [](const IN_TRANS& now, const IN_TRANS& then) {
-               return dbf::same_fields(now, then);
-           });
+    const bool same_header = dbf::same_fields(header, shown.header);
+    if (same_header && same_lines(lines, shown_lines, false)) return {};
+    if (!same_header || !same_lines(lines, shown_lines, true))
+        return changed_since_shown("Otro usuario modificó este documento mientras usted lo editaba.");
+    // Only the costs moved: another document of the same items was modified, and its replay costed this
+    // one's lines again.
+    const auto other = costed_by(write, lines);
+    return changed_since_shown("Mientras usted lo editaba, otro usuario modificó " +
+                               other.value_or("otro documento anterior de sus items") +
+                               ", y con ello cambiaron los costos de las líneas de este documento.");
 }
 
 /// Date and rate cannot be changed here, so a correction that another user made meanwhile stands.
@@ -80,15 +144,16 @@ IN_GLOSA rewritten(const IN_GLOSA& stored, IN_GLOSA edited) {
     return header;
 }
 
-/// A line that the user changed has its values worked out again; the others keep what the screen gave them
-/// to the last decimal.
+/// A line that the user changed has its values worked out again, as the same line typed new; one that reads
+/// as stored keeps that line's figures: an entry's as the screen gave them, to the last decimal, since they
+/// follow the credit once it starts or stops applying.
 void settle(IN_TRANS& line, const IN_GLOSA& header, const Lines& before, Decimal<2> p_cf_ivae) {
-    const IN_TRANS* standing = standing_line(before, line);
+    const Movement movement = movement_of(header);
+    const IN_TRANS* standing = standing_line(movement, before, line);
     if (!standing) {
-        const Movement movement = header.e_s == e_s_entry ? Movement::entry
-                                  : header.no_venta > 0   ? Movement::sale
-                                                          : Movement::exit;
         subtotal(movement, line, iva_on(header, p_cf_ivae));
+    } else if (movement != Movement::entry) {
+        take_figures(*standing, line);
     }
     stamp(line, header);
     // The rate cannot change here, so a line that reads as stored keeps its own: the initial inventory's
@@ -138,16 +203,21 @@ Lines changed_items(const Lines& now, const Lines& before) {
     return changed;
 }
 
-/// Each item once, at its first line.
-Verdict replay_items(Write& write, Whole modified, Lines affected) {
+/// Each item once, at its first line. A figure too large is refused at the row of its item.
+Verdict replay_items(Write& write, Whole modified, Lines affected, const Lines& rows) {
     tidy(affected);
     QSet<QString> replayed;
     for (const IN_TRANS& line : affected) {
         if (replayed.contains(line.cod_prod)) continue;
         replayed.insert(line.cod_prod);
         if (const auto item = write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(line.cod_prod)) {
-            if (const auto shortage = replay_history(write, *item))
+            const auto stop = replay_history(write, *item);
+            if (!stop) continue;
+            if (const auto* shortage = std::get_if<Shortage>(&*stop))
                 return shortage_refusal(modified, line, *shortage);
+            const auto row = std::ranges::find(rows, line.cod_prod, &IN_TRANS::cod_prod);
+            return row == rows.end() ? std::get<Refusal>(*stop)
+                                     : at_line(std::get<Refusal>(*stop), rows, *row);
         } else if (write.table<IN_TRANS>().find<&IN_TRANS::cod_prod>(line.cod_prod)) {
             return Refusal{" Código ---> " + line.cod_prod + "  Inexistente en la tabla de items",
                            "Codigo inexistente", Icon::information};
@@ -158,15 +228,20 @@ Verdict replay_items(Write& write, Whole modified, Lines affected) {
 
 /// The replay costs an exit's lines at the average of their place, which may leave a changed one worth
 /// nothing where the present average made it worth something: it is refused as it would have been when typed.
+/// So is a changed document that the replay leaves worth nothing in all. A sale is judged by its sale
+/// amounts, which the replay does not touch.
 Verdict check_replayed(Write& write, const IN_GLOSA& header, Lines& lines, const Lines& before) {
-    if (header.e_s == e_s_entry) return {};
+    const Movement movement = movement_of(header);
+    if (movement == Movement::entry) return {};
     for (const IN_TRANS& replayed : stored_rows<IN_TRANS>(write, header)) {
         for (IN_TRANS& line : lines) {
             if (line.cod_prod == replayed.cod_prod.trimmed())
                 std::tie(line.costo_bs, line.importe_bs) = std::tie(replayed.costo_bs, replayed.importe_bs);
         }
     }
-    return check_amounts(Movement::exit, lines, changed_from(before));
+    return first_refusal(
+        {[&] { return check_amounts(movement, lines, changed_from(movement, before)); },
+         [&] { return check_has_value(movement, lines, counted_from(movement, lines, before)); }});
 }
 
 } // namespace
@@ -183,7 +258,7 @@ Verdict modify_document(Tables& tables, const Document& shown, Document& edited,
         if (auto refusal = check_movement_number(edited.header.e_s, stored_number)) return refusal;
         const auto old_lines = stored_rows<IN_TRANS>(write, edited.header);
         // What the user did not change must not undo what another user saved meanwhile.
-        if (!reads_as_shown(old_headers.front(), old_lines, shown)) return changed_since_shown;
+        if (auto refusal = changed_since(write, old_headers.front(), old_lines, shown)) return refusal;
         if (auto refusal = check_can_modify(old_headers.front())) return refusal;
         const Lines before(old_lines.begin(), old_lines.end());
         const IN_GLOSA header = rewritten(old_headers.front(), edited.header);
@@ -195,23 +270,17 @@ Verdict modify_document(Tables& tables, const Document& shown, Document& edited,
         for (const auto& old : old_lines) write.remove(old);
         write.append(header);
         for (const IN_TRANS& line : edited.lines) append_line(write, line);
-        if (auto refusal = replay_items(write, header.no_orden, changed_items(edited.lines, before)))
+        if (auto refusal =
+                replay_items(write, header.no_orden, changed_items(edited.lines, before), edited.lines))
             return refusal;
         return check_replayed(write, header, edited.lines, before);
     });
 }
 
-bool changed_meanwhile(const Refusal& refusal) {
-    return refusal.text == changed_since_shown.text;
-}
-
-bool keep_stored_figures(const Lines& stored, IN_TRANS& line) {
-    const IN_TRANS* old = standing_line(stored, line);
+bool keep_stored_figures(Movement movement, const Lines& stored, IN_TRANS& line) {
+    const IN_TRANS* old = standing_line(movement, stored, line);
     if (!old) return false;
-    line.precio_bs = old->precio_bs;
-    line.imp_iva_bs = old->imp_iva_bs;
-    line.costo_bs = old->costo_bs;
-    line.importe_bs = old->importe_bs;
+    take_figures(*old, line);
     return true;
 }
 
@@ -229,7 +298,10 @@ Decimal<2> quantity_held(const std::vector<IN_TRANS>& lines, const QString& code
 }
 
 Verdict seek_modified_code(Tables& tables, Movement movement, const Lines& stored, IN_TRANS& line) {
-    if (auto refusal = cod_seek(tables, movement, line)) return refusal;
+    // The screen does not show a sale's prices: a mistyped code must not cost the line its own. A line
+    // without a price is typed as on a new sale, and takes the item's.
+    const Movement typed_as = movement == Movement::sale && line.pvta_bs > 0 ? Movement::exit : movement;
+    if (auto refusal = cod_seek(tables, typed_as, line)) return refusal;
     for (const IN_TRANS& old : stored) {
         if (line.costo_bs == 0 && old.cod_prod.trimmed() == line.cod_prod) line.costo_bs = old.costo_bs;
     }

@@ -6,20 +6,20 @@
 /// every item that the document held or now holds. It is one write: a refusal leaves the tables untouched.
 ///
 /// `shown` is the document as it was read when the user began: should its header or lines read otherwise
-/// now, another user has changed it since, and the save is refused rather than undo that change.
+/// now, another user has changed it since, and the save is refused rather than undo that change. The
+/// refusal says so, and when only the lines' costs moved, it names the earlier document whose modification
+/// costed them again, where that can be told.
 ///
 /// Of the header only what the screens let the user change is taken. Whatever the outcome, `edited` loses its
 /// lines without a code and holds them as they were checked, each changed line worked out again; a line at
 /// fault may have been cleared.
 Verdict modify_document(Tables& tables, const Document& shown, Document& edited, Decimal<2> p_cf_ivae);
 
-/// The refusal of a document changed by another user since it was shown: it must be shown again.
-bool changed_meanwhile(const Refusal& refusal);
-
-/// Until the credit starts or stops applying, an entry line that still reads as stored, by item, quantity
-/// and amount, is given back the price, credit, cost and value that it was stored with. False when it reads
-/// otherwise and must be costed again.
-bool keep_stored_figures(const std::vector<IN_TRANS>& stored, IN_TRANS& line);
+/// A line that still reads as a stored one in every figure typed on a line of its kind (item and quantity,
+/// and an entry's amount or a sale's price) is given back all the figures that it was stored with; an
+/// entry's, until the credit starts or stops applying. False when it reads otherwise and must be worked out
+/// again.
+bool keep_stored_figures(Movement movement, const std::vector<IN_TRANS>& stored, IN_TRANS& line);
 
 /// A group exit's shares would no longer add up.
 Verdict check_can_modify(const IN_GLOSA& header);
@@ -28,7 +28,7 @@ Verdict check_can_modify(const IN_GLOSA& header);
 Decimal<2> quantity_held(const std::vector<IN_TRANS>& lines, const QString& code);
 
 /// `cod_seek`, but an item that has run out, and so has no average, keeps the cost of its stored line: a line
-/// worth nothing could not be saved.
+/// worth nothing could not be saved. A sale's line keeps its price, or takes the item's when it has none.
 Verdict seek_modified_code(Tables& tables, Movement movement, const std::vector<IN_TRANS>& stored,
                            IN_TRANS& line);
 

@@ -1,6 +1,7 @@
 #include "inventory/modification/rules/replay.h"
 
 #include "common/data/costing.h"
+#include "common/data/document_checks.h"
 #include "common/data/stock_balance.h"
 
 namespace {
@@ -29,7 +30,7 @@ std::vector<Step> history_of(const Table<IN_TRANS>& lines, const QString& code) 
 
 } // namespace
 
-std::optional<Shortage> replay_history(Write& write, Stored<IN_ITEMS> item) {
+std::optional<ReplayStop> replay_history(Write& write, Stored<IN_ITEMS> item) {
     const auto& lines = write.table<IN_TRANS>();
     StockBalance balance;
     for (const Step& step : history_of(lines, item.cod_prod)) {
@@ -39,6 +40,9 @@ std::optional<Shortage> replay_history(Write& write, Stored<IN_ITEMS> item) {
         }
         if (!balance.covers(step.cantidad))
             return Shortage{lines.read(step.record).value().no_orden, step.cantidad, balance.cantidad};
+        if (auto refusal = check_fits<&IN_TRANS::costo_bs>(balance.costo_bs, unit_cost)) return *refusal;
+        if (auto refusal = check_worth<&IN_TRANS::importe_bs>(balance.costo_bs, step.cantidad))
+            return *refusal;
         const Decimal<3> value = value_at(balance.costo_bs, step.cantidad);
         if (step.costo_bs != balance.costo_bs || step.importe_bs != value) {
             write.set<&IN_TRANS::costo_bs, &IN_TRANS::importe_bs>(step.record, balance.costo_bs, value);
@@ -47,6 +51,7 @@ std::optional<Shortage> replay_history(Write& write, Stored<IN_ITEMS> item) {
         balance.clear_if_empty();
     }
     balance.store_in(item);
+    if (auto refusal = check_stock_fits(item)) return *refusal;
     write.update(item);
     return std::nullopt;
 }

@@ -10,6 +10,9 @@ struct Shortage {
     Decimal<2> in_stock;
 };
 
+/// What stops a replay: an exit that takes more than there is, or a figure that its field cannot hold.
+using ReplayStop = std::variant<Shortage, Refusal>;
+
 /// Rebuilds the item's balance from its lines in sequence order, and costs each exit at the average of its
-/// place. Only lines whose values change are written. After a shortage the write must be dropped.
-std::optional<Shortage> replay_history(Write& write, Stored<IN_ITEMS> item);
+/// place. Only lines whose values change are written. After a stop the write must be dropped.
+std::optional<ReplayStop> replay_history(Write& write, Stored<IN_ITEMS> item);

@@ -2,6 +2,7 @@
 
 #include "common/data/document_checks.h"
 #include "common/data/figure_formats.h"
+#include "common/data/merge.h"
 #include "common/ui/purchase_totals.h"
 #include "inventory/catalogue/screens/item_lookups.h"
 #include "inventory/documents/layouts/vouchers.h"
@@ -52,6 +53,8 @@ public:
 
 private:
     bool is_entry() const { return twin_.movement == Movement::entry; }
+    /// How the lines of the document shown are worked out: those of a sale as a sale's.
+    Movement line_movement() const { return movement_of(shown_.header); }
     Whole kind() const { return kind_of(twin_.movement); }
     bool invoiced() const { return shown_.header.f_r == f_r_invoice; }
     Decimal<2> iva() const { return iva_on(shown_.header, globals.p_cf_ivae); }
@@ -110,20 +113,25 @@ private:
 
     /// A line whose item has changed is worked out again at once, so that it shows what will be stored.
     Verdict seek_code(IN_TRANS& line) {
-        const Verdict verdict = seek_modified_code(tables, twin_.movement, shown_.lines, line);
+        const Verdict verdict = seek_modified_code(tables, line_movement(), shown_.lines, line);
         if (!line.cod_prod.trimmed().isEmpty() && !kept_as_stored(line))
-            subtotal(twin_.movement, line, header_.line_iva(iva()));
+            subtotal(line_movement(), line, header_.line_iva(iva()));
         return verdict;
     }
 
     Verdict amount_left(IN_TRANS& line) {
         if (is_entry() && kept_as_stored(line)) return {};
-        return accept_figures(tables, twin_.movement, line, header_.line_iva(iva()),
-                              quantity_held(shown_.lines, line.cod_prod));
+        // The stock goes out as from any exit, and a sale's line is worked out at its price.
+        const Verdict verdict = accept_figures(tables, twin_.movement, line, header_.line_iva(iva()),
+                                               quantity_held(shown_.lines, line.cod_prod));
+        subtotal(line_movement(), line, header_.line_iva(iva()));
+        return verdict;
     }
 
     /// A line that still reads as stored keeps its figures, those of an entry until the credit moves.
-    bool kept_as_stored(IN_TRANS& line) { return !costed_again_ && keep_stored_figures(shown_.lines, line); }
+    bool kept_as_stored(IN_TRANS& line) {
+        return !costed_again_ && keep_stored_figures(line_movement(), shown_.lines, line);
+    }
 
     void show_totals() {
         const DocumentTotals totals = stored_totals(lines_->rows());
@@ -150,6 +158,8 @@ private:
     }
 
     void begin_edit() {
+        // The edit starts from the document as it is stored now, not as it was when it was browsed to.
+        Total_orden(shown_.header.no_orden);
         if (refused(check_can_modify(shown_.header))) return;
         frame_.enter(DocumentState::edit);
         numbered_ = shown_.header.no_fact > 0;
@@ -173,7 +183,7 @@ private:
             return frame_.browse_saved(
                 header.no_orden, twin_.modified_text + QString::number(header.no_orden), Icon::information);
         // The edit was of what another user has since replaced: the clerk begins again from what is stored.
-        if (changed_meanwhile(*verdict)) {
+        if (is_overtaken(verdict)) {
             frame_.browse(header.no_orden);
         } else {
             lines_->show_checked(edited.lines);

@@ -53,7 +53,7 @@ std::optional<Row> pick(const Context& caller, const QString& name, const QStrin
         lookup.list->set_rows(parties_named(caller.tables, rules, wanted));
     };
     lookup.add_search(name_search, search);
-    lookup.add_to_band({"Para elegir, pulse Enter o haga doble clic en la primera columna."});
+    lookup.add_to_band({"Para elegir, pulse Enter en su fila o haga doble clic en la primera columna."});
     lookup.add_exit("cmd_salir", {"&Salir", "vur_salir_.bmp"});
     search({});
     return lookup.choose();

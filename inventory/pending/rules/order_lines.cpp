@@ -15,8 +15,7 @@ Verdict check_order_figures(Decimal<2> quantity, Decimal<2> amount) {
         return Refusal{"CANTIDAD DEBE SER DIFERENTE DE CERO", "ERROR", Icon::stop, item_code_box};
     if (amount == 0) return Refusal{"IMPORTE DEBE SER DIFERENTE DE CERO", "ERROR", Icon::none, item_code_box};
     if (amount < 0) return Refusal{"IMPORTE DEBE SER MAYOR A CERO", "ERROR", Icon::none, item_code_box};
-    if (amount > largest_invoice_amount) return amount_too_large(largest_invoice_amount);
-    return {};
+    return check_fits<&IN_TRANS_POC::imp_fac_bs>(amount);
 }
 
 Verdict enter_order_line(PendingLines& lines, const IN_ITEMS& item, Decimal<2> quantity, Decimal<2> amount,

@@ -22,12 +22,11 @@ void subtotal(PendingLines& lines) {
 }
 
 Verdict check_proforma_figures(Decimal<2> quantity, Decimal<3> price, Decimal<6> cost) {
-    constexpr auto largest = 999'999'999.99_d;
     if (price <= 0)
         return Refusal{"PRECIO DE VENTA: " + shown(rounded<2>(price)), "ERROR", Icon::stop, item_code_box};
     if (quantity < 1) return {};
-    if (auto refusal = check_worth(price, quantity, largest)) return refusal;
-    return check_worth(cost, quantity, largest_line_value);
+    if (auto refusal = check_worth<&IN_TRANS_POC::imppvta_bs>(price, quantity)) return refusal;
+    return check_worth<&IN_TRANS_POC::importe_bs>(cost, quantity);
 }
 
 Verdict enter_proforma_line(PendingLines& lines, const IN_ITEMS& item, Decimal<2> quantity,

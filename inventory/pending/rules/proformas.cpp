@@ -4,6 +4,7 @@
 #include "common/data/document_checks.h"
 #include "common/data/document_date.h"
 #include "common/data/items.h"
+#include "common/data/merge.h"
 #include "common/data/movement_tables.h"
 #include "common/data/next_code.h"
 #include "inventory/pending/rules/proforma_lines.h"
@@ -37,15 +38,23 @@ Date latest_proforma_date(const Tables& tables, Period year) {
     return latest;
 }
 
-/// The client step. Gives the number that the pro-forma bears.
-Whole keep_client(Write& write, const IN_GLOSA_POC& header, const QString& identified_as) {
+/// The client step. Gives the number that the pro-forma bears. A name typed over one that another user has
+/// changed in the register since the client was identified is refused.
+Outcome<Whole> keep_client(Write& write, const IN_GLOSA_POC& header, const QString& identified_as) {
     const Table<IN_CLIE>& clients = write.table<IN_CLIE>();
     if (keeps_identified(clients, header.no_clie, header.nit)) {
         // A name left as the register gave it is no change: the register keeps what another user has stored
         // since.
-        if (header.nom_clie == upper(identified_as.trimmed())) return header.no_clie;
-        for (const auto& client :
-             clients.find_all<&IN_CLIE::no_clie, &IN_CLIE::nit>(header.no_clie, header.nit)) {
+        const QString shown = upper(identified_as.trimmed());
+        if (header.nom_clie == shown) return header.no_clie;
+        const auto same_client =
+            clients.find_all<&IN_CLIE::no_clie, &IN_CLIE::nit>(header.no_clie, header.nit);
+        for (const auto& client : same_client) {
+            const std::array name{
+                reading("Señores", shown, header.nom_clie, upper(client.nom_clie.trimmed()))};
+            if (auto refusal = overtaken(name, proformas_title)) return *refusal;
+        }
+        for (const auto& client : same_client) {
             // The screen shows every name in capitals, which is no reason to respell a stored one.
             if (upper(client.nom_clie.trimmed()) != header.nom_clie)
                 write.set<&IN_CLIE::nom_clie>(client.record, header.nom_clie);
@@ -138,7 +147,9 @@ Outcome<IN_GLOSA_POC> save_proforma(Tables& tables, PendingDocument proforma, co
             return refusal_of("ERROR!!! La PROFORMA Nro.  ---> " + QString::number(header.no_p) +
                               "  ya existe  ");
         write.update(counter);
-        header.no_clie = keep_client(write, header, identified_as);
+        const auto client = keep_client(write, header, identified_as);
+        if (auto refusal = client.refusal()) return *refusal;
+        header.no_clie = *client;
         append_pending(write, proforma);
         return header;
     });

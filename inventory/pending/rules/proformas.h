@@ -34,5 +34,6 @@ Verdict check_proforma_lines(const PendingDocument& proforma);
 
 /// Takes the number, brings the client register in step and stores the pro-forma. Gives its header.
 /// `identified_as` is the name that the register gave the identified client: a name typed otherwise becomes
-/// that client's, one left as it was changes nothing in the register.
+/// that client's, one left as it was changes nothing in the register. A name typed otherwise over one that
+/// another user has changed in the register since refuses the save.
 Outcome<IN_GLOSA_POC> save_proforma(Tables& tables, PendingDocument proforma, const QString& identified_as);

@@ -20,6 +20,14 @@ void ClientBoxes::show(const QString& client_name, Whole client_nit) {
     identified_as_.clear();
 }
 
+void ClientBoxes::show_as_stored() {
+    const auto client =
+        context_.tables.table<IN_CLIE>().find<&IN_CLIE::no_clie, &IN_CLIE::nit>(identified_, nit->whole());
+    if (!client) return;
+    name->set_value(client->nom_clie.trimmed());
+    identify(*client);
+}
+
 void ClientBoxes::begin_new() {
     show({}, 0);
     number->set_value(next_code(context_.tables.table<IN_CLIE>(), &IN_CLIE::no_clie));

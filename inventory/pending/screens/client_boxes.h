@@ -19,6 +19,8 @@ public:
     /// The name that the register had for the identified client when it was identified.
     const QString& identified_as() const { return identified_as_; }
 
+    /// The identified client's name as the register holds it now, identified again by it.
+    void show_as_stored();
     /// Identifies nobody, and leaves the number box as it is.
     void show(const QString& client_name, Whole client_nit);
     /// Empty boxes, and the number that a new client would get.

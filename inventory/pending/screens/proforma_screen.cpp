@@ -1,4 +1,5 @@
 #include "common/data/figure_formats.h"
+#include "common/data/merge.h"
 #include "common/data/rates.h"
 #include "common/ui/document_frame.h"
 #include "inventory/pending/layouts/pending_layouts.h"
@@ -202,6 +203,8 @@ private:
         PendingDocument proforma = on_screen();
         if (!passes_checks(proforma)) return;
         const auto saved = save_proforma(tables, proforma, client_.identified_as());
+        // Another user renamed the client first: the name shows as registered, for the clerk to type again.
+        if (is_overtaken(saved.refusal())) client_.show_as_stored();
         if (refused(saved)) return show_number(next_numbers(tables).no_p);
         show_number(saved->no_p);
         stored_rate_ = saved->tc;

@@ -138,13 +138,14 @@ Outcome<Kardex> kardex(Tables& tables, const IN_ITEMS& item, Period period, Kard
     for (const ItemLine& line : lines)
         if (period.contains(line.fecha)) rows.push_back(movement_row(line, balance));
     // The closing row repeats the balance that the last row shows: an exit that empties the stock shows it
-    // worth nothing, whatever rounding left of the running value. After an overdraft no row shows one, and
-    // the running balance stands.
+    // worth nothing, whatever rounding left of the running value, and one that overdraws it shows no balance.
     KardexRow closing{.fecha = period.last,
                       .ref = balance_text(period.last),
                       .can_sal = balance.quantity,
                       .imp_sal = rows.back().imp_sal.value_or(balance.value),
                       .nom_unid = item.nom_unid.trimmed()};
+    if (balance.quantity < 0)
+        std::tie(closing.can_sal, closing.imp_sal) = std::tie(rows.back().can_sal, rows.back().imp_sal);
     return Kardex{item, period, std::move(rows), std::move(closing)};
 }
 
@@ -153,7 +154,7 @@ Outcome<Kardex> printed_kardex(Tables& tables, const IN_ITEMS& item, Period peri
     if (made.refusal()) return made;
     for (KardexRow& row : made->rows)
         if (row.can_sal.value_or(0) == 0) row.imp_sal = 0;
-    if (made->closing.can_sal == 0) made->closing.imp_sal = 0;
+    if (made->closing.can_sal.value_or(0) == 0) made->closing.imp_sal = 0;
     return made;
 }
 

@@ -35,7 +35,8 @@ struct Kardex {
     IN_ITEMS item;
     Period period;
     std::vector<KardexRow> rows;
-    /// The balance that the last row shows, dated the period's last day, of no document like the opening row.
+    /// The balance that the last row shows, dated the period's last day, of no document like the opening row:
+    /// none after an exit that overdraws the stock.
     KardexRow closing;
 };
 

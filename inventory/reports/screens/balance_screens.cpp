@@ -40,8 +40,9 @@ public:
         for (const IN_CATE& category : category_choices(tables))
             choices.push_back({category.no_cate, category.nom_cate});
         category_->fill(choices);
-        on_leave(category_, [this](Leave) {
-            refused(check_category_chosen(category_->code()));
+        // An access key presses a button, and the report's own check then says it, once.
+        on_leave(category_, [this](Leave how) {
+            if (how != Leave::access_key) refused(check_category_chosen(category_->code()));
             return true;
         });
 

@@ -3,6 +3,7 @@
 #include "base/failure.h"
 #include "base/text.h"
 #include "common/data/menu_options.h"
+#include "common/data/merge.h"
 #include "common/data/passwords.h"
 
 #include <algorithm>
@@ -15,6 +16,11 @@ constexpr auto rights_screen_option =
 Verdict check_name_is_free(Table<USUARIO>& accounts, const QString& name) {
     if (accounts_named(accounts, name).empty()) return {};
     return account_refusal("        El usuario ya existe                 ", "txtusuario");
+}
+
+Refusal account_gone(const QString& name) {
+    return {"El Usuario " + name + " fue borrado por otro usuario.\nNo se grabó nada.", "Usuario",
+            Icon::exclamation};
 }
 
 std::vector<Stored<USUARIO>> accounts_named_exactly(Write& write, const QString& name) {
@@ -121,8 +127,16 @@ Verdict store_rights(Tables& tables, const QString& name, const std::vector<CN_O
         return row < options.size() && options[row].uno_cero == 1;
     };
     return tables.write<USUARIO>([&](Write& write) -> Verdict {
-        for (auto& account : accounts_named_exactly(write, name)) {
+        auto accounts = accounts_named_exactly(write, name);
+        if (accounts.empty()) return account_gone(name);
+        for (auto& account : accounts) {
             const QString stored = account.clave1.trimmed();
+            std::vector<Reading> readings;
+            for (size_t row = 0; row < marked.size(); ++row) {
+                readings.push_back(reading(marked[row].nom_opcion.trimmed(), mark(shown, row),
+                                           mark(marked, row), stored.mid(qsizetype(row), 1) == "1"));
+            }
+            if (auto refusal = overtaken(readings, "Usuario")) return refusal;
             QString rights;
             for (size_t row = 0; row < marked.size(); ++row) {
                 const bool granted = mark(marked, row) != mark(shown, row)

@@ -28,7 +28,8 @@ std::vector<CN_OPCIO> options_with_marks(Tables& tables, const QString& rights);
 
 /// Both refuse to leave no account that may open the rights screen, and then write nothing.
 /// Only the marks that `marked` changes from `shown`, the options as the screen showed them, are written:
-/// every other character takes what is stored now, so what another user changed meanwhile stands.
+/// every other character takes what is stored now, so what another user changed meanwhile stands. A mark
+/// that another user changed too, or an account that another user deleted, refuses the save.
 Verdict store_rights(Tables& tables, const QString& name, const std::vector<CN_OPCIO>& shown,
                      const std::vector<CN_OPCIO>& marked);
 Verdict delete_account(Tables& tables, const QString& name);

@@ -1,5 +1,6 @@
 #include "inventory/shell/rules/login.h"
 
+#include "common/data/merge.h"
 #include "common/data/passwords.h"
 #include "common/data/rates.h"
 #include "inventory/shell/rules/accounts.h"
@@ -47,15 +48,33 @@ void hash_scrambled_password(Tables& tables, const Stored<USUARIO>& account, con
     });
 }
 
-void store_day(Tables& tables, const Attempt& attempt, const Proposal& proposed) {
-    if (attempt.rate <= 0 && attempt.ufv <= 0) return;
-    tables.write<CN_TC, CN_UFV>([&](Write& write) {
+namespace {
+
+/// The rate that the clerk means for the day: the one typed, or the day's own when the proposal was left.
+Decimal<5> typed_rate(const Attempt& attempt, const Proposal& proposed) {
+    return attempt.rate != proposed.rate && attempt.rate > 0 ? Decimal<5>(attempt.rate) : proposed.day_rate;
+}
+
+} // namespace
+
+Verdict store_day(Tables& tables, const Attempt& attempt, const Proposal& proposed) {
+    if (attempt.rate <= 0 && attempt.ufv <= 0) return {};
+    return tables.write<CN_TC, CN_UFV>([&](Write& write) -> Verdict {
         const Decimal<5> stored_rate = rate_of(tables, attempt.date);
+        const Decimal<6> stored_ufv = ufv_of(tables, attempt.date);
+        const QString day = " del " + date_text(attempt.date);
+        const std::array readings{Reading{"Tipo de Cambio" + day, Number(proposed.day_rate),
+                                          Number(typed_rate(attempt, proposed)), Number(stored_rate)},
+                                  Reading{"UFV" + day, Number(proposed.ufv),
+                                          Number(attempt.ufv > 0 ? attempt.ufv : proposed.ufv),
+                                          Number(std::max(stored_ufv, Decimal<6>{}))}};
+        if (auto refusal = overtaken(readings)) return refusal;
         // The box shows two of the rate's five decimals: accepting it must not round the stored one.
         const bool new_rate =
             attempt.rate != proposed.rate ? rounded<2>(stored_rate) != attempt.rate : stored_rate <= 0;
         if (attempt.rate > 0 && new_rate) store_rate(write, attempt.date, attempt.rate);
         if (attempt.ufv > 0 && attempt.ufv != proposed.ufv) store_ufv(write, attempt.date, attempt.ufv);
+        return {};
     });
 }
 

@@ -29,12 +29,14 @@ void hash_scrambled_password(Tables& tables, const Stored<USUARIO>& account, con
 struct Proposal {
     Decimal<2> rate;
     Decimal<6> ufv;
+    Decimal<5> day_rate; ///< the day's own, as it was read: 0 when the rate came from an earlier day
 };
 
 /// Stores the rate and the UFV of the working date, each only when it is above zero. A value left as
 /// `proposed` is not written over one that another user has stored for the day meanwhile; a rate proposed
-/// from an earlier day is still stored for a day that has none.
-void store_day(Tables& tables, const Attempt& attempt, const Proposal& proposed = {});
+/// from an earlier day is still stored for a day that has none. A value typed over one that another user
+/// has changed since it was proposed is refused, with nothing stored.
+Verdict store_day(Tables& tables, const Attempt& attempt, const Proposal& proposed = {});
 
 /// A menu option, by its pop-up and its place there, and whether the user may open it.
 struct Permission {

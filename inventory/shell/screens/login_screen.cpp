@@ -1,5 +1,6 @@
 #include "inventory/shell/screens/login_screen.h"
 
+#include "common/data/merge.h"
 #include "common/data/passwords.h"
 #include "common/data/rates.h"
 #include "common/ui/pictures.h"
@@ -48,7 +49,7 @@ void LoginScreen::paintEvent(QPaintEvent* /*event*/) {
 void LoginScreen::propose_day() {
     rate_->set_value(latest_rate(tables, date_->date()));
     ufv_->set_value(std::max(ufv_of(tables, date_->date()), Decimal<6>{}));
-    proposed_ = {rate_->decimal<2>(), ufv_->decimal<6>()};
+    proposed_ = {rate_->decimal<2>(), ufv_->decimal<6>(), rate_of(tables, date_->date())};
 }
 
 void LoginScreen::log_in() {
@@ -62,7 +63,10 @@ void LoginScreen::log_in() {
         return;
     }
     hash_scrambled_password(tables, *account, attempt.password);
-    store_day(tables, attempt, proposed_);
+    const Verdict day = store_day(tables, attempt, proposed_);
+    // Another user stored the day first: the boxes show it as stored, for the clerk to accept or type again.
+    if (is_overtaken(day)) propose_day();
+    if (refused(day)) return;
     globals.no_name_usu_ = account->no_usuario;
     globals.binario_ = account->clave1.trimmed();
     admitted_ = permissions(tables, globals.binario_);

@@ -197,8 +197,11 @@ void MainWindow::end(ExitStatus status) {
     loop_.quit();
 }
 
+// It has no close box of its own. One that the window manager draws all the same, and its Alt+F4, do what
+// SALIR does, and nothing while SALIR cannot be chosen.
 void MainWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
+    if (padsalir_ && padsalir_->isEnabled()) padsalir_->trigger();
 }
 
 void MainWindow::INPUT_() {

@@ -1,3 +1,4 @@
+#include "common/data/merge.h"
 #include "common/ui/grid.h"
 #include "inventory/shell/rules/accounts.h"
 #include "inventory/shell/screens/account_screens.h"
@@ -28,8 +29,7 @@ public:
         apply_->setEnabled(false);
 
         tables.open<CN_OPCIO>();
-        accounts_ = tables.table<USUARIO>().all();
-        for (const USUARIO& account : accounts_) list_->addItem(account.usuario);
+        list_accounts();
         connect(list_, &QListWidget::itemSelectionChanged, this,
                 [this] { guarded(this, [this] { choose(); }); });
         // Enter leads to the account's options, not to the button that deletes it.
@@ -40,16 +40,26 @@ public:
     }
 
 private:
-    // While the mouse is dragged, the current row lags behind the highlighted one.
+    void list_accounts() {
+        const QSignalBlocker quiet(list_);
+        list_->clear();
+        accounts_ = tables.table<USUARIO>().all();
+        for (const USUARIO& account : accounts_) list_->addItem(account.usuario);
+    }
+
+    // While the mouse is dragged, the current row lags behind the highlighted one. The marks are those stored
+    // now, not those of when the list was read.
     void choose() {
         const auto highlighted = list_->selectedItems();
         if (highlighted.isEmpty()) return;
-        const USUARIO& account = accounts_.at(list_->row(highlighted.first()));
-        shown_ = options_with_marks(tables, account.clave1);
+        const auto account =
+            tables.table<USUARIO>().read(accounts_.at(list_->row(highlighted.first())).record);
+        if (!account) return passing_notice("No existen Datos");
+        shown_ = options_with_marks(tables, account->clave1);
         options_->set_rows(shown_);
-        chosen_ = account.usuario.trimmed();
+        chosen_ = account->usuario.trimmed();
         name_->set_value(chosen_);
-        number_->set_value(account.no_usuario);
+        number_->set_value(account->no_usuario);
         if (options_->rows().empty()) return passing_notice("No existen Datos");
         mark_all_->setEnabled(true);
         apply_->setEnabled(true);
@@ -65,8 +75,30 @@ private:
 
     void save() {
         if (chosen_.isEmpty()) return tell("Seleccione Usuario ", "Usuario");
-        if (refused(store_rights(tables, chosen_, shown_, options_->rows()))) return;
+        const Verdict verdict = store_rights(tables, chosen_, shown_, options_->rows());
+        // Another administrator got there first: the marks show as stored, or the account is gone from the
+        // list, for the clerk to begin again.
+        if (verdict && !is_overtaken(verdict) && !still_there()) forget_account();
+        if (is_overtaken(verdict)) choose();
+        if (refused(verdict)) return;
         leave();
+    }
+
+    bool still_there() const {
+        return !tables.table<USUARIO>()
+                    .where([&](const USUARIO& account) { return account.usuario.trimmed() == chosen_; })
+                    .empty();
+    }
+
+    void forget_account() {
+        list_accounts();
+        chosen_.clear();
+        name_->clear();
+        number_->clear();
+        shown_.clear();
+        options_->set_rows({});
+        mark_all_->setEnabled(false);
+        apply_->setEnabled(false);
     }
 
     void delete_user() {

@@ -1,5 +1,6 @@
 #include "inventory/utilities/rules/calendar.h"
 
+#include "common/data/merge.h"
 #include "common/data/rates.h"
 #include "inventory/utilities/rules/import_refusals.h"
 
@@ -30,6 +31,22 @@ void for_each_day(Period year, const Edited<Calendar>& calendar, Visit visit) {
     }
 }
 
+/// The days that the user changed, each as the screen loaded it, as typed and as stored now, with the
+/// decimals of `StoredOn`'s figures. A day stands alone: its value means nothing for another.
+template <class StoredOn>
+std::vector<Reading> changed_days(Period year, const Edited<Calendar>& calendar, const QString& label,
+                                  StoredOn stored_on) {
+    using Figure = decltype(stored_on(Date{}));
+    std::vector<Reading> days;
+    for_each_day(year, calendar, [&](Date date, Decimal<6> typed, bool touched) {
+        const Decimal<6> loaded = calendar.loaded[date.day() - 1].in(date.month());
+        if (touched && typed >= 0)
+            days.push_back(reading(label + date_text(date), rounded<Figure::decimals>(loaded),
+                                   rounded<Figure::decimals>(typed), stored_on(date)));
+    });
+    return days;
+}
+
 QString in_brackets(const QString& folder) {
     return "( " + folder + " )";
 }
@@ -58,24 +75,45 @@ Calendar ufv_calendar(Tables& tables, Period year) {
     return calendar_of(tables, year, &CN_UFV::ufv);
 }
 
-void save_rates(Tables& tables, Period year, const Edited<Calendar>& rates) {
-    tables.write<CN_TC>([&](Write& write) {
+Verdict save_rates(Tables& tables, Period year, const Edited<Calendar>& rates) {
+    return tables.write<CN_TC>([&](Write& write) -> Verdict {
+        const auto days = changed_days(year, rates, "Tipo de Cambio del ",
+                                       [&](Date date) { return rate_of(tables, date); });
+        if (auto refusal = overtaken(days)) return refusal;
         for_each_day(year, rates, [&](Date date, Decimal<6> rate, bool touched) {
             if (rate < 0 || (!touched && write.table<CN_TC>().find<&CN_TC::fecha>(date))) return;
             store_rate(write, date, rounded<5>(rate));
         });
+        return {};
     });
 }
 
-void save_ufvs(Tables& tables, Period year, const Edited<Calendar>& ufvs, Edited<Decimal<6>> previous_year) {
-    tables.write<CN_UFV>([&](Write& write) {
+Verdict save_ufvs(Tables& tables, Period year, const Edited<Calendar>& ufvs,
+                  Edited<Decimal<6>> previous_year) {
+    return tables.write<CN_UFV>([&](Write& write) -> Verdict {
+        auto days = changed_days(year, ufvs, "UFV del ", [&](Date date) { return ufv_of(tables, date); });
+        days.push_back(reading("Indice UFV de Fecha " + date_text(year.first.addDays(-1)),
+                               previous_year.loaded, previous_year.typed, previous_year_ufv(tables)));
+        if (auto refusal = overtaken(days)) return refusal;
         const bool touched_previous = previous_year.typed != previous_year.loaded;
         const Decimal<6> previous = touched_previous ? previous_year.typed : previous_year_ufv(tables);
         for_each_day(year, ufvs, [&](Date date, Decimal<6> ufv, bool touched) {
             if (touched && ufv > 0) store_ufv(write, date, ufv);
         });
         store_previous_year_ufv(write, previous);
+        return {};
     });
+}
+
+Calendar as_stored(Tables& tables, Period year, const Edited<Calendar>& calendar,
+                   Calendar (*load)(Tables&, Period)) {
+    Calendar shown = load(tables, year);
+    for_each_day(year, calendar, [&](Date date, Decimal<6> typed, bool touched) {
+        const Decimal<6> loaded = calendar.loaded[date.day() - 1].in(date.month());
+        Decimal<6>& cell = shown[date.day() - 1].in(date.month());
+        if (touched && cell == loaded) cell = typed;
+    });
+    return shown;
 }
 
 Verdict import_rates(Tables& tables, Period year, const QString& folder) {

@@ -34,10 +34,19 @@ struct Edited {
     T typed;
 };
 
+// A day that the user changed and another user changed too since the screen loaded it refuses the whole
+// save, and names that day.
+
 /// Every day of the year gets a record. A 0 takes the day's rate away; a negative cell is passed over.
-void save_rates(Tables& tables, Period year, const Edited<Calendar>& rates);
+Verdict save_rates(Tables& tables, Period year, const Edited<Calendar>& rates);
 /// Only values above 0 are stored.
-void save_ufvs(Tables& tables, Period year, const Edited<Calendar>& ufvs, Edited<Decimal<6>> previous_year);
+Verdict save_ufvs(Tables& tables, Period year, const Edited<Calendar>& ufvs,
+                  Edited<Decimal<6>> previous_year);
+
+/// The calendar as `load` reads it now, with what the user typed where another user has not changed the day
+/// since: what a refused save shows again.
+Calendar as_stored(Tables& tables, Period year, const Edited<Calendar>& calendar,
+                   Calendar (*load)(Tables&, Period));
 
 // Both replace the whole calendar by this year's values in a previous edition's folder.
 Verdict import_rates(Tables& tables, Period year, const QString& folder);

@@ -1,5 +1,6 @@
 #include "inventory/utilities/screens/calendar_screens.h"
 
+#include "common/data/merge.h"
 #include "common/data/rates.h"
 #include "common/ui/folder_choice.h"
 #include "common/ui/grid.h"
@@ -34,6 +35,7 @@ protected:
 
     CalendarScreen(Globals& globals, QWidget* main_window, const Declaration& declared)
         : Screen(globals, main_window, {declared.name, declared.caption, {}, Frame::nom, Band::footer}),
+          load_(declared.load),
           grid_(gridd(declared.mask)) {
         add(top_row, {subtitle(declared.instruction), stretch});
         add_to_body({top_row, grid_});
@@ -55,12 +57,14 @@ protected:
         });
 
         const ProgressNotice notice(processing);
-        loaded_ = declared.load(tables, globals.year());
+        loaded_ = load_(tables, globals.year());
         grid_->set_rows(loaded_);
         grid_->go_to(0, 1);
     }
 
-    virtual void save(const Edited<Calendar>& calendar) = 0;
+    virtual Verdict save(const Edited<Calendar>& calendar) = 0;
+    /// After a save that another user overtook: what this screen shows besides the days, as stored now.
+    virtual void show_as_stored() {}
     virtual void print(const Calendar& calendar) = 0;
 
     QHBoxLayout* const top_row = row({});
@@ -91,8 +95,18 @@ private:
     }
 
     void save_and_leave() {
-        const ProgressNotice notice(processing);
-        save({loaded_, grid_->rows()});
+        const Verdict verdict = [&] {
+            const ProgressNotice notice(processing);
+            return save({loaded_, grid_->rows()});
+        }();
+        // Another user changed a day that the clerk changed: the grid shows it as stored, and keeps what was
+        // typed in the others.
+        if (is_overtaken(verdict)) {
+            grid_->set_rows(as_stored(tables, globals.year(), {loaded_, grid_->rows()}, load_));
+            loaded_ = load_(tables, globals.year());
+            show_as_stored();
+        }
+        if (refused(verdict)) return;
         leave();
     }
 
@@ -113,6 +127,7 @@ private:
         leave();
     }
 
+    Calendar (*load_)(Tables&, Period);
     Grid<CalendarRow>* grid_;
     TextBox* folder_ = display_only(new TextBox("txtrutae_", 4096));
     Calendar loaded_;
@@ -139,7 +154,7 @@ private:
         return "TIPO CAMBIO EN Bs. POR UNIDAD DE " + globals.money_;
     }
 
-    void save(const Edited<Calendar>& rates) override { save_rates(tables, globals.year(), rates); }
+    Verdict save(const Edited<Calendar>& rates) override { return save_rates(tables, globals.year(), rates); }
     void print(const Calendar& rates) override {
         preview(context(), rate_report(rates, globals.year(), Expresado_en(globals)));
     }
@@ -167,8 +182,14 @@ public:
     }
 
 private:
-    void save(const Edited<Calendar>& ufvs) override {
-        save_ufvs(tables, globals.year(), ufvs, {loaded_previous_year_, previous_year_->decimal<6>()});
+    Verdict save(const Edited<Calendar>& ufvs) override {
+        return save_ufvs(tables, globals.year(), ufvs, {loaded_previous_year_, previous_year_->decimal<6>()});
+    }
+    void show_as_stored() override {
+        const Decimal<6> stored = previous_year_ufv(tables);
+        if (previous_year_->decimal<6>() == loaded_previous_year_ || stored != loaded_previous_year_)
+            previous_year_->set_value(stored);
+        loaded_previous_year_ = stored;
     }
     void print(const Calendar& ufvs) override {
         preview_then_print(context(), ufv_report(ufvs, globals.year()));

@@ -8,11 +8,14 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -41,21 +44,60 @@ Setup& setup() {
     return chosen;
 }
 
-/// Finds the folder of a file typed into it in any case, as every other place where a path is typed does, so
-/// that one typed under Caps Lock is not refused. The file's own name stays as typed: the dialog then asks
-/// before it replaces a file of that name, and never replaces one of another case unasked.
+/// Checks the file that the pages are to go to before anything is printed, from whatever presses Imprimir:
+/// its button, its access key or Enter. The folder is found in any case, as everywhere a path is typed, so
+/// that one typed under Caps Lock is not refused; the file's own name stays as typed, and one of another case
+/// is never replaced unasked. Qt's own check of the file opens it, which a pipe at that name would block for
+/// good and a link would follow, so the file is checked here without opening it and Qt checks the rest. The
+/// pages are then written beside the name and put in its place.
 class PrintDialog : public QPrintDialog {
 public:
-    using QPrintDialog::QPrintDialog;
-
-    void accept() override {
-        if (auto* typed = findChild<QLineEdit*>("filename"); typed && typed->isEnabled()) {
-            const QFileInfo file(typed->text());
-            const QString folder = path_in(QDir::rootPath(), file.absolutePath());
-            if (!typed->text().isEmpty() && !file.dir().exists() && QFileInfo(folder).isDir())
-                typed->setText(QDir::toNativeSeparators(QDir(folder).filePath(file.fileName())));
+    PrintDialog(QPrinter* printer, QWidget* parent) : QPrintDialog(printer, parent) {
+        if (auto* buttons = findChild<QDialogButtonBox*>()) {
+            disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
+            connect(buttons, &QDialogButtonBox::accepted, this, &PrintDialog::confirm);
         }
-        QPrintDialog::accept();
+    }
+
+private:
+    void confirm() {
+        const QPointer<QLineEdit> typed = findChild<QLineEdit*>("filename");
+        const bool to_file = typed && typed->isEnabled();
+        if (to_file && !file_may_be_written(*typed)) return;
+        if (to_file) typed->setEnabled(false);
+        if (!QMetaObject::invokeMethod(this, "_q_checkFields")) accept();
+        if (typed) typed->setEnabled(true);
+    }
+
+    bool file_may_be_written(QLineEdit& typed) {
+        QString path = QDir::fromNativeSeparators(typed.text());
+        if (path.isEmpty()) return refuse("Escriba el nombre del archivo PDF.");
+        if (QDir::isRelativePath(path)) path = QDir::home().filePath(path);
+        QFileInfo file(QDir::cleanPath(path));
+        if (!file.dir().exists()) {
+            const QString folder = path_in(QDir::rootPath(), file.absolutePath());
+            if (QFileInfo(folder).isDir()) file.setFile(QDir(folder).filePath(file.fileName()));
+        }
+        path = file.absoluteFilePath();
+        typed.setText(QDir::toNativeSeparators(path));
+        if (!file.dir().exists())
+            return refuse("No existe la carpeta " + QDir::toNativeSeparators(file.absolutePath()) + ".");
+        if (dbf::is_link(path) || file.isDir()) return refuse(dbf::not_plain_file(path).text());
+        if (!file.exists()) return true;
+        QMessageBox question(QMessageBox::Question, windowTitle(),
+                             "El archivo " + QDir::toNativeSeparators(path) +
+                                 " ya existe.\n¿Desea reemplazarlo?",
+                             QMessageBox::Yes | QMessageBox::No, this);
+        question.setTextFormat(Qt::PlainText);
+        question.setDefaultButton(QMessageBox::No);
+        return question.exec() == QMessageBox::Yes;
+    }
+
+    bool refuse(const QString& why) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(), why, QMessageBox::Ok, this);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return false;
     }
 };
 

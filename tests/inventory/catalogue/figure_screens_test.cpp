@@ -50,7 +50,10 @@ TEST_F(FigureScreens, TheEnterAfterAFullPriceIsThePricesOwnMoveAndTheLastOneStay
     clerk.expect_message("Este campo admite hasta 2 cifras después del punto.", "Dato no válido",
                          Icon::exclamation);
     EXPECT_EQ(clerk.focus(), "Grid1");
-    clerk.click("Command1");
+    clerk.type("\n"); // past the last row, to where the prices are kept
+    EXPECT_EQ(clerk.focus(), "Command1");
+    clerk.type("\n");
+    EXPECT_EQ(clerk.window(), "main");
     EXPECT_EQ(stored_item("C1").pvta_bs, 55.50_d);
     EXPECT_EQ(stored_item("B1").pvta_bs, 18.00_d);
     EXPECT_EQ(stored_item("A1").pvta_bs, 7.25_d);
@@ -77,21 +80,42 @@ TEST_F(FigureScreens, SearchesMoveThroughTheCurrentOrderAndUnsavedPricesGoNowher
 
 TEST_F(FigureScreens, LimitsAreStoredCellByCellAsTyped) {
     open(limit_screen());
-    clerk.type("10\n5\n\n30\n");
+    clerk.type("10\n50\n\n30\n");
     clerk.click_cell(1, 4);
     clerk.type("x"); // a refused key must not round the third decimal away
     clerk.expect_message("En este campo se escriben sólo cifras y el punto decimal.", "Dato no válido",
                          Icon::exclamation);
     clerk.click_cell(2, 1);
-    clerk.type("6");
-    clerk.click("Command1");
-    EXPECT_EQ(std::pair(stored_item("C1").can_min, stored_item("C1").can_max), std::pair(10.000_d, 5.000_d));
+    clerk.type("6\n\n"); // the last minimum, the last maximum, and past the last row
+    EXPECT_EQ(clerk.focus(), "Command1");
+    clerk.type("\n");
+    EXPECT_EQ(std::pair(stored_item("C1").can_min, stored_item("C1").can_max), std::pair(10.000_d, 50.000_d));
     EXPECT_EQ(std::pair(stored_item("B1").can_min, stored_item("B1").can_max), std::pair(0.125_d, 30.000_d));
     EXPECT_EQ(stored_item("A1").can_min, 6);
 
     open(limit_screen());
     clerk.click("Command2");
-    EXPECT_THAT(clerk.take_report("IN_MINMX").simplified(), HasText("C1 ARENA PIEZA 0.00 10.00 5.00"));
+    EXPECT_THAT(clerk.take_report("IN_MINMX").simplified(), HasText("C1 ARENA PIEZA 0.00 10.00 50.00"));
+}
+
+TEST_F(FigureScreens, AMinimumAboveItsMaximumIsRefusedAtItsRowAndNothingIsStored) {
+    open(limit_screen());
+    clerk.type("10\n50\n");
+    clerk.click_cell(1, 5);
+    clerk.type("0.1\n");
+    clerk.click("Command1");
+    clerk.expect_message("La Cantidad Minima no puede ser mayor que la Cantidad Maxima.", "Inventarios");
+    EXPECT_EQ(current_row(), 1);
+    EXPECT_EQ(std::pair(stored_item("C1").can_min, stored_item("C1").can_max), std::pair(0.000_d, 0.000_d));
+    EXPECT_EQ(stored_item("B1").can_max, 0);
+
+    // A maximum of 0 is none, and holds no minimum back.
+    clerk.click_cell(1, 5);
+    clerk.type("0\n");
+    clerk.click("Command1");
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_EQ(std::pair(stored_item("B1").can_min, stored_item("B1").can_max), std::pair(0.125_d, 0.000_d));
+    EXPECT_EQ(stored_item("C1").can_max, 50);
 }
 
 TEST_F(FigureScreens, ANegativeFigureIsRefusedAtItsRowAndNothingIsStored) {
@@ -133,10 +157,10 @@ TEST_F(FigureScreens, ANegativeFigureIsRefusedAtItsRowAndNothingIsStored) {
         EXPECT_EQ(screen.stored(), screen.before);
 
         clerk.click_cell(screen.row, 5);
-        clerk.type("5\n");
+        clerk.type("15\n");
         clerk.click("Command1");
         EXPECT_EQ(clerk.window(), "main");
-        EXPECT_EQ(screen.stored().first, screen.column == 5 ? 5 : 10);
+        EXPECT_EQ(screen.stored().first, screen.column == 5 ? 15 : 10);
     }
 }
 
@@ -158,6 +182,26 @@ TEST_F(FigureScreens, APriceThatValuesTheStockBeyondItsFieldIsRefusedAtItsRow) {
     EXPECT_EQ(clerk.window(), "main");
     EXPECT_EQ(std::pair(stored_item("C1").pvta_bs, stored_item("C1").imp_vta_bs),
               std::pair(9'999'999.99_d, 999'999'989'000'000.01_d));
+}
+
+TEST_F(FigureScreens, TheStockIsValuedAsItStandsWhenThePricesAreSaved) {
+    open(price_screen());
+    clerk.type("99999999.99\n");
+    tables.write<IN_ITEMS>(
+        [&](Write& write) { write.set<&IN_ITEMS::cantidad>(stored_item("C1").record, 99'999'999); });
+    const QByteArray before = read_file(folder + "/IN_ITEMS.DBF");
+    clerk.click("Command1");
+    clerk.expect_message("El importe de una fila no puede ser mayor a 999,999,999,999,999.99", "ERROR",
+                         Icon::stop);
+    EXPECT_EQ(std::pair(current_row(), clerk.focus()), std::pair(0, QString("Grid1")));
+    EXPECT_TRUE(read_file(folder + "/IN_ITEMS.DBF") == before);
+
+    clerk.click_cell(0, 5);
+    clerk.type("2\n");
+    clerk.click("Command1");
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_EQ(std::pair(stored_item("C1").pvta_bs, stored_item("C1").imp_vta_bs),
+              std::pair(2.00_d, 199'999'998.00_d));
 }
 
 } // namespace

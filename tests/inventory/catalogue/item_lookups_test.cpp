@@ -83,11 +83,11 @@ TEST_F(ItemLookups, EachSearchesByItsOwnRules) {
     }
 }
 
-TEST_F(ItemLookups, OnlyTheCodeColumnChoosesAndAStarIsACodeLikeAnyOther) {
+TEST_F(ItemLookups, EnterChoosesInAnyColumnAndAStarIsACodeLikeAnyOther) {
     look_up(choose_item_for_modification);
-    clerk.type("astro\n\n\n\t");
-    EXPECT_EQ(clerk.focus(), "Text2");
-    clerk.type("*\n\n");
+    clerk.type("astro\n");
+    EXPECT_EQ(clerk.focus(), "Grid2");
+    clerk.type("\n"); // in the name column
     EXPECT_EQ(answer, "*");
 
     for (const Chooser choose : {choose_item_by_stock, choose_item_for_modification}) {
@@ -171,12 +171,10 @@ TEST_F(ItemLookups, EscapeLeavesALookupOpenAndTheRightButtonChoosesAsEnterDoes) 
         look_up(choose);
         const QString window = clerk.window();
         SCOPED_TRACE(window.toStdString());
-        clerk.click_cell(2, 1);
+        clerk.double_click_cell(2, 1);
         clerk.press(Qt::Key_Escape);
+        EXPECT_EQ(clerk.window(), window) << "only the code column chooses by a double-click";
         clerk.click_cell(2, 1, "Grid1", Qt::RightButton);
-        EXPECT_EQ(clerk.window(), window) << "only the code column chooses";
-        clerk.click_cell(2, 0);
-        clerk.click_cell(2, 0, "Grid1", Qt::RightButton);
         EXPECT_EQ(clerk.window(), "in_cate");
         EXPECT_EQ(answer, choose == choose_item_by_price ? "12-1-0004" : "1-10-0001");
         EXPECT_EQ(QDir(folder).entryList({"_*"}, QDir::Files), QStringList{});

@@ -124,14 +124,12 @@ protected:
     }
 };
 
-TEST_F(CategoryLookups, TheCategoryLookupOnlyAnswersFromTheCodeColumn) {
+TEST_F(CategoryLookups, TheCategoryLookupAnswersByEnterInAnyColumnButByADoubleClickOnlyOnTheCode) {
     add_item();
     clerk.press(Qt::Key_Escape);
-    clerk.click_cell(1, 1);
-    clerk.type("\n");
     clerk.double_click_cell(1, 1);
     ASSERT_EQ(clerk.window(), "in_bcatei");
-    clerk.double_click_cell(1, 0);
+    clerk.type("\n");
     EXPECT_EQ(clerk.text("TxtNom_Cate"), "Construcción");
 
     clerk.click("cmd_Cate");
@@ -176,10 +174,8 @@ TEST_F(CategoryLookups, TheSubCategoryLookupKeepsToItsCategoryButPrintsThemAll) 
     clerk.click("cmd_VER");
     EXPECT_THAT(clerk.take_report("IN_SCATE").simplified().toStdString(),
                 testing::ContainsRegex("Codos.*Grifos.*Tinas.*Lavabos.*Duchas.*Cementos"));
-    clerk.click_cell(2, 1);
-    clerk.type("\n");
     ASSERT_EQ(clerk.window(), "in_bscatei");
-    clerk.click_cell(2, 0);
+    clerk.click_cell(2, 1);
     clerk.type("\n");
     EXPECT_EQ(clerk.text("TxtNom_SCate"), "Duchas");
     describe_and_save("ducha eléctrica");

@@ -166,6 +166,27 @@ TEST_P(Browsing, ACorrectionKeepsWhatAnotherUserCorrectedMeanwhile) {
     EXPECT_EQ(clerk.text("txtRef"), "OBRA NORTE");
 }
 
+TEST_P(Browsing, EditarBeginsFromWhatAnotherUserCorrectedSinceTheDocumentWasShown) {
+    store_one();
+    open_screen();
+    const IN_GLOSA shown = load_document(tables, kind_of(movement()), 1, {}).header;
+    IN_GLOSA theirs = shown;
+    theirs.ref = "OBRA NORTE";
+    ASSERT_FALSE(correct_header(tables, year, movement(), shown, theirs));
+    clerk.press(Qt::Key_E, Qt::AltModifier);
+    EXPECT_EQ(clerk.text("txtRef"), "OBRA NORTE");
+    clerk.type("77\n");
+    save();
+    clerk.expect_message("DATOS MODIFICADO  ", "Inventario");
+    // A second correction in a row starts from the first, and is not taken for another user's.
+    clerk.press(Qt::Key_E, Qt::AltModifier);
+    clerk.fill("txtRef", "obra sur");
+    save();
+    clerk.expect_message("DATOS MODIFICADO  ", "Inventario");
+    const IN_GLOSA corrected = load_document(tables, kind_of(movement()), 1, {}).header;
+    EXPECT_EQ(std::tie(corrected.no_fact, corrected.ref), std::tuple(77, "OBRA SUR"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, Browsing, testing::ValuesIn(kinds),
                          [](const auto& kind) { return kind.param.name; });
 

@@ -1,5 +1,8 @@
+#include "common/ui/grid_view.h"
 #include "inventory/documents/screens/document_screens.h"
 #include "tests/inventory/documents/warehouse.h"
+
+#include <QDir>
 
 namespace {
 
@@ -45,6 +48,24 @@ TEST_F(EntryScreen, AnEntryIsTypedCorrectedAndPrinted) {
     }
 }
 
+// Caps Lock is on, so the folder arrives in capitals; the dialog finds it all the same.
+TEST_F(EntryScreen, AVoucherGoesToTheFileTypedUnderCapsLockByTheDialogsAccessKey) {
+    type_invoiced_header();
+    clerk.type("CEM\n3\n100\nFE\n7\n10.05\n\n\n");
+    clerk.answer_yes("Está seguro de Grabar ?", "Inventarios");
+    clerk.expect_message("Datos Grabados  ", "Inventario");
+    const ScratchFolder folder;
+    ASSERT_TRUE(QDir(folder.path()).mkdir("salidas"));
+
+    clerk.click("cmd_print");
+    clerk.take_preview("IN_ORDEN");
+    clerk.pick("printers", "Imprimir a archivo (PDF)");
+    clerk.fill("filename", folder.filePath("salidas/entrada1.pdf").toUpper());
+    clerk.press(Qt::Key_P, Qt::AltModifier);
+    clerk.wait_until([&] { return clerk.window() == "in_orden"; }); // the button shows itself pressed first
+    EXPECT_THAT(pdf_text(folder.filePath("salidas/ENTRADA1.PDF")), HasText("COMPRA DE MARZO"));
+}
+
 TEST_F(EntryScreen, LinesAreSearchedAddedAndRemoved) {
     type_invoiced_header();
     clerk.press(Qt::Key_F2);
@@ -85,6 +106,20 @@ TEST_F(EntryScreen, ValuesAtTheLimitsOfTheirFields) {
     const IN_TRANS line = stored<IN_TRANS>().at(1);
     EXPECT_EQ(std::tie(line.nom_prod, line.ref, line.costo_bs),
               std::tuple(name.left(75), name.left(70), 869'999'999.1_d));
+}
+
+TEST_F(EntryScreen, AStockWorthMoreThanItsFieldHoldsIsRefusedAtItsRow) {
+    set_stock("FE", 100.04_d, 999'600'159.936_d);
+    const QByteArray before = read_file(folder + "/IN_ITEMS.DBF");
+    type_invoiced_header();
+    clerk.type("CEM\n1\n10\nFE\n1\n100\n");
+    save();
+    clerk.expect_message("El saldo valorado de una fila no puede ser mayor a 99,999,999,999.99", "ERROR",
+                         Icon::stop);
+    EXPECT_EQ(std::pair(clerk.focus(), clerk.find<GridView>("Grid1")->current_row()),
+              std::pair(QString("Grid1"), 1));
+    EXPECT_TRUE(stored<IN_GLOSA>().empty());
+    EXPECT_TRUE(read_file(folder + "/IN_ITEMS.DBF") == before);
 }
 
 TEST_F(EntryScreen, TheInvoiceDecidesTheCreditOfEveryLine) {

@@ -142,8 +142,7 @@ TEST_F(GroupExits, TheBuilderSharesOutExactlyTheQuantity) {
     clerk.double_click_cell(1, 0, "Grid2");
     clerk.answer_yes("Desea Borrar datos de :PEÑA  ROJAS MARÍA", "Borrado de Datos ");
     clerk.fill("txtPor_persona", "3\neñ\n");
-    clerk.press(Qt::Key_Left);
-    clerk.type("\n");
+    clerk.type("\n"); // on the name to which the search leads
     EXPECT_EQ(std::tuple(clerk.text("txtTCantidad"), clerk.text("txtImporte_bs")), std::tuple("5", "62.14"));
     clerk.photograph("in_bagrupo_built");
     clerk.click("cmd_ok");

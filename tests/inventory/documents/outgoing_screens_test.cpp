@@ -15,6 +15,17 @@ protected:
         return {.cod_prod = "FE", .cantidad = quantity, .costo_bs = 41.25_d, .importe_bs = 1};
     }
 
+    /// A new document of that screen, its header as the last one's, with one line typed and saved.
+    void save_typed_line(ScreenMaker screen, const QString& typed) {
+        open(std::move(screen));
+        clerk.click("cmd_new");
+        clerk.fill("txtNo_Fact", "9001");
+        clerk.fill("txtRef", "venta en tienda");
+        clerk.click_cell(0, 0);
+        clerk.type(typed);
+        save();
+    }
+
     /// On the first line, with the item search; another user removes the item while it is shown.
     void choose_an_item_that_goes_meanwhile() {
         add<IN_ITEMS>(
@@ -279,20 +290,34 @@ TEST_F(OutgoingScreens, ALineWorthMoreThanItsFieldHoldsIsRefusedAtTheSaveAndStay
     };
     ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
     for (const auto& [screen, typed, figures] : cases) {
-        open(screen);
-        SCOPED_TRACE(clerk.window().toStdString());
-        clerk.click("cmd_new");
-        clerk.fill("txtNo_Fact", "9001");
-        clerk.fill("txtRef", "venta en tienda");
-        clerk.click_cell(0, 0);
-        clerk.type(typed);
-        save();
+        SCOPED_TRACE(typed.toStdString());
+        save_typed_line(screen, typed);
         clerk.expect_message("El importe de una fila no puede ser mayor a 99,999,999,999.99", "ERROR",
                              Icon::stop);
         EXPECT_EQ(clerk.rows()[0].mid(3), figures);
         EXPECT_EQ(clerk.focus(), "Grid1");
         EXPECT_EQ(stored<IN_GLOSA>().size(), 1);
         EXPECT_EQ(stock("FE"), Stock(119'999, 4'949'958.75_d, 41.25_d));
+        clerk.click("cmd_exit");
+    }
+}
+
+TEST_F(OutgoingScreens, AValueAtTheTopOfItsFieldIsSaved) {
+    add<IN_ITEMS>({{.cod_prod = "ORO", .nom_prod = "LINGOTE", .nom_unid = "PIEZA"}});
+    const struct {
+        ScreenMaker screen;
+        QString typed;
+    } cases[] = {{sale_screen(), "ORO\n100.04\n999600159.936\n"}, {exit_screen(), "ORO\n100.04\n"}};
+    ASSERT_EQ(store(Movement::exit, document(Movement::exit, {iron(1)})), "");
+    for (const auto& [screen, typed] : cases) {
+        set_stock("ORO", 100.04_d, 999'600'159.936_d);
+        SCOPED_TRACE(typed.toStdString());
+        save_typed_line(screen, typed);
+        clerk.expect_message("Datos Grabados  ", "Inventario");
+        const IN_TRANS taken = stored<IN_TRANS>().back();
+        EXPECT_EQ(taken.importe_bs, 99'999'999'999.997_d);
+        EXPECT_EQ(taken.imp_vta_bs, taken.no_venta > 0 ? 99'999'999'999.997_d : Decimal<3>{});
+        EXPECT_EQ(stock("ORO"), Stock(0, 0, 999'600'159.936_d));
         clerk.click("cmd_exit");
     }
 }

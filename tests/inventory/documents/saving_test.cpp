@@ -319,8 +319,9 @@ TEST_F(Saving, ACorrectedLineKeepsItsOwnRateUnlessTheHeadersMoves) {
     EXPECT_EQ(std::tie(stored<IN_TRANS>().at(0).ref, stored<IN_TRANS>().at(0).tc),
               std::tuple(QString("CORREGIDO"), Decimal<2>{}));
 
+    const IN_GLOSA corrected = load_document(tables, e_s_entry, 1, {}).header;
     typed.tc = 6.97_d;
-    ASSERT_FALSE(correct_header(tables, year, entry, shown, typed));
+    ASSERT_FALSE(correct_header(tables, year, entry, corrected, typed));
     EXPECT_EQ(stored<IN_TRANS>().at(0).tc, 6.97_d);
 }
 

@@ -1,3 +1,6 @@
+#include "common/data/costing.h"
+#include "common/data/merge.h"
+#include "common/ui/grid_view.h"
 #include "inventory/documents/rules/line_typing.h"
 #include "inventory/documents/rules/saving.h"
 #include "inventory/modification/rules/modification.h"
@@ -14,7 +17,7 @@ const QStringList codes{"A", "B", "C"};
 struct Typed {
     QString code;
     Decimal<2> quantity;
-    Decimal<2> amount; ///< of an entry; the price of a sale
+    Decimal<3> amount; ///< of an entry; the price of a sale
 };
 
 class Modification : public InventoryTest {
@@ -29,7 +32,7 @@ protected:
 
     IN_TRANS line_of(Movement movement, const Typed& typed) {
         IN_TRANS line{.cod_prod = typed.code, .cantidad = typed.quantity};
-        if (movement == Movement::entry) line.imp_fac_bs = typed.amount;
+        if (movement == Movement::entry) line.imp_fac_bs = rounded<2>(typed.amount);
         if (movement == Movement::sale) line.pvta_bs = typed.amount;
         EXPECT_FALSE(cod_seek(tables, movement, line));
         subtotal(movement, line, 0);
@@ -84,8 +87,17 @@ protected:
         });
     }
 
-    /// This year's opening entry, a receipt of A and B.
-    void lay_down_opening_stock() {
+    struct OpeningLine {
+        QString code;
+        Decimal<2> quantity, amount;
+        Decimal<6> cost;
+        Decimal<3> value;
+    };
+
+    /// This year's opening entry, a receipt, by default of A and B.
+    void lay_down_opening_stock(const std::vector<OpeningLine>& stock = {
+                                    {"A", 3, 3.70_d, 1.234567_d, 3.704_d},
+                                    {"B", 7, 87.01_d, 12.429286_d, 87.005_d}}) {
         // The opening entry carries last year's averages, which its two-decimal amounts cannot give back.
         const IN_GLOSA opening{.e_s = e_s_entry,
                                .no_orden = 1,
@@ -101,25 +113,19 @@ protected:
                                .no_empa = 1,
                                .no_empe = 1};
         add<IN_GLOSA>({opening});
-        const struct {
-            QString code;
-            Decimal<2> quantity, amount;
-            Decimal<6> cost;
-            Decimal<3> value;
-        } stock[] = {{"A", 3, 3.70_d, 1.234567_d, 3.704_d}, {"B", 7, 87.01_d, 12.429286_d, 87.005_d}};
         for (const auto& one : stock) {
             IN_TRANS line{.cod_prod = one.code,
                           .nom_prod = "ITEM " + one.code,
                           .nom_unid = "PIEZA",
                           .cantidad = one.quantity,
-                          .imp_fac_bs = one.amount,
                           .precio_bs = rounded<3>(one.cost),
                           .costo_bs = one.cost,
                           .importe_bs = one.value};
             stamp(line, opening);
             line.tc = 0;
-            add<IN_TRANS>({line});
-            tables.write<IN_ITEMS>([&](Write& write) {
+            tables.write<IN_TRANS, IN_ITEMS>([&](Write& write) {
+                // An amount too large for the cent is stored whole, with fewer decimals.
+                write.set_fitting<&IN_TRANS::imp_fac_bs>(write.append(line), one.amount);
                 auto item = *write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(one.code);
                 std::tie(item.cantidad, item.costo_bs, item.importe_bs) =
                     std::tie(one.quantity, one.cost, one.value);
@@ -282,7 +288,7 @@ TEST_F(Modification, AnEditOfADocumentChangedMeanwhileIsRefused) {
     Document mine = shown;
     mine.lines[0].cantidad = 4;
     const QByteArray before = bytes();
-    EXPECT_TRUE(changed_meanwhile(modify_document(tables, shown, mine, 13).value()));
+    EXPECT_TRUE(is_overtaken(modify_document(tables, shown, mine, 13)));
     EXPECT_TRUE(bytes() == before);
 
     // Shown again, it is the other user's document that is edited.
@@ -395,6 +401,167 @@ TEST_F(Modification, AModifiedSaleIsStillASale) {
     save();
     clerk.expect_message("Fue Modificado la SALIDA No. ----> 1", "Inventario", Icon::information);
     EXPECT_EQ(document(2, 1).lines.at(0).imp_vta_bs, 180);
+}
+
+/// Code, price, amount and IVA of each stored line of the sale, which must each be whole: the amount its
+/// price times its quantity, the IVA the settings' 13 per cent of that amount, the value its cost times its
+/// quantity.
+using SaleLine = std::tuple<QString, Decimal<3>, Decimal<3>, Decimal<3>>;
+
+TEST_F(Modification, ACorrectedSaleLineIsWorkedOutAgainAsTypedNewOrKeepsAllItsStoredFigures) {
+    post(Movement::entry, {{"A", 100, 2000}, {"B", 100, 1000}, {"C", 50'000, 5}});
+    const auto delete_row = [&](int row) {
+        clerk.click_cell(row, 0, "Grid1", Qt::RightButton);
+        clerk.choose("Borra Registro");
+        clerk.answer_yes("Desea Borrar el Registro ?", "Inventarios");
+    };
+    const auto add_row = [&] {
+        clerk.click_cell(0, 0, "Grid1", Qt::RightButton);
+        clerk.choose("Adiciona Registro");
+    };
+    const auto priced = [&](const QString& code, Decimal<2> price) {
+        tables.write<IN_ITEMS>([&](Write& write) {
+            auto found = write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(code).value();
+            found.pvta_bs = price;
+            write.update(found);
+        });
+    };
+    const std::vector<Typed> a_and_b{{"A", 8, 20}, {"B", 8, 5}};
+    const struct {
+        const char* what;
+        std::vector<Typed> sale;
+        std::function<void()> edit;
+        std::vector<SaleLine> stored; ///< none when the save is refused
+        QString refusal;
+    } cases[] = {
+        {"codes swapped: each line keeps the price of its row",
+         a_and_b,
+         [&] {
+             clerk.click_cell(0, 0);
+             clerk.type("B\n");
+             clerk.click_cell(1, 0);
+             clerk.type("A\n");
+         },
+         {{"B", 20, 160, 20.8_d}, {"A", 5, 40, 5.2_d}}},
+        {"A deleted and typed over B",
+         a_and_b,
+         [&] {
+             delete_row(0);
+             clerk.click_cell(0, 0);
+             clerk.type("A\n");
+         },
+         {{"A", 5, 40, 5.2_d}}},
+        {"A deleted and added again, without a price",
+         a_and_b,
+         [&] {
+             delete_row(0);
+             add_row();
+             clerk.type("A\n8\n");
+         },
+         {},
+         "Existe Importe  = 0 "},
+        {"A deleted and added again, at the item's price",
+         a_and_b,
+         [&] {
+             priced("A", 25);
+             delete_row(0);
+             add_row();
+             clerk.type("A\n8\n");
+         },
+         {{"B", 5, 40, 5.2_d}, {"A", 25, 200, 26}}},
+        {"A put back as it was stored",
+         a_and_b,
+         [&] {
+             clerk.click_cell(0, 0);
+             clerk.type("B\n");
+             clerk.click_cell(0, 0);
+             clerk.type("A\n");
+         },
+         {{"A", 20, 160, 20.8_d}, {"B", 5, 40, 5.2_d}}},
+        {"a line worth nothing at cost, judged by its sale amount",
+         {{"C", 2, 10}, {"B", 1, 20}},
+         [&] {
+             clerk.click_cell(0, 3);
+             clerk.type("3\n");
+         },
+         {{"C", 10, 30, 3.9_d}, {"B", 20, 20, 2.6_d}}},
+        {"a sale amount at the top of its field",
+         {{"C", 100, 999'600'159.936_d}},
+         [&] {
+             clerk.click_cell(0, 3);
+             clerk.type("100.04\n");
+         },
+         {{"C", 999'600'159.936_d, 99'999'999'999.997_d, 13'000'000'000}}},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.what);
+        priced("A", 0);
+        ASSERT_TRUE(post(Movement::sale, one.sale));
+        const Whole number = stored<IN_GLOSA>().back().no_orden;
+        open(exit_modification_screen());
+        clerk.click("cmd_edit");
+        one.edit();
+        const QByteArray before = bytes();
+        save();
+        if (!one.refusal.isEmpty()) {
+            clerk.expect_message(one.refusal, "Inventarios");
+            EXPECT_TRUE(bytes() == before);
+            clerk.click("cmd_exit");
+            continue;
+        }
+        clerk.expect_message("Fue Modificado la SALIDA No. ----> " + QString::number(number), "Inventario",
+                             Icon::information);
+        std::vector<SaleLine> stored_lines;
+        for (const IN_TRANS& line : document(2, number).lines) {
+            EXPECT_EQ(line.imp_vta_bs, value_at(line.pvta_bs, line.cantidad)) << line.cod_prod.toStdString();
+            EXPECT_EQ(line.imp_iva_bs, iva_of(line.imp_vta_bs, 13)) << line.cod_prod.toStdString();
+            EXPECT_EQ(line.importe_bs, value_at(line.costo_bs, line.cantidad)) << line.cod_prod.toStdString();
+            stored_lines.emplace_back(line.cod_prod, line.pvta_bs, line.imp_vta_bs, line.imp_iva_bs);
+        }
+        EXPECT_EQ(stored_lines, one.stored);
+        clerk.click("cmd_exit");
+    }
+}
+
+TEST_F(Modification, ACorrectedEntryIsRefusedAtTheRowAsTypedNewBeforeAnythingIsWritten) {
+    // An opening line worth more than an invoice amount holds to the cent, which carries last year's average.
+    lay_down_opening_stock({{"A", 1000, 2'000'000'000, 99'999'990, 99'999'990'000}});
+    // A cent for fifty thousand pieces is worth nothing, and so is the other line once it is corrected so.
+    post(Movement::entry, {{"A", 50'000, 0.01_d}, {"B", 10, 100}});
+    const struct {
+        const char* what;
+        Whole entry;
+        int row;
+        QString keys;
+        QString refusal;
+        int refused_at; ///< the row current after the refusal
+    } cases[] = {
+        {"a unit cost beyond its field", 1, 0, "1\n",
+         "El costo unitario de una fila no puede ser mayor a 999,999,999.99", 0},
+        {"the same, with decimals", 1, 0, "1.5\n",
+         "El costo unitario de una fila no puede ser mayor a 999,999,999.99", 0},
+        {"a stock value beyond its field", 2, 0, "50000\n9999999.99\n",
+         "El saldo valorado de una fila no puede ser mayor a 99,999,999,999.99", 0},
+        {"a document worth nothing in all", 2, 1, "50000\n0.01\n", "Registre items (datos vacios)", 0},
+    };
+    const auto current_row = [&] { return clerk.find<GridView>("Grid1")->current_row(); };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.what);
+        open(entry_modification_screen());
+        if (one.entry == 1) clerk.click("cmd_bof");
+        ASSERT_EQ(clerk.text("txtNo_orden"), QString::number(one.entry));
+        clerk.click("cmd_edit");
+        clerk.click_cell(one.row, 3);
+        clerk.type(one.keys);
+        const QByteArray before = bytes();
+        save();
+        const bool too_large = one.refusal.startsWith("El ");
+        clerk.expect_message(one.refusal, too_large ? "ERROR" : "Inventarios",
+                             too_large ? Icon::stop : Icon::none);
+        EXPECT_TRUE(bytes() == before);
+        EXPECT_EQ(std::pair(clerk.focus(), current_row()), std::pair(QString("Grid1"), one.refused_at));
+        clerk.click("cmd_exit");
+    }
 }
 
 TEST_F(Modification, OnlyTheLinesThatChangeAreCostedAgain) {
@@ -838,6 +1005,44 @@ TEST_F(Modification, AStaleScreenDoesNotUndoWhatAnotherUserSavedMeanwhile) {
         clerk.click("cmd_exit");
     }
     EXPECT_EQ(std::tuple(item("A").cantidad, item("A").importe_bs), std::tuple(6, 120));
+}
+
+TEST_F(Modification, EditarBeginsFromWhatIsStoredNowAndARecostingNamesTheDocumentThatCausedIt) {
+    post(Movement::entry, {{"A", 10, 100}});
+    post(Movement::exit, {{"A", 4}});
+    const auto their_amount = [this](Decimal<2> amount) {
+        const Document shown = document(1, 1);
+        Document theirs = shown;
+        theirs.lines[0].imp_fac_bs = amount;
+        ASSERT_FALSE(modify_document(tables, shown, theirs, 13));
+    };
+
+    // Changed after it was shown but before "Editar": the edit is of the stored document, and is saved.
+    open(entry_modification_screen());
+    their_amount(150);
+    clerk.click("cmd_edit");
+    EXPECT_EQ(clerk.rows().at(0).back(), "150.000");
+    clerk.fill("txtRef", "concepto corregido");
+    save();
+    clerk.expect_message("Fue Modificado la ENTRADA No. ----> 1", "Inventario", Icon::information);
+    EXPECT_EQ(std::pair(document(1, 1).header.ref, document(1, 1).lines.at(0).imp_fac_bs),
+              std::pair(QString("CONCEPTO CORREGIDO"), 150.00_d));
+    clerk.click("cmd_exit");
+
+    // The exit itself is untouched, but the modification of the entry costs its line again meanwhile.
+    open(exit_modification_screen());
+    clerk.click("cmd_edit");
+    EXPECT_EQ(clerk.rows().at(0).back(), "60.000");
+    clerk.fill("txtRef", "devolucion");
+    their_amount(200);
+    const QByteArray theirs = bytes();
+    save();
+    clerk.expect_message("Mientras usted lo editaba, otro usuario modificó la entrada Nro. 1, y con ello "
+                         "cambiaron los costos de las líneas de este documento.\n"
+                         "No se grabó nada. Se muestra de nuevo como está guardado: vuelva a editarlo.",
+                         "Inventarios", Icon::exclamation);
+    EXPECT_TRUE(bytes() == theirs);
+    EXPECT_EQ(clerk.rows().at(0).back(), "80.000");
 }
 
 TEST_F(Modification, AnOldInvoiceKeepsItsCreditUntilItsNumberMovesToOrFromZero) {

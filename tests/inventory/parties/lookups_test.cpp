@@ -38,7 +38,7 @@ private:
     Screen* caller_ = nullptr;
 };
 
-TEST_F(PartyLookups, TheNameIsSearchedInAnyCaseAndPlaceAndOnlyTheCodeChooses) {
+TEST_F(PartyLookups, TheNameIsSearchedInAnyCaseAndPlaceAndOneEnterFromTheSearchChooses) {
     struct Case {
         const char* window;
         std::function<void()> open;
@@ -57,11 +57,16 @@ TEST_F(PartyLookups, TheNameIsSearchedInAnyCaseAndPlaceAndOnlyTheCodeChooses) {
         EXPECT_EQ(found("Txt_busca", "zzz"), QStringList{});
         EXPECT_EQ(found("Txt_busca", " "), lookup.everyone);
         EXPECT_EQ(found("Txt_busca", " ñe "), (QStringList{"3", "12"}));
-        clerk.type("\n\n"); // into the list's second column, which chooses nothing
-        clerk.double_click_cell(1, 1);
-        ASSERT_EQ(clerk.window(), lookup.window);
+        clerk.type("\n"); // into the list's second column
+        EXPECT_EQ(clerk.focus(), "Grid1");
+        clerk.type("\n");
+        EXPECT_EQ(answer, "3");
 
-        clerk.click_cell(1, 0);
+        lookup.open();
+        found("Txt_busca", " ñe ");
+        clerk.double_click_cell(1, 1);
+        ASSERT_EQ(clerk.window(), lookup.window) << "a double-click chooses only on the code";
+        clerk.press(Qt::Key_Right);
         clerk.type("\n");
         EXPECT_EQ(answer, "12");
 
@@ -147,8 +152,6 @@ TEST_F(PartyLookups, ProjectsAreSearchedByNameOrByDigitsAndAnyCanBeChosen) {
     EXPECT_EQ(clerk.text("Text1"), "");
     EXPECT_EQ(found("Text1", "presa"), QStringList{"9999"});
     EXPECT_EQ(clerk.text("Text2"), "");
-    clerk.click_cell(0, 1);
-    clerk.type("\n");
     clerk.double_click_cell(0, 1);
     EXPECT_EQ(clerk.window(), "in_bproyecto");
     clerk.fill("Text2", "99\n\n");

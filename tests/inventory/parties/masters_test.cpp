@@ -311,7 +311,6 @@ TEST_F(Masters, AModificationKeepsWhatAnotherUserChangedMeanwhileInTheOtherBoxes
     tables.write<IN_CLIE>([](Write& write) {
         auto client = write.table<IN_CLIE>().all().front();
         client.ciudad = "LA PAZ";
-        client.telf = "2-9999";
         write.update(client);
     });
     clerk.fill("TXTnom_CCAMPO4", "2-3");

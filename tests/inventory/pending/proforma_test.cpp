@@ -149,6 +149,28 @@ TEST_F(Proformas, KeepTheClientNameThatAnotherUserChangedMeanwhile) {
     EXPECT_EQ(std::tie(header.no_clie, header.nom_clie), std::tuple(7, "CONSTRUCTORA ILLIMANI"));
 }
 
+TEST_F(Proformas, RefuseANameTypedOverOneThatAnotherUserChangedMeanwhile) {
+    begin("Illimani Ltda", "4455");
+    clerk.answer_no("Señores Constructora Illimani?...", "Cliente");
+    tables.write<IN_CLIE>(
+        [](Write& write) { write.set<&IN_CLIE::nom_clie>(1, "Constructora Illimani S.R.L."); });
+    type_line("FLETE", "1");
+    save();
+    clerk.expect_message("Otro usuario cambió «Señores» mientras usted lo editaba.\n"
+                         "Ahora dice: CONSTRUCTORA ILLIMANI S.R.L.\n"
+                         "No se grabó nada. Se muestra como está guardado: vuelva a hacer su cambio.",
+                         "PROFORMAS", Icon::exclamation);
+    EXPECT_TRUE(stored<IN_GLOSA_POC>().empty());
+    EXPECT_EQ(stored<IN_CLIE>().at(0).nom_clie, "Constructora Illimani S.R.L.");
+    EXPECT_EQ(clerk.text("txtrazon_s"), "CONSTRUCTORA ILLIMANI S.R.L.");
+
+    clerk.fill("txtrazon_s", "Illimani Ltda");
+    save();
+    clerk.expect_message("Datos Grabados", "PROFORMA", Icon::information);
+    EXPECT_EQ(stored<IN_CLIE>().at(0).nom_clie, "ILLIMANI LTDA");
+    EXPECT_EQ(stored<IN_GLOSA_POC>().at(0).no_clie, 7);
+}
+
 TEST_F(Proformas, AskAtTheSaveAboutANitThatTheBoxWasLeftWithoutAsking) {
     open(proforma_screen());
     const auto leave_nit_by_f11 = [&](const QString& client, const QString& chosen) {
@@ -242,6 +264,13 @@ TEST_F(Proformas, RefuseBadLines) {
     save();
     clerk.expect_message("No existe el nombre del cliente ", "PROFORMAS", Icon::stop);
     EXPECT_TRUE(stored<IN_GLOSA_POC>().empty());
+}
+
+TEST_F(Proformas, ALineWorthTheTopOfItsFieldAtCostIsTaken) {
+    add<IN_ITEMS>({{.cod_prod = "ORO", .nom_prod = "LINGOTE", .costo_bs = 999'600'159.936_d, .scontrol = 1}});
+    begin("X", "1");
+    type_line("ORO", "100.04", "1");
+    EXPECT_EQ(clerk.column(2), QStringList{"100.04"});
 }
 
 TEST_F(Proformas, AreCheckedAgainAtTheSave) {

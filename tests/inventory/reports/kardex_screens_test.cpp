@@ -232,6 +232,20 @@ TEST_F(KardexScreensTest, TheClosingBalanceIsTheOneTheLastRowShows) {
     }
 }
 
+// By date the acid is overdrawn on 25/03: 6 in stock worth 522.000, and 8 go out for 737.600.
+TEST_F(KardexScreensTest, AnOverdraftLeavesTheClosingRowAsBlankAsTheLastRow) {
+    open(kardex_screen());
+    clerk.fill("txtcod_prod", small_year::acid);
+    clerk.fill("txtFecha1", "01032016");
+    clerk.fill("txtFecha2", "25032016");
+    clerk.click("OPG_Orden.Option2");
+    const QString printed = run("in_karde").simplified();
+    EXPECT_THAT(printed,
+                AllOf(Prints("92.200000 8.00 737.600 0.000 TOTALES"),
+                      Prints("TOTALES 10.00 870.000 12.00 1,085.600 25/03/2016 SALDO A L 25/03/2016 0.000")));
+    EXPECT_THAT(printed, testing::Not(Prints("-2.00")));
+}
+
 TEST_F(KardexScreensTest, TheSummaryTotalsItsValues) {
     open(kardex_summary_screen());
     ask_for_march();
@@ -244,10 +258,16 @@ TEST_F(KardexScreensTest, ThePeriodBalanceNeedsACategoryAndHasALayoutForEachGrou
     clerk.click("CMD_OK");
     clerk.expect_message("Seleccione Categoria ", "Inventarios");
     EXPECT_EQ(clerk.focus(), "cmbnom_cate");
+    clerk.press(Qt::Key_A, Qt::AltModifier);
+    clerk.expect_message("Seleccione Categoria ", "Inventarios");
+    EXPECT_EQ(clerk.window(), "in_catys") << "said once";
+    EXPECT_EQ(clerk.focus(), "cmbnom_cate");
     clerk.type("\t");
     clerk.expect_message("Seleccione Categoria ", "Inventarios");
     EXPECT_NE(clerk.focus(), "cmbnom_cate");
     ask_for_march();
+    EXPECT_EQ(clerk.focus(), "txtFecha2") << "a full date does not move on into the list";
+    clerk.type("\n");
     EXPECT_EQ(clerk.focus(), "cmbnom_cate");
 
     clerk.pick("cmbnom_cate", "<<TODO>>");

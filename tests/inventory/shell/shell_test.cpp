@@ -7,6 +7,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
 #include <QtTest/QTest>
@@ -212,20 +213,43 @@ TEST_F(Shell, TheLoginKeepsTheRateOrUfvThatAnotherUserStoredMeanwhile) {
             store_ufv(write, {2016, 3, 15}, ufv);
         });
     };
+    const auto expect_overtaken = [this](const QString& value, const QString& now) {
+        clerk.expect_message(
+            "Otro usuario cambió «" + value + " del 15/03/2016» mientras usted lo editaba.\n" +
+                "Ahora dice: " + now +
+                "\nNo se grabó nada. Se muestra como está guardado: vuelva a hacer su cambio.",
+            "Inventarios", Icon::exclamation);
+    };
+    // A value left as proposed takes nothing from what another user stored.
     start();
-    clerk.fill("TxtUFV", "2.2");
     ASSERT_EQ(clerk.text("txttasa"), "6.96");
     store_elsewhere(6.97123_d, 2.15_d);
     log_in();
-    EXPECT_EQ(stored_day(), Day(6.97123_d, 2.2_d));
+    EXPECT_EQ(stored_day(), Day(6.97123_d, 2.15_d));
+    leave();
+
+    // A value typed over one that another user changed since it was proposed is refused, and the boxes show
+    // what is stored; typed again, it is stored.
+    start();
+    clerk.fill("TxtUFV", "2.2");
+    store_elsewhere(6.98_d, 2.16_d);
+    log_in();
+    expect_overtaken("UFV", "2.160000");
+    EXPECT_EQ(stored_day(), Day(6.98_d, 2.16_d));
+    EXPECT_EQ(std::pair(clerk.text("txttasa"), clerk.text("TxtUFV")),
+              std::pair(QString("6.98"), QString("2.160000")));
+    clerk.fill("TxtUFV", "2.2");
+    clerk.click("CMD_ACEPTAR");
+    EXPECT_EQ(clerk.window(), "main");
+    EXPECT_EQ(stored_day(), Day(6.98_d, 2.2_d));
     leave();
 
     start();
     clerk.fill("txttasa", "7");
-    ASSERT_EQ(clerk.text("TxtUFV"), "2.200000");
-    store_elsewhere(6.98_d, 2.25_d);
+    store_elsewhere(6.99_d, 2.25_d);
     log_in();
-    EXPECT_EQ(stored_day(), Day(7, 2.25_d));
+    expect_overtaken("Tipo de Cambio", "6.99000");
+    EXPECT_EQ(stored_day(), Day(6.99_d, 2.25_d));
 }
 
 TEST_F(Shell, TheLoginProposesTheDayByTheTypeOfFiscalYear) {
@@ -588,7 +612,35 @@ TEST_F(Shell, SavedRightsKeepTheMarksThatAnotherAdministratorChangedMeanwhile) {
     EXPECT_EQ(stored<USUARIO>()[1].clave1, with_marks({0, 6}));
 }
 
-TEST_F(Shell, RightsForAnAccountThatAnotherUserDeletedChangeNothing) {
+TEST_F(Shell, RightsSavedOverAMarkThatAnotherAdministratorChangedToo) {
+    add<USUARIO>({{"Viejo", "BEH", QString(37, '1'), 2}});
+    open(rights_screen());
+    clerk.pick("List1", "Viejo");
+    tables.write<USUARIO>([&](Write& write) {
+        auto other = write.table<USUARIO>().all().at(1);
+        other.clave1[9] = '0';
+        write.update(other);
+    });
+    clerk.click_cell(9, 2);
+    clerk.click_cell(6, 2);
+    clerk.click("cmd_acepta");
+    clerk.expect_message("Otro usuario cambió «" + stored<CN_OPCIO>().at(9).nom_opcion.trimmed() +
+                             "» mientras usted lo editaba.\nAhora dice: No\n"
+                             "No se grabó nada. Se muestra como está guardado: vuelva a hacer su cambio.",
+                         "Usuario", Icon::exclamation);
+    QString theirs(37, '1');
+    theirs[9] = '0';
+    EXPECT_EQ(stored<USUARIO>()[1].clave1, theirs);
+
+    // The marks show as stored: the clerk's change is made again from there.
+    clerk.click_cell(6, 2);
+    clerk.click("cmd_acepta");
+    EXPECT_EQ(clerk.window(), "main");
+    theirs[6] = '0';
+    EXPECT_EQ(stored<USUARIO>()[1].clave1, theirs);
+}
+
+TEST_F(Shell, RightsForAnAccountThatAnotherUserDeletedChangeNothingAndSaySo) {
     add<USUARIO>({{"Viejo", "BEH", "1", 2}});
     open(rights_screen());
     clerk.pick("List1", "Viejo");
@@ -596,7 +648,11 @@ TEST_F(Shell, RightsForAnAccountThatAnotherUserDeletedChangeNothing) {
     clerk.click("cmd_conta");
     tables.write<USUARIO>([](Write& write) { write.remove(write.table<USUARIO>().all().at(1)); });
     clerk.click("cmd_acepta");
-    EXPECT_EQ(clerk.window(), "main");
+    clerk.expect_message("El Usuario Viejo fue borrado por otro usuario.\nNo se grabó nada.", "Usuario",
+                         Icon::exclamation);
+    EXPECT_EQ(clerk.window(), "cn_usuar");
+    EXPECT_EQ(clerk.find<QListWidget>("List1")->count(), 1) << "the account is gone from the list";
+    EXPECT_EQ(clerk.text("txtnom_usue"), "");
     ASSERT_EQ(stored<USUARIO>().size(), 1);
     EXPECT_EQ(stored<USUARIO>()[0].clave1, QString(37, '1'));
 }

@@ -193,7 +193,8 @@ TEST_F(Calendars, AZeroTakesARateAwayAndTheLoginsRateShowsInItsCell) {
     add<CN_TC>({{{2016, 3, 3}, 6.9_d}, {{2015, 12, 30}, 6.8_d}});
     open(rate_calendar_screen());
     clerk.click("Cmd_salir");
-    store_day(tables, {.date = {2016, 3, 15}, .rate = 6.97_d});
+    // The login stored the day the previous rate; a later one types another over it.
+    store_day(tables, {.date = {2016, 3, 15}, .rate = 6.97_d}, {.rate = 6.9_d, .day_rate = 6.9_d});
     open(rate_calendar_screen());
     EXPECT_EQ(clerk.rows()[14][3], "6.97000");
     EXPECT_EQ(clerk.rows()[2][3], "6.90000");

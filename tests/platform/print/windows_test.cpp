@@ -1,4 +1,5 @@
 #include "base/failure.h"
+#include "platform/dbf/disk.h"
 #include "platform/print/output/page_choice.h"
 #include "platform/print/output/preview_window.h"
 #include "platform/print/output/printing.h"
@@ -7,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -127,43 +130,109 @@ TEST(Printer, PrintsTheSamePagesAsThePdfOrThoseAskedFor) {
     EXPECT_THROW(print_to(folder.filePath("missing/printed.pdf"), report), Failure);
 }
 
-/// Types a file and, unless `pages` is empty, a list of pages into the printer dialog, and accepts it as its
-/// button does. A complaint of the dialog's own is closed, and the dialog with it.
-void type_into_dialog(const QString& path, const print::Report& report, const QString& pages = {}) {
-    when_open<QPrintDialog>([=](QPrintDialog& dialog) {
+/// The ways in which a clerk presses Imprimir here; its access key is pressed through the screens, whose
+/// dialog speaks Spanish.
+enum class Press { button, enter };
+
+/// Chooses the PDF file in the printer dialog, types `path` and, unless `pages` is empty, a list of pages,
+/// and presses Imprimir. A message that the dialog shows is answered with `answer` and its text given back;
+/// a dialog that stays open after it is then cancelled.
+QString type_into_dialog(const QString& path, const print::Report& report, Press press = Press::button,
+                         const QString& pages = {}, QMessageBox::StandardButton answer = QMessageBox::Ok) {
+    QString said;
+    when_open<QPrintDialog>([=, &said](QPrintDialog& dialog) {
         auto* printers = dialog.findChild<QComboBox*>("printers");
         printers->setCurrentIndex(printers->count() - 1); // the PDF file, whatever printers there are
-        dialog.findChild<QLineEdit*>("filename")->setText(path);
+        auto* typed = dialog.findChild<QLineEdit*>("filename");
+        typed->setText(path);
         if (!pages.isEmpty()) {
             dialog.findChild<QAbstractButton*>("pagesRadioButton")->setChecked(true);
             dialog.findChild<QLineEdit*>("pagesLineEdit")->setText(pages);
         }
-        QTimer::singleShot(0, &dialog, [&dialog] {
-            if (auto* complaint = dialog.findChild<QMessageBox*>()) complaint->close();
+        QTimer::singleShot(0, &dialog, [&dialog, &said, answer] {
+            auto* box = dialog.findChild<QMessageBox*>();
+            if (!box) return;
+            said = box->text();
+            if (auto* button = box->button(answer)) QTest::mouseClick(button, Qt::LeftButton);
         });
-        dialog.accept();
+        auto* imprimir = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        switch (press) {
+        case Press::button: QTest::mouseClick(imprimir, Qt::LeftButton); break;
+        case Press::enter: QTest::keyClick(typed, Qt::Key_Return); break;
+        }
         if (dialog.isVisible()) dialog.reject();
     });
     print::offer_to_printer(report, letterhead(), nullptr);
+    return said;
 }
 
 TEST(Printer, TheDialogTakesAListOfPages) {
     const ScratchFolder folder;
     const QString path = folder.filePath("some.pdf");
-    type_into_dialog(path, movements(400), "2,5-6");
+    type_into_dialog(path, movements(400), Press::button, "2,5-6");
     const QString text = pdf_text(path);
     EXPECT_EQ(text.count("Página "), 3);
     EXPECT_THAT(text, testing::AllOf(HasText("Página 2 "), HasText("Página 5 "), HasText("Página 6 ")));
 }
 
-TEST(Printer, AFileTypedInCapitalsGoesToTheFolderThatItNamesUnderItsOwnName) {
+TEST(Printer, AFileTypedInCapitalsGoesToTheFolderThatItNamesUnderItsOwnNameByEveryRoad) {
+    for (const Press press : {Press::button, Press::enter}) {
+        SCOPED_TRACE(static_cast<int>(press));
+        const ScratchFolder folder;
+        ASSERT_TRUE(QDir(folder.path()).mkdir("salidas"));
+        write_file(folder.filePath("salidas/entrada1.pdf"), "anterior");
+        EXPECT_EQ(type_into_dialog(folder.filePath("salidas/entrada1.pdf").toUpper(), movements(3), press),
+                  "");
+        const QDir salidas(folder.filePath("salidas"));
+        EXPECT_THAT(salidas.entryList(QDir::Files),
+                    testing::UnorderedElementsAre("ENTRADA1.PDF", "entrada1.pdf"));
+        EXPECT_THAT(pdf_text(salidas.filePath("ENTRADA1.PDF")), HasText("Página 1 "));
+        EXPECT_EQ(read_file(salidas.filePath("entrada1.pdf")), "anterior");
+    }
+}
+
+TEST(Printer, TheDialogNeitherOpensNorFollowsWhatStandsAtTheNameAndAsksBeforeReplacingAFile) {
     const ScratchFolder folder;
-    write_file(folder.filePath("reporte.pdf"), "anterior");
-    type_into_dialog(folder.filePath("reporte.pdf").toUpper(), movements(3));
-    EXPECT_THAT(QDir(folder.path()).entryList(QDir::Files),
-                testing::UnorderedElementsAre("REPORTE.PDF", "reporte.pdf"));
-    EXPECT_THAT(pdf_text(folder.filePath("REPORTE.PDF")), HasText("Página 1 "));
-    EXPECT_EQ(read_file(folder.filePath("reporte.pdf")), "anterior");
+    const QString outside = folder.filePath("ajeno.pdf");
+    const auto planted = [&](const QString& kind) {
+        const QString name = folder.filePath(kind + ".pdf");
+        if (kind == "tuberia") {
+            EXPECT_EQ(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        } else if (kind == "enlace_roto") {
+            EXPECT_TRUE(QFile::link(outside, name));
+        }
+        if (kind == "enlace") {
+            write_file(folder.filePath("otro.pdf"), "de otro");
+            EXPECT_TRUE(QFile::link(folder.filePath("otro.pdf"), name));
+        }
+        if (kind == "carpeta") {
+            EXPECT_TRUE(QDir(folder.path()).mkdir(name));
+        }
+        return name;
+    };
+    for (const QString kind : {"tuberia", "enlace_roto", "enlace", "carpeta"}) {
+        SCOPED_TRACE(kind.toStdString());
+        const QString name = planted(kind);
+        for (const Press press : {Press::button, Press::enter})
+            EXPECT_EQ(type_into_dialog(name, movements(3), press), dbf::not_plain_file(name).text());
+        EXPECT_EQ(QFileInfo(name).isSymLink(), kind.startsWith("enlace"));
+    }
+    EXPECT_FALSE(QFileInfo::exists(outside));
+    EXPECT_EQ(read_file(folder.filePath("otro.pdf")), "de otro");
+    EXPECT_EQ(QFileInfo(folder.filePath("tuberia.pdf")).isFile(), false);
+
+    const QString earlier = folder.filePath("anterior.pdf");
+    write_file(earlier, "anterior");
+    const QString question =
+        "El archivo " + QDir::toNativeSeparators(earlier) + " ya existe.\n¿Desea reemplazarlo?";
+    EXPECT_EQ(type_into_dialog(earlier, movements(3), Press::button, {}, QMessageBox::No), question);
+    EXPECT_EQ(read_file(earlier), "anterior");
+    EXPECT_EQ(type_into_dialog(earlier, movements(3), Press::enter, {}, QMessageBox::Yes), question);
+    EXPECT_THAT(pdf_text(earlier), HasText("Página 1 "));
+
+    EXPECT_EQ(type_into_dialog("", movements(3)), "Escriba el nombre del archivo PDF.");
+    EXPECT_EQ(type_into_dialog(folder.filePath("falta/reporte.pdf"), movements(3)),
+              "No existe la carpeta " + QDir::toNativeSeparators(folder.filePath("falta")) + ".");
 }
 
 /// Keeps the options of a job, as the printers of CUPS do.
