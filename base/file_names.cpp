@@ -30,7 +30,3 @@ bool is_plain_name(const QString& name) {
     return !name.isEmpty() && !name.endsWith('.') && !name.endsWith(' ') &&
            std::none_of(name.begin(), name.end(), forbidden);
 }
-
-QFileInfoList plain_files(const QString& folder, const QStringList& masks) {
-    return QDir(folder).entryInfoList(masks, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
-}

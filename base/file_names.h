@@ -10,8 +10,3 @@ QString path_in(const QString& folder, const QString& names);
 
 /// Whether `name` can only mean an entry of the folder it is looked up in.
 bool is_plain_name(const QString& name);
-
-/// The files of `folder` whose names match one of `masks` (in any case; every file when there are none),
-/// hidden ones included, by name. A symbolic link is never among them, whatever it points at, so that no
-/// copy or archive of a folder takes anything from outside it.
-QFileInfoList plain_files(const QString& folder, const QStringList& masks = {});

@@ -92,7 +92,21 @@ function(add_program target folder)
     add_executable(${target} "${PROJECT_SOURCE_DIR}/${folder}/main.cpp")
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}/bin")
     use_modules(${target} PRIVATE ${arg_USES})
+    # Qt would read a qt.conf, and load plugins, from the program's own folder, which is shared with every
+    # user of the company: a qt.conf built in comes first and names the installation's own folders.
+    qt_add_resources(${target} qt_conf PREFIX "/qt/etc" BASE "${PROJECT_BINARY_DIR}/built-in"
+        FILES "${PROJECT_BINARY_DIR}/built-in/qt.conf")
 endfunction()
+
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/built-in/qt.conf" CONTENT [[
+[Paths]
+Prefix=${QT6_INSTALL_PREFIX}
+Libraries=${QT6_INSTALL_LIBS}
+Plugins=${QT6_INSTALL_PLUGINS}
+LibraryExecutables=${QT6_INSTALL_LIBEXECS}
+Data=${QT6_INSTALL_DATA}
+Translations=${QT6_INSTALL_TRANSLATIONS}
+]])
 
 # add_tests(<folder under tests/> [USES <folder>...]): one test program of the folder's sources.
 function(add_tests folder)

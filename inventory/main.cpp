@@ -1,3 +1,4 @@
+#include "common/ui/theme.h"
 #include "inventory/menu_screens.h"
 #include "inventory/shell/screens/program.h"
 
@@ -5,6 +6,7 @@
 #include <QDir>
 
 int main(int argc, char** argv) {
+    use_installed_plugins_only(argv[0]);
     const QApplication application(argc, argv);
     return run_inventory(QDir::currentPath(), menu_screens());
 }

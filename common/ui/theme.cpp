@@ -1,9 +1,12 @@
 #include "common/ui/theme.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QStyleFactory>
@@ -34,6 +37,18 @@ QPalette light_palette() {
 }
 
 } // namespace
+
+void use_installed_plugins_only(const char* program) {
+    // As the application object is made, Qt adds the program's own folder to the folders it loads plugins
+    // from, unless the folders set before it include that one and leave it out. So it is named through the
+    // environment first, and then left out. The qt.conf built in names the installation's folders.
+    QString own = QFileInfo("/proc/self/exe").canonicalFilePath();
+    if (own.isEmpty()) own = QFileInfo(QString::fromLocal8Bit(program)).absoluteFilePath();
+    qputenv("QT_PLUGIN_PATH", QFile::encodeName(QDir(QFileInfo(own).path()).canonicalPath()));
+    (void)QCoreApplication::libraryPaths();
+    QCoreApplication::setLibraryPaths({QLibraryInfo::path(QLibraryInfo::PluginsPath)});
+    qunsetenv("QT_PLUGIN_PATH");
+}
 
 void prepare_application() {
     if (qApp->findChild<QTranslator*>()) return;

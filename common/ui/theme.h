@@ -2,6 +2,10 @@
 
 #include "common/data/globals.h"
 
+/// Before the application object exists: Qt loads plugins from its installation alone, never from the
+/// program's own folder, which every user of the company may write.
+void use_installed_plugins_only(const char* program);
+
 /// Gives the application its style, font, Spanish stock texts and built-in icons. Once per process.
 void prepare_application();
 

@@ -122,6 +122,10 @@ Outcome<QString> program_of(const Tables& root, const ChosenYear& year) {
         if (dbf::is_link(folder)) return Refusal{dbf::not_plain_folder(folder).text(), "Carpeta no válida"};
     }
     const QString program = path_in(rutax, inventory_program_name);
-    if (is_plain_name(dir1x) && QFileInfo(program).isFile()) return program;
+    try {
+        if (is_plain_name(dir1x) && dbf::plain_file_exists(program)) return program;
+    } catch (const Failure& failure) {
+        return Refusal{failure.text(), "Carpeta no válida"};
+    }
     return Refusal{"No existe la Gestión Seleccionada", "Gestión inexistente"};
 }

@@ -42,7 +42,7 @@ QStringList year_folders(const QString& company, const Records& records) {
     QStringList folders;
     for (const EMPRESAS& record : records) {
         const QString folder = own_folder(company, record.sdir2.trimmed());
-        if (QFileInfo(folder).isDir() && !folders.contains(folder)) folders << folder;
+        if (dbf::has_entry(folder) && !folders.contains(folder)) folders << folder;
     }
     return folders;
 }
@@ -72,12 +72,13 @@ void require_idle(const QStringList& years) {
 Originals copy_years(const QStringList& years, const QString& to, const dbf::Progress& progress) {
     Originals originals;
     const auto copy = [&](const QString& folder, const QString& target) {
-        originals.files << copy_files(folder, target, progress);
+        // What is left there keeps its folder, and the clerk is told.
+        originals.files << copy_files(folder, target, progress, NotPlain::left_there);
         originals.folders << folder;
     };
     for (const QString& year : years) {
         const QString target = make_folder(to, QFileInfo(year).fileName());
-        if (const QString backup = own_folder(year, "BACKUP"); QFileInfo(backup).isDir()) {
+        if (const QString backup = own_folder(year, "BACKUP"); dbf::has_entry(backup)) {
             copy(backup, make_folder(target, "BACKUP"));
         }
         copy(year, target);
@@ -118,7 +119,7 @@ QString erase(const Originals& originals, const QString& company, std::vector<db
         attempt(remove_working_files, folder);
         attempt(remove_folder, folder);
     }
-    if (QFileInfo::exists(company)) attempt(remove_folder, company);
+    if (dbf::has_entry(company)) attempt(remove_folder, company);
     return first_failure;
 }
 
@@ -139,6 +140,11 @@ Outcome<Deletion> delete_company(Tables& root, const QString& code, const dbf::P
     const Records records = live_records(root, code);
     const QString company = company_folder(root, *title);
     const QStringList years = year_folders(company, records);
+    // Everything is copied from these, and erased in them, whatever takes their names meanwhile; a folder is
+    // removed only while its name still has it.
+    std::vector<dbf::HeldFolder> held;
+    if (dbf::has_entry(company)) held.emplace_back(company);
+    for (const QString& year : years) held.emplace_back(year);
     const QString copy_name = "Deled_" + title->sdir1.trimmed();
     require_absent(path_in(root.folder(), copy_name));
     auto holds = hold_for_removal(years);

@@ -15,15 +15,33 @@ Failure failure_about(const char* text, const QString& path) {
     return Failure(QString(text).arg(QDir::toNativeSeparators(path)));
 }
 
-QFileInfoList files_of(const QString& folder) {
-    if (!QDir(folder).isReadable()) throw failure_about("No se puede leer la carpeta %1.", folder);
-    return plain_files(folder);
+dbf::Listing listing_of(const QString& folder) {
+    try {
+        return dbf::list_folder(folder);
+    } catch (const Failure&) {
+        if (dbf::is_link(folder)) throw;
+        throw failure_about("No se puede leer la carpeta %1.", folder);
+    }
+}
+
+/// Everything in it, itself last. What it holds was made by this program, so nothing is left behind.
+void remove_tree(const QString& folder) {
+    const dbf::Listing listing = listing_of(folder);
+    for (const QString& inner : listing.folders) remove_tree(inner);
+    for (const QString& path : listing.files + listing.others) {
+        try {
+            dbf::remove_file(path);
+        } catch (const Failure&) { // a folder with the name of a file
+            remove_tree(path);
+        }
+    }
+    dbf::remove_folder(folder);
 }
 
 } // namespace
 
 void require_absent(const QString& path) {
-    if (const QFileInfo entry(path); entry.exists() || entry.isSymLink()) {
+    if (dbf::has_entry(path)) {
         throw failure_about("La carpeta %1 ya existe. Cámbiele el nombre o muévala, y vuelva a intentar.",
                             path);
     }
@@ -35,29 +53,34 @@ void require_folder(const QString& path) {
 
 QString make_folder(const QString& parent, const QString& name) {
     QString path = QDir(parent).filePath(name);
-    if (!QDir().mkdir(path)) throw failure_about("No se pudo crear la carpeta %1.", path);
+    dbf::make_folder(path);
     return path;
 }
 
-QStringList copy_files(const QString& from, const QString& to, const dbf::Progress& progress) {
+QStringList copy_files(const QString& from, const QString& to, const dbf::Progress& progress,
+                       NotPlain not_plain) {
+    const dbf::Listing listing = listing_of(from);
+    if (not_plain == NotPlain::refused && !listing.others.isEmpty())
+        throw dbf::not_plain_file(listing.others.front());
     QStringList originals;
-    for (const QFileInfo& file : files_of(from)) {
-        if (dbf::is_working_file(file.fileName())) continue;
-        dbf::copy_file(file.filePath(), QDir(to).filePath(file.fileName()), progress);
-        originals << file.filePath();
+    for (const QString& file : listing.files) {
+        const QString name = QFileInfo(file).fileName();
+        if (dbf::is_working_file(name)) continue;
+        dbf::copy_file(file, QDir(to).filePath(name), progress);
+        originals << file;
     }
     dbf::flush_folder(to);
     return originals;
 }
 
 void remove_working_files(const QString& folder) {
-    for (const QFileInfo& file : files_of(folder)) {
-        if (dbf::is_working_file(file.fileName())) dbf::remove_file(file.filePath());
+    for (const QString& file : listing_of(folder).files) {
+        if (dbf::is_working_file(QFileInfo(file).fileName())) dbf::remove_file(file);
     }
 }
 
 void remove_folder(const QString& path) {
-    if (!QDir().rmdir(path)) throw failure_about("No se pudo quitar la carpeta %1.", path);
+    dbf::remove_folder(path);
 }
 
 NewFolder::NewFolder(const QString& parent)
@@ -65,7 +88,11 @@ NewFolder::NewFolder(const QString& parent)
       path_(make_folder(parent, dbf::temporary_beside(QDir(parent).absoluteFilePath("NUEVA")))) {}
 
 NewFolder::~NewFolder() {
-    if (!kept_) QDir(path_).removeRecursively();
+    if (kept_) return;
+    try {
+        remove_tree(path_);
+    } catch (const Failure&) { // a leftover folder under a temporary name costs only its space
+    }
 }
 
 void NewFolder::name_as(const QString& name) {
@@ -74,7 +101,7 @@ void NewFolder::name_as(const QString& name) {
     dbf::flush_folder(path_);
     // The step may also fail after the folder has moved.
     const auto follow = qScopeGuard([&] {
-        if (!QFileInfo::exists(path_)) path_ = target;
+        if (!dbf::has_entry(path_)) path_ = target;
     });
     dbf::replace_file(path_, target);
 }

@@ -12,12 +12,19 @@ void require_absent(const QString& path);
 void require_folder(const QString& path);
 QString make_folder(const QString& parent, const QString& name);
 
-/// Copies the plain files of a folder, durably, without its subfolders, its symbolic links and the tables'
-/// working files. Gives the paths of the originals.
-QStringList copy_files(const QString& from, const QString& to, const dbf::Progress& progress);
+/// What a copy does with a link, a pipe or anything else that is not a plain file among the files.
+enum class NotPlain {
+    refused,    ///< refuses the copy with a message that names it, before anything is copied
+    left_there, ///< copies the rest
+};
+
+/// Copies the plain files of a folder, durably, without its subfolders and the tables' working files. Gives
+/// the paths of the originals.
+QStringList copy_files(const QString& from, const QString& to, const dbf::Progress& progress,
+                       NotPlain not_plain = NotPlain::refused);
 /// Nobody may be using the folder's tables.
 void remove_working_files(const QString& folder);
-/// Throws unless the folder is empty.
+/// Throws unless the folder is empty; a held one, unless its name still has it.
 void remove_folder(const QString& path);
 
 /// A folder that is filled under a temporary name and takes its true one when it is complete, so that no

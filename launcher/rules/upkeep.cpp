@@ -54,7 +54,9 @@ Refusal about_year(int year, const QString& fault, const QString& title) {
 /// A folder without the program would make a fiscal year that can never be opened.
 void copy_year(const QString& from, const QString& to, const Tables& root, const dbf::Progress& progress) {
     require_folder(from);
-    if (const QString program = path_in(from, inventory_program_name); !QFileInfo(program).isFile()) {
+    // What is copied is read from the folder as it was checked, whatever takes its name meanwhile.
+    const dbf::HeldFolder source(from);
+    if (const QString program = path_in(from, inventory_program_name); !dbf::plain_file_exists(program)) {
         throw Failure("No se encuentra el programa " + QDir::toNativeSeparators(program) + ".");
     }
     const dbf::FolderLock no_saves(from, root.on_busy());

@@ -5,6 +5,7 @@
 #include "common/ui/pictures.h"
 #include "common/ui/theme.h"
 #include "launcher/screens/chooser.h"
+#include "platform/dbf/disk.h"
 #include "platform/desktop/keyboard_locks.h"
 
 #include <QApplication>
@@ -74,13 +75,21 @@ std::unique_ptr<Presenta> show_splash(const QString& caption) {
 /// Waits for its end with the events still running, and throws unless it ended in order.
 ExitStatus run_inventory_program(const QString& program) {
     QProcess process;
-    process.setWorkingDirectory(QFileInfo(program).path());
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     QEventLoop wait;
     QObject::connect(&process, &QProcess::finished, &wait, &QEventLoop::quit);
-    process.start(program, {});
     const QString shown_path = QDir::toNativeSeparators(program);
-    if (!process.waitForStarted(-1)) throw Failure("No se pudo iniciar el programa " + shown_path + ".");
+    {
+        // Started in the year as it was checked, from the held root down: never in a folder that another user
+        // put in its place meanwhile, nor with the program found there.
+        const QFileInfo file(program);
+        const QFileInfo year(file.path());
+        const dbf::HeldFolder company(year.path());
+        const dbf::HeldFolder held(year.filePath());
+        const dbf::InFolder in_year(year.filePath());
+        process.start("./" + file.fileName(), {});
+        if (!process.waitForStarted(-1)) throw Failure("No se pudo iniciar el programa " + shown_path + ".");
+    }
     wait.exec();
 
     const int status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
@@ -113,6 +122,10 @@ bool choose_and_run(LauncherWindow& window, const QString& root_folder) {
 
 int run_launcher(const QString& root_folder, const QString& splash_caption) {
     prepare_application();
+    // Whatever the launcher opens, copies or removes in the tree is reached from here, never by a name built
+    // again. An administrator may have put the root itself behind a link.
+    std::optional<dbf::HeldFolder> root;
+    if (!guarded(nullptr, [&] { root.emplace(root_folder, true); })) return EXIT_FAILURE;
     use_pictures_of(root_folder);
     auto splash = show_splash(splash_caption);
     const KeyboardLocks keyboard_locks;

@@ -5,12 +5,15 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <algorithm>
 
 namespace dbf {
 namespace {
 
 constexpr std::size_t copy_block = 1 << 20;
-constexpr std::uint32_t owner_may_write = 0200;
+constexpr std::uint32_t any_may_run = 0111;
+constexpr std::uint32_t any_may_read = 0444;
 
 Failure failure_about(const char* text, const QString& path) {
     return Failure(QString(text).arg(QDir::toNativeSeparators(path)));
@@ -189,7 +192,10 @@ void copy_file(const QString& from, const QString& to, const Progress& progress)
 void copy_file(const DiskFile& source, const QString& to, const Progress& progress) {
     TemporaryFile copy(temporary_beside(to));
     copy.write_copy_of(source, progress);
-    copy.set_permissions(source.permissions() | owner_may_write);
+    if (source.permissions() & any_may_run) {
+        const std::uint32_t fresh = copy.permissions();
+        copy.set_permissions(fresh | (fresh & any_may_read) >> 2);
+    }
     copy.flush();
     rename_file(copy.path(), to);
     copy.keep();
@@ -221,6 +227,123 @@ void require_plain_folder(const QString& path) {
     case os::Entry::folder: return;
     case os::Entry::missing: throw failure_about("No se encuentra la carpeta %1.", path);
     default: throw not_plain_folder(path);
+    }
+}
+
+HeldFolder::HeldFolder(const QString& path, bool trusted) : path_(path) {
+    try {
+        hold_ =
+            os::file_system().hold(native(path), trusted ? os::Reach::trusted : os::Reach::never_followed);
+    } catch (const os::Error& error) {
+        if (error.fault == os::Fault::not_plain) throw not_plain_folder(path);
+        if (error.fault == os::Fault::missing) throw failure_about("No se encuentra la carpeta %1.", path);
+        throw failure_of(error.fault, path);
+    }
+}
+
+HeldFolder::HeldFolder(HeldFolder&& other) noexcept
+    : path_(std::move(other.path_)), hold_(std::exchange(other.hold_, std::nullopt)) {}
+
+HeldFolder& HeldFolder::operator=(HeldFolder&& other) noexcept {
+    std::swap(path_, other.path_);
+    std::swap(hold_, other.hold_);
+    return *this;
+}
+
+HeldFolder::~HeldFolder() {
+    if (hold_) os::file_system().release(*hold_);
+}
+
+std::vector<HeldFolder> hold_down(const QString& base, const QString& parts) {
+    std::vector<HeldFolder> held;
+    held.emplace_back(base, true);
+    QString path = base;
+    for (const QString& part : QString(parts).split('/', Qt::SkipEmptyParts)) {
+        path = QDir(path).filePath(part);
+        if (naming(path, [&] { return os::file_system().entry(native(path)); }) == os::Entry::missing) break;
+        held.emplace_back(path);
+    }
+    return held;
+}
+
+Listing list_folder(const QString& folder, const QStringList& masks) {
+    std::vector<os::Listed> entries = naming(folder, [&] {
+        try {
+            return os::file_system().list(native(folder));
+        } catch (const os::Error& error) {
+            if (error.fault == os::Fault::not_plain) throw Failure(not_plain_folder(folder));
+            throw;
+        }
+    });
+    std::ranges::sort(entries, {}, &os::Listed::name);
+    QList<QRegularExpression> patterns;
+    for (const QString& mask : masks) {
+        patterns << QRegularExpression(QRegularExpression::wildcardToRegularExpression(mask),
+                                       QRegularExpression::CaseInsensitiveOption);
+    }
+    Listing listing;
+    const QDir at(folder);
+    for (const os::Listed& entry : entries) {
+        const QString name = QString::fromStdU16String(entry.name.u16string());
+        const bool matches = patterns.isEmpty() || std::ranges::any_of(patterns, [&](const auto& mask) {
+                                 return mask.match(name).hasMatch();
+                             });
+        if (!matches) continue;
+        const QString path = at.filePath(name);
+        switch (entry.kind) {
+        case os::Entry::file: listing.files << path; break;
+        case os::Entry::folder:
+            if (!masks.isEmpty() || name.lastIndexOf('.') > 0)
+                listing.others << path;
+            else
+                listing.folders << path;
+            break;
+        case os::Entry::missing: break;
+        case os::Entry::other: listing.others << path; break;
+        }
+    }
+    return listing;
+}
+
+InFolder::InFolder(const QString& folder) : earlier_(QDir::currentPath()) {
+    naming(folder, [&] { os::file_system().enter(native(folder)); });
+}
+
+InFolder::~InFolder() {
+    QDir::setCurrent(earlier_);
+}
+
+bool has_entry(const QString& path) {
+    return naming(path, [&] { return os::file_system().entry(native(path)); }) != os::Entry::missing;
+}
+
+std::uint64_t file_size(const QString& path) {
+    return has_entry(path) ? DiskFile(path, os::Mode::read).size() : 0;
+}
+
+void make_folder(const QString& path) {
+    try {
+        os::file_system().make_folder(native(path));
+    } catch (const os::Error& error) {
+        if (error.fault == os::Fault::not_plain) throw not_plain_folder(path);
+        throw failure_about("No se pudo crear la carpeta %1.", path);
+    }
+}
+
+void remove_folder(const QString& path) {
+    try {
+        os::file_system().remove_folder(native(path));
+    } catch (const os::Error& error) {
+        if (error.fault == os::Fault::not_plain) throw not_plain_folder(path);
+        throw failure_about("No se pudo quitar la carpeta %1.", path);
+    }
+}
+
+bool plain_file_exists(const QString& path) {
+    switch (naming(path, [&] { return os::file_system().entry(native(path)); })) {
+    case os::Entry::missing: return false;
+    case os::Entry::file: return true;
+    default: throw not_plain_file(path);
     }
 }
 

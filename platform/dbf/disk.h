@@ -14,12 +14,15 @@
 #include <string>
 #include <string_view>
 
+#include <QStringList>
+
 namespace dbf {
 
 namespace os {
 class File;
 enum class Mode;
 enum class Lock;
+enum class Reach;
 } // namespace os
 
 /// Called many times a second during long work, so that windows keep painting. May be empty. It must not
@@ -94,8 +97,9 @@ private:
 /// A name beside `path` that no other user is writing to.
 QString temporary_beside(const QString& path);
 
-/// Copies bytes and permissions, and flushes the copy. Its name is durable once its folder is flushed.
-/// `to` is replaced in one step, so a failure leaves it as it was.
+/// Copies bytes, and flushes the copy. The copy has the permissions of a file made fresh under the user's
+/// umask, with the run permission where it may read when the original has one. Its name is durable once its
+/// folder is flushed. `to` is replaced in one step, so a failure leaves it as it was.
 void copy_file(const QString& from, const QString& to, const Progress& progress = {});
 /// The same, from a file already open: copies read through the file they checked, never by name again.
 void copy_file(const DiskFile& source, const QString& to, const Progress& progress = {});
@@ -108,6 +112,67 @@ Failure not_plain_folder(const QString& path);
 bool is_link(const QString& path);
 /// Throws unless `path` is a folder itself, not a link to one.
 void require_plain_folder(const QString& path);
+/// Holds a folder open while it lives, so that everything beneath it is reached from the folder it checked
+/// and never by its name again (see os::FileSystem::hold). Without `trusted`, a link at the folder's own name
+/// is refused with not_plain_folder().
+class HeldFolder {
+public:
+    explicit HeldFolder(const QString& path, bool trusted = false);
+    HeldFolder(HeldFolder&& other) noexcept;
+    HeldFolder& operator=(HeldFolder&& other) noexcept;
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+    ~HeldFolder();
+
+    const QString& path() const { return path_; }
+
+private:
+    QString path_;
+    std::optional<std::uint64_t> hold_;
+};
+
+/// Holds `base` as it is reached, then each folder of `parts` (joined by slashes) beneath it in turn, never
+/// following a link. It stops at the first that is missing: what would be beneath it is missing as well.
+std::vector<HeldFolder> hold_down(const QString& base, const QString& parts);
+
+/// A folder's entries whose names match one of `masks` (in any case; every entry when there are none), by
+/// name, as paths.
+struct Listing {
+    QStringList files;
+    /// What has a name there that is not a plain file: a link, a pipe, a device, or a folder whose name
+    /// is a file's (it matches a mask, or has an extension when there are none).
+    QStringList others;
+    QStringList folders;
+
+    QStringList all() const { return files + others + folders; }
+};
+Listing list_folder(const QString& folder, const QStringList& masks = {});
+
+/// Makes `folder` the current one while it lives, reached through the held folders, and then puts the
+/// earlier one back.
+class InFolder {
+public:
+    explicit InFolder(const QString& folder);
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+    ~InFolder();
+
+private:
+    QString earlier_;
+};
+
+/// Whether anything has the name, a link that points nowhere included.
+bool has_entry(const QString& path);
+/// The size of a plain file; 0 when nothing has the name.
+std::uint64_t file_size(const QString& path);
+/// Makes an empty folder, as the umask allows.
+void make_folder(const QString& path);
+/// Removes an empty folder; a held one only while its name still has it (see os::FileSystem::remove_folder).
+void remove_folder(const QString& path);
+/// What has the name, without following it: whether it is a plain file, and throws not_plain_file() when it
+/// is a link, a folder or anything else.
+bool plain_file_exists(const QString& path);
+
 /// Puts `from` in the place of `to` in one step, durably.
 void replace_file(const QString& from, const QString& to);
 /// A file that is not there is no error.

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace dbf::os {
 
@@ -32,6 +34,24 @@ enum class Mode {
 enum class Entry { missing, file, folder, other };
 
 enum class Lock { shared, exclusive };
+
+class FileSystem;
+FileSystem& native_file_system();
+
+/// One entry of a folder, as it stands: a link is `other`, whatever it points at.
+struct Listed {
+    std::filesystem::path name;
+    Entry kind;
+};
+
+/// What `hold` gives back, to be released.
+using Hold = std::uint64_t;
+
+/// How a held folder's own name is reached.
+enum class Reach {
+    never_followed, ///< its last part must be a folder itself, not a link to one
+    trusted,        ///< it may be a link: one that only its owner can replace, such as an installation's root
+};
 
 /// An open file. Every call does all its work or throws an Error.
 class File {
@@ -73,9 +93,33 @@ public:
     virtual void flush_folder(const std::filesystem::path& folder) = 0;
     /// What has the name, without following it: a link is `other`, whatever it points at.
     virtual Entry entry(const std::filesystem::path& path) = 0;
-};
 
-FileSystem& native_file_system();
+    // Held folders. While a folder is held, it is open, and everything named beneath it is reached from the
+    // open folder, one part at a time, without following a link at any part: renaming the folder, or any
+    // folder on the way to it, and putting a link or another folder in its place changes nothing that is
+    // opened, listed, renamed, made or removed beneath it. A folder beneath a held one is held by walking
+    // from it. Paths outside every held folder work as before: only their last part is never followed. The
+    // calls below pass to the native file system unless a stand-in has its own.
+
+    /// A folder at `folder` (Fault::not_plain when it is a link or not a folder) is held until `release`.
+    virtual Hold hold(const std::filesystem::path& folder, Reach reach) {
+        return native_file_system().hold(folder, reach);
+    }
+    virtual void release(Hold held) noexcept { native_file_system().release(held); }
+    /// Every entry but "." and "..", in no order.
+    virtual std::vector<Listed> list(const std::filesystem::path& folder) {
+        return native_file_system().list(folder);
+    }
+    /// Makes an empty folder, with the permissions that the user's umask leaves.
+    virtual void make_folder(const std::filesystem::path& path) { native_file_system().make_folder(path); }
+    /// Removes an empty folder. A held folder is removed only while its name still has the folder held:
+    /// anything else at the name is Fault::not_plain, and stays.
+    virtual void remove_folder(const std::filesystem::path& path) {
+        native_file_system().remove_folder(path);
+    }
+    /// Makes the folder the process's current one, reached as above.
+    virtual void enter(const std::filesystem::path& folder) { native_file_system().enter(folder); }
+};
 
 /// Takes the place of the native file system while it is set.
 inline FileSystem* stand_in = nullptr;

@@ -32,7 +32,7 @@ std::optional<FolderHold> FolderHold::take(const QString& folder, Use use) {
         journal.emplace(path, os::Mode::create);
     } else {
         journal = DiskFile::created_if_allowed(path);
-        if (!journal && QFileInfo::exists(path)) journal.emplace(path, os::Mode::read);
+        if (!journal && has_entry(path)) journal.emplace(path, os::Mode::read);
     }
     const os::Lock kind = use == Use::working ? os::Lock::shared : os::Lock::exclusive;
     if (journal && !journal->try_lock(open_lock_byte, kind)) return std::nullopt;
@@ -51,8 +51,8 @@ bool is_open_elsewhere(const QString& table_path) {
 }
 
 std::optional<QString> table_in_use(const QString& folder) {
-    for (const QFileInfo& table : plain_files(folder, {"*.DBF"})) {
-        if (is_open_elsewhere(table.filePath())) return table.filePath();
+    for (const QString& table : list_folder(folder, {"*.DBF"}).files) {
+        if (is_open_elsewhere(table)) return table;
     }
     return std::nullopt;
 }

@@ -62,7 +62,7 @@ UnfinishedWrite::UnfinishedWrite(const std::exception& cause)
 Journal::Journal(const QString& folder) : folder_(folder), path_(path_in(folder, journal_name)) {}
 
 bool Journal::open_existing() {
-    if (!file_ && QFileInfo::exists(path_)) {
+    if (!file_ && has_entry(path_)) {
         file_ = DiskFile::created_if_allowed(path_);
         if (!file_) file_.emplace(path_, os::Mode::read);
     }
@@ -123,13 +123,13 @@ void Journal::recover() {
 }
 
 void Journal::check_applicable(const Change& change) const {
-    const QFileInfo target(path_of(change.file));
-    const QFileInfo start = is_staged(change) ? QFileInfo(path_of(change.staged)) : target;
-    if (target.isSymLink() || start.isSymLink()) throw damaged_file(path_);
-    auto reach = static_cast<std::uint64_t>(start.size());
-    if (is_staged(change) && reach != change.size) throw damaged_file(start.filePath());
+    const QString target = path_of(change.file);
+    const QString start = is_staged(change) ? path_of(change.staged) : target;
+    if (is_link(target) || is_link(start)) throw damaged_file(path_);
+    auto reach = file_size(start);
+    if (is_staged(change) && reach != change.size) throw damaged_file(start);
     for (const Patch& patch : change.patches) {
-        if (patch.offset > reach) throw damaged_file(target.filePath());
+        if (patch.offset > reach) throw damaged_file(target);
         reach = std::max<std::uint64_t>(reach, patch.end());
     }
 }
@@ -138,7 +138,7 @@ std::vector<DiskFile> Journal::open_targets(const std::vector<Change>& changes) 
     std::vector<DiskFile> targets;
     for (const Change& change : changes) {
         const QString path = path_of(change.file);
-        const bool is_new = is_index_name(change.file) && QFileInfo(path).size() == 0;
+        const bool is_new = is_index_name(change.file) && file_size(path) == 0;
         targets.emplace_back(path, is_new ? os::Mode::create : os::Mode::update);
         if (is_new) flush_folder(folder_);
     }
@@ -210,7 +210,8 @@ void Journal::discard_torn() {
 
 void Journal::remove_staged_files() {
     try {
-        for (const QString& name : QDir(folder_).entryList({"~*"}, QDir::Files, QDir::NoSort)) {
+        for (const QString& path : list_folder(folder_, {"~*"}).files) {
+            const QString name = QFileInfo(path).fileName();
             if (!is_staged_name(name)) continue;
             file_->flush(); // invariant 4
             remove_file(path_of(name));

@@ -14,7 +14,7 @@ constexpr std::size_t read_block = 64 * 1024;
 QString memo_path(const QString& table_path) {
     const QString older = companion_of(table_path, ".DBT");
     const QString usual = companion_of(table_path, ".FPT");
-    return !QFileInfo::exists(usual) && QFileInfo::exists(older) ? older : usual;
+    return !has_entry(usual) && has_entry(older) ? older : usual;
 }
 
 std::size_t without_trailing_blanks(const std::string& text) {

@@ -19,7 +19,7 @@ void install(RecordWriter& writer, const QString& path, CompoundIndex* index) {
     std::optional<TemporaryFile> index_file;
     if (index) index_file.emplace(temporary_beside(index_path)).write(0, index->bytes());
 
-    if (QFileInfo::exists(path)) {
+    if (has_entry(path)) {
         if (is_open_elsewhere(path)) throw file_in_use(path);
         // No write meant for the old table may ever be made on the new one.
         const QFileInfo old(path);
@@ -46,7 +46,7 @@ QString table_path(const QString& folder, const QString& name) {
 }
 
 bool table_exists(const QString& folder, const QString& name) {
-    return QFileInfo(table_path(folder, name)).isFile();
+    return has_entry(table_path(folder, name));
 }
 
 struct NewTable::Parts {
@@ -87,7 +87,7 @@ void copy_table(TableFile& source, Cursor records, const QString& name, const Pr
     while (const char* record = records.next()) writer.add(record);
     for (const char* suffix : {".FPT", ".DBT"}) {
         const QString memos = companion_of(source.path(), suffix);
-        if (QFileInfo::exists(memos)) copy_file(memos, companion_of(path, suffix), progress);
+        if (has_entry(memos)) copy_file(memos, companion_of(path, suffix), progress);
     }
     install(writer, path, nullptr);
 }

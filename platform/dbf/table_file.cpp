@@ -203,7 +203,7 @@ void TableFile::prepare(std::vector<Change>& changes) {
     had_changes_ = draft().is_changed();
     if (!had_changes_) return;
     std::optional<Change> index;
-    if (!orders_.empty() && (orders_changed_ || QFileInfo(index_path_).size() == 0)) index = index_change();
+    if (!orders_.empty() && (orders_changed_ || file_size(index_path_) == 0)) index = index_change();
     changes.push_back(draft_->to_change(stamp_.revision + (keys_changed_ ? 1 : 0)));
     if (index) changes.push_back(std::move(*index));
 }

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -14,44 +13,46 @@ namespace {
 constexpr auto winrar_name = "WINRAR.EXE";
 constexpr int poll_milliseconds = 20;
 
-/// The paths of the archive or of its volumes, which WinRAR names STEM.part1.rar and so on.
-QStringList rar_files(const QFileInfo& stem) {
+/// The paths of the archive or of its volumes, which WinRAR names STEM.part1.rar and so on, whatever has
+/// each name.
+QStringList archive_files(const QString& folder, const QString& stem, const QString& extension) {
     QStringList paths;
-    for (const QFileInfo& file : stem.dir().entryInfoList({"*.RAR"}, QDir::Files)) {
-        if (file.fileName().startsWith(stem.fileName() + '.', Qt::CaseInsensitive)) paths << file.filePath();
+    for (const QString& path : dbf::list_folder(folder, {stem + ".*" + extension.mid(1)}).all()) {
+        if (QFileInfo(path).fileName().startsWith(stem + '.', Qt::CaseInsensitive)) paths << path;
     }
     return paths;
 }
 
-/// WinRAR opens the files by their names, and would follow a link that another user of the folder swapped in
-/// for one of them. So it archives copies that only this user can reach, read through the files as they were
-/// checked; they are gone with this object.
-class PrivateCopy {
+/// A folder that only this user can reach, gone with this object. The archivers work in it, WinRAR on copies
+/// read through the files as they were checked, since it opens files by name and would follow a link that
+/// another user swapped in for one of them. What they make there is put in its place through the file layer,
+/// so that no archiver ever writes in the shared folder itself.
+class PrivateFolder {
 public:
-    PrivateCopy(const QFileInfoList& files, const dbf::Progress& progress)
-        : folder_(QDir::temp().absoluteFilePath("tol-vur-XXXXXX")) {
+    PrivateFolder() : folder_(QDir::temp().absoluteFilePath("tol-vur-XXXXXX")) {
         if (!folder_.isValid()) {
             throw Failure(QString("No se pudo crear una carpeta temporal en %1")
                               .arg(QDir::toNativeSeparators(QDir::tempPath())));
         }
-        for (const QFileInfo& file : files)
-            dbf::copy_file(file.filePath(), folder_.filePath(file.fileName()), progress);
     }
 
     QString path() const { return folder_.path(); }
+    QString file_path(const QString& name) const { return folder_.filePath(name); }
 
 private:
     QTemporaryDir folder_; // made for this user alone
 };
 
 // WinRAR is given the files by name, for its own masks would take a link and archive what it points at.
-void run_winrar(const QString& program, const ArchiveOrder& order, const QFileInfoList& files,
-                const dbf::Progress& progress) {
-    const PrivateCopy copy(files, progress);
+void run_winrar(const QString& program, const ArchiveOrder& order, const QString& archive,
+                const QStringList& files, const dbf::Progress& progress) {
+    const PrivateFolder copy;
+    for (const QString& file : files)
+        dbf::copy_file(file, copy.file_path(QFileInfo(file).fileName()), progress);
     QStringList arguments{"A"};
     if (order.in_volumes) arguments << "-V";
-    arguments << QDir::toNativeSeparators(QDir(order.folder).absoluteFilePath(order.archive));
-    for (const QFileInfo& file : files) arguments << file.fileName();
+    arguments << QDir::toNativeSeparators(archive);
+    for (const QString& file : files) arguments << QFileInfo(file).fileName();
 
     QProcess winrar;
     winrar.setWorkingDirectory(copy.path());
@@ -70,32 +71,19 @@ void run_winrar(const QString& program, const ArchiveOrder& order, const QFileIn
     }
 }
 
-// WinRAR would write into an archive that is already there, so that one stands aside until the outcome is
-// known.
-void make_rar(const QString& program, const ArchiveOrder& order, const QFileInfoList& files,
-              const QFileInfo& stem, const dbf::Progress& progress) {
-    std::map<QString, QString> aside; // by the path that each had
-    auto put_back = qScopeGuard([&] {
-        for (const auto& [path, place] : aside) QFile::rename(place, path);
-    });
-    for (const QString& path : rar_files(stem)) {
-        const QString place = dbf::temporary_beside(path);
-        if (!QFile::rename(path, place)) throw dbf::read_only_file(path);
-        aside[path] = place;
+/// Puts what was made in the place of the earlier archive, and removes what is left of that, whatever has
+/// its names.
+void install(const QStringList& made, const QString& folder, const QString& stem, const QString& extension) {
+    const QStringList earlier = archive_files(folder, stem, extension);
+    QStringList placed;
+    for (const QString& file : made) {
+        placed << QDir(folder).filePath(QFileInfo(file).fileName());
+        dbf::copy_file(file, placed.back());
     }
-
-    auto drop_partial = qScopeGuard([&] {
-        for (const QString& path : rar_files(stem)) QFile::remove(path);
-    });
-    run_winrar(program, order, files, progress);
-    if (rar_files(stem).isEmpty()) {
-        throw Failure(
-            QString("%1 no creó el archivo %2.").arg(winrar_name, QDir::toNativeSeparators(order.archive)));
+    for (const QString& path : earlier) {
+        if (!placed.contains(path, Qt::CaseInsensitive)) dbf::remove_file(path);
     }
-
-    drop_partial.dismiss();
-    put_back.dismiss();
-    for (const auto& [path, place] : aside) QFile::remove(place);
+    dbf::flush_folder(folder);
 }
 
 } // namespace
@@ -106,19 +94,29 @@ QString Archiver::extension() const {
     return winrar_.isEmpty() ? ".ZIP" : ".RAR";
 }
 
-void Archiver::make(const ArchiveOrder& order, const dbf::Progress& progress) const {
-    const QDir folder(order.folder);
-    QString stem = folder.absoluteFilePath(order.archive);
-    if (stem.endsWith(extension())) stem.chop(extension().size());
-    const QFileInfoList files = plain_files(order.folder, order.masks);
+QStringList Archiver::make(const ArchiveOrder& order, const dbf::Progress& progress) const {
+    const QFileInfo target(QDir(order.folder).absoluteFilePath(order.archive));
+    QString stem = target.fileName();
+    if (stem.endsWith(extension(), Qt::CaseInsensitive)) stem.chop(extension().size());
+    const dbf::Listing listing = dbf::list_folder(order.folder, order.masks);
     // WinRAR, given no name, would take the whole folder.
-    if (files.isEmpty()) {
+    if (listing.files.isEmpty()) {
         throw Failure(
             QString("No hay archivos que comprimir en %1.").arg(QDir::toNativeSeparators(order.folder)));
     }
+    const PrivateFolder work;
     if (winrar_.isEmpty()) {
-        write_zip(stem + extension(), files, progress);
+        QFileInfoList files;
+        for (const QString& file : listing.files) files << QFileInfo(file);
+        write_zip(work.file_path(stem + extension()), files, progress);
     } else {
-        make_rar(winrar_, order, files, QFileInfo(stem), progress);
+        run_winrar(winrar_, order, work.file_path(stem), listing.files, progress);
     }
+    const QStringList made = archive_files(work.path(), stem, extension());
+    if (made.isEmpty()) {
+        throw Failure(
+            QString("%1 no creó el archivo %2.").arg(winrar_name, QDir::toNativeSeparators(order.archive)));
+    }
+    install(made, target.path(), stem, extension());
+    return listing.others;
 }

@@ -44,6 +44,10 @@ QString Drive::xls_folder() const {
     return path(R"(\PEL-VURW\xls\)");
 }
 
+std::vector<dbf::HeldFolder> Drive::hold_xls_folder() const {
+    return dbf::hold_down(absolute(folder), QDir(absolute(folder)).relativeFilePath(xls_folder()));
+}
+
 QString Drive::path(const QString& drive_relative) const {
     return path_in(folder, drive_relative);
 }

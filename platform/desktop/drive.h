@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/dbf/disk.h"
+
 #include <QString>
+#include <vector>
 
 inline const QString root_folder_name = QStringLiteral("PEL-VURV");
 inline const QString template_folder_name = QStringLiteral("FILES");
@@ -24,6 +27,9 @@ struct Drive {
     QString root() const;
     /// Where exported spreadsheets go.
     QString xls_folder() const;
+    /// Holds the spreadsheet folder, walked down from this drive's folder without following a link, while
+    /// a spreadsheet is written in it: it lies beside the root, where every user of the company may write.
+    std::vector<dbf::HeldFolder> hold_xls_folder() const;
     QString path(const QString& drive_relative) const;
 
     /// The place that a user means by `typed`: with either slash, in any case, and absolute, relative to

@@ -194,3 +194,34 @@ TEST_F(Journey, FromInstallationToAWorkingCompanyAndBack) {
     desktop.press("alt+s");
     desktop.wait_for_end(launcher);
 }
+
+// Every user of the company may write the folders that hold the programs, and Qt would read a qt.conf and
+// load plugins there, running that user's code as the clerk.
+TEST(QtPlugins, AreNeverLoadedFromTheProgramsFolders) {
+    for (const auto& [program, folder] :
+         {std::pair{"launcher", "PEL-VURV"}, std::pair{"PEL-VURV.EXE", "PEL-VURV/01-EMPRE/2016"}}) {
+        SCOPED_TRACE(program);
+        const ScratchFolder drive;
+        const QString own = drive.filePath(folder);
+        QDir(own).mkpath("plugins/platforms");
+        QDir(own).mkpath("platforms");
+        QDir(own).mkpath("imageformats");
+        write_file(own + "/qt.conf", ("[Paths]\nPrefix=" + own + "\nPlugins=" + own + "/plugins\n").toUtf8());
+        QFile::copy(program_path(program), own + '/' + program);
+
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_DEBUG_PLUGINS", "1");
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        run.setProcessEnvironment(environment);
+        run.setWorkingDirectory(own);
+        run.start(own + '/' + program, {});
+        ASSERT_TRUE(run.waitForStarted());
+        run.waitForFinished(3000);
+        run.kill();
+        run.waitForFinished();
+        const std::string said = run.readAllStandardError().toStdString();
+        EXPECT_THAT(said, testing::HasSubstr("checking directory path")) << "Qt said nothing of its plugins";
+        EXPECT_THAT(said, testing::Not(testing::HasSubstr(own.toStdString())));
+    }
+}

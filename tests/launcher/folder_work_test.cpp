@@ -213,12 +213,18 @@ TEST_F(FolderWork, NoNewYearTakesALinkOrWhatItPointsAt) {
         return QDir(path(year)).entryList({"IN_LINK*"}, QDir::AllEntries | QDir::Hidden | QDir::System);
     };
     QFile::link(secret, path("FILES/IN_LINK.DBF"));
+    EXPECT_THAT([&] { (void)add_company(root, company("A")); }, fails_naming(path("FILES/IN_LINK.DBF")));
+    EXPECT_EQ(records(), QStringList{}) << "from the template";
+    QFile::remove(path("FILES/IN_LINK.DBF"));
     create(company("A"));
-    EXPECT_THAT(links_in("01-EMPRE/2016"), IsEmpty()) << "from the template";
 
     QFile::link(secret, path("01-EMPRE/2016/IN_LINK.DBF"));
-    add_year("01", 2017);
-    EXPECT_THAT(links_in("01-EMPRE/2017"), IsEmpty()) << "from the year before";
+    CompanyData data = CompanyData::of(fiscal_years(root, "01").back());
+    data.year = 2017;
+    EXPECT_THAT([&] { (void)add_fiscal_year(root, "01", data); },
+                fails_naming(path("01-EMPRE/2016/IN_LINK.DBF")));
+    EXPECT_FALSE(QFileInfo::exists(path("01-EMPRE/2017"))) << "from the year before";
+    EXPECT_THAT(links_in("01-EMPRE/2016"), SizeIs(1));
 }
 
 TEST_F(FolderWork, AFileSwappedForALinkOnceTheFolderIsListedIsNeverCopied) {

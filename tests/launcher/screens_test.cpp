@@ -1,11 +1,13 @@
 #include "inventory/shell/rules/start_up.h"
 #include "launcher/rules/deletion.h"
 #include "launcher/screens/program.h"
+#include "platform/dbf/file.h"
 #include "tests/driver/clerk.h"
 #include "tests/launcher/installation.h"
 
 #include <QScreen>
 #include <QWindow>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -189,6 +191,86 @@ TEST_F(Launcher, AYearWhoseFolderIsALinkIsNotStarted) {
                 AllOf(HasText("No se usa la carpeta " + path("01-EMPRE/2015")), HasText("es un enlace")));
     EXPECT_FALSE(QFileInfo::exists(drive.filePath("started")));
     EXPECT_EQ(clerk.window(), "main1p");
+}
+
+/// While it lives, the first look at a file of that name is followed by `swap`: another user does it just
+/// after the launcher has checked the file.
+class SwapAfterLook : public dbf::os::FileSystem {
+public:
+    SwapAfterLook(std::string name, std::function<void()> swap)
+        : name_(std::move(name)), swap_(std::move(swap)) {
+        dbf::os::stand_in = this;
+    }
+    ~SwapAfterLook() override { dbf::os::stand_in = nullptr; }
+
+private:
+    using Path = std::filesystem::path;
+    static dbf::os::FileSystem& native() { return dbf::os::native_file_system(); }
+
+    std::unique_ptr<dbf::os::File> open(const Path& path, dbf::os::Mode mode) override {
+        return native().open(path, mode);
+    }
+    void rename(const Path& from, const Path& to) override { native().rename(from, to); }
+    void remove(const Path& path) override { native().remove(path); }
+    void flush_folder(const Path& folder) override { native().flush_folder(folder); }
+    dbf::os::Entry entry(const Path& path) override {
+        const dbf::os::Entry seen = native().entry(path);
+        if (path.filename() == name_ && swap_) std::exchange(swap_, {})();
+        return seen;
+    }
+
+    std::string name_;
+    std::function<void()> swap_;
+};
+
+// Another user may put what is not the program at its name, or swap the year's folder for a link to one of
+// their own once the launcher has checked it. Their program is never started.
+TEST_F(Launcher, OnlyTheYearsOwnProgramIsStartedInTheYearAsChecked) {
+    create(company("FERRETERÍA EL CÓNDOR S.R.L.", 2016, 2, 1020304050));
+    const QString year = path("01-EMPRE/2016");
+    const QString program = year + "/PEL-VURV.EXE";
+    const QString started = drive.filePath("started");
+    const QString other = drive.filePath("otro");
+    QDir().mkpath(other);
+    write_file(other + "/PEL-VURV.EXE", "#!/bin/sh\necho otro >> '" + started.toUtf8() + "'\n");
+    QFile::setPermissions(other + "/PEL-VURV.EXE", QFile::ReadOwner | QFile::ExeOwner);
+    const QByteArray own = read_file(program);
+    const auto open_year = [&] {
+        start();
+        clerk.double_click_cell(0, 0, "List2");
+    };
+    const auto leave = [&] {
+        clerk.click("Command3");
+        EXPECT_EQ(clerk.exit_status(), 0);
+    };
+
+    for (const char* planted : {"link", "pipe", "folder"}) {
+        SCOPED_TRACE(planted);
+        QFile::remove(program);
+        const std::string kind = planted;
+        const bool made = kind == "link"   ? QFile::link(other + "/PEL-VURV.EXE", program)
+                          : kind == "pipe" ? mkfifo(QFile::encodeName(program).constData(), 0666) == 0
+                                           : QDir().mkdir(program);
+        ASSERT_TRUE(made);
+        open_year();
+        EXPECT_THAT(clerk.take_message(), AllOf(HasText("No se usa " + program), HasText("es un enlace")));
+        leave();
+        QDir().rmdir(program);
+        QFile::remove(program);
+    }
+    write_file(program, own);
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        const SwapAfterLook swap("PEL-VURV.EXE", [&] {
+            QFile::rename(year, year + ".x");
+            QFile::link(other, year);
+        });
+        open_year();
+        EXPECT_THAT(clerk.take_message(),
+                    AllOf(HasText("No se usa la carpeta " + year), HasText("es un enlace")));
+    }
+    leave();
+    EXPECT_FALSE(QFileInfo::exists(started));
 }
 
 TEST_F(Launcher, RunsTheChosenYearAndComesBackUnlessTheWholeRunEnds) {

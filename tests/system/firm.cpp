@@ -60,6 +60,13 @@ void Firm::add_next_year() {
     accept_upkeep_form();
 }
 
+void Firm::try_to_add_next_year() {
+    start_launcher();
+    clerk.click("CMD_Add_Gest");
+    clerk.click("CMD_Aceptar");
+    say_yes();
+}
+
 void Firm::enter(const QString& year_folder) {
     folder = drive.filePath("PEL-VURV/" + year_folder);
     let_go();

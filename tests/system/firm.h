@@ -23,6 +23,8 @@ protected:
     void try_to_create_company();
     /// To the first company.
     void add_next_year();
+    /// Accepts the same form, and leaves what follows to the caller.
+    void try_to_add_next_year();
 
     // The inventory program. All but the first begin and end at its menu.
 

@@ -174,6 +174,37 @@ void no_link_is_followed() {
     file_system().remove(secret);
 }
 
+// A held folder is reached as it was when it was held: on Windows nobody can rename it meanwhile, elsewhere
+// a folder put in its place is never reached. It is removed only while its name still has it.
+void held_folders_are_reached_as_held() {
+    const fs::path year = folder / "2016";
+    const fs::path aside = folder / "2016.x";
+    file_system().make_folder(year);
+    const Hold held = file_system().hold(year, Reach::never_followed);
+    contents_of(year / "T.DBF", "ours");
+    std::error_code refused;
+    fs::rename(year, aside, refused);
+    const bool renamed = !refused;
+    if (renamed) fs::create_directory(year);
+    contents_of(year / "T.DBF", "saved");
+    const auto listed = file_system().list(year);
+    EXPECT(listed.size() == 1 && listed.front().name == "T.DBF" && listed.front().kind == Entry::file);
+    if (renamed) EXPECT(fault_of([&] { file_system().remove_folder(year); }) == Fault::not_plain);
+    file_system().release(held);
+
+    const fs::path own = renamed ? aside : year;
+    EXPECT(contents(*open(own / "T.DBF", Mode::read)) == "saved");
+    file_system().remove(own / "T.DBF");
+    if (renamed) fs::remove(year);
+    const Hold again = file_system().hold(own, Reach::never_followed);
+    file_system().make_folder(own / "SUB");
+    EXPECT(file_system().list(own).front().kind == Entry::folder);
+    file_system().remove_folder(own / "SUB");
+    file_system().remove_folder(own);
+    file_system().release(again);
+    EXPECT(file_system().entry(own) == Entry::missing);
+}
+
 } // namespace
 
 int main(int count, char** arguments) {
@@ -185,6 +216,7 @@ int main(int count, char** arguments) {
     locks_work_between_processes(arguments[0]);
     open_files_can_be_renamed_and_removed();
     no_link_is_followed();
+    held_folders_are_reached_as_held();
     EXPECT(fs::is_empty(folder));
     std::printf("%s: %d failed\n", arguments[0], failures);
     return failures == 0 ? 0 : 1;

@@ -13,6 +13,7 @@ void write_full_movement_xls(const QString& year_folder, const Drive& drive,
     dbf::for_each_field<FullMovement>([&](auto field) {
         headings.push_back({text_of(field.name).toUpper(), field.width});
     });
+    const auto held = drive.hold_xls_folder();
     sheet::XlsWriter writer(path_in(drive.xls_folder(), text_of(FullMovement::table) + ".XLS"), headings,
                             progress);
 

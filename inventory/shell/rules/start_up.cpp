@@ -114,6 +114,14 @@ void store_sw_cfijo(Tables& tables) {
 
 } // namespace
 
+std::vector<dbf::HeldFolder> hold_year_folders(const QString& folder) {
+    const QFileInfo year(QDir::cleanPath(folder));
+    std::vector<dbf::HeldFolder> held;
+    held.emplace_back(year.path());
+    held.emplace_back(year.filePath());
+    return held;
+}
+
 dbf::FolderHold hold_year(const QString& folder) {
     auto hold = dbf::FolderHold::take(folder, dbf::FolderHold::Use::working);
     if (!hold) {

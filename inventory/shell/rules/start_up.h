@@ -2,7 +2,12 @@
 
 #include "common/data/globals.h"
 #include "common/data/tables.h"
+#include "platform/dbf/disk.h"
 #include "platform/dbf/folder_lock.h"
+
+/// The year's folder and its company's, held open for as long as the program works in the year: every file of
+/// the year is reached from them, so that a folder renamed, or replaced by a link, meanwhile changes nothing.
+std::vector<dbf::HeldFolder> hold_year_folders(const QString& folder);
 
 /// Held for as long as the program works in the year, so that nobody deletes its company meanwhile. Throws
 /// while a deletion of the company holds the year.

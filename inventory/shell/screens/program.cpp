@@ -47,8 +47,10 @@ bool attempt(MainWindow& window, int number, const QString& name, void (MainWind
 ExitStatus run_inventory(const QString& folder, const ScreenTable& screens, const Clock& clock) {
     prepare_application();
     Globals globals;
+    std::vector<dbf::HeldFolder> folders;
     std::optional<dbf::FolderHold> year;
     const bool started = guarded(nullptr, [&] {
+        folders = hold_year_folders(folder);
         year = hold_year(folder);
         Tables tables(folder, show_busy_notice);
         globals = start_up(tables);

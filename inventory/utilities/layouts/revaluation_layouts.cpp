@@ -41,6 +41,7 @@ print::Report revaluation_report(const Revaluation& revaluation) {
 }
 
 void write_revaluation_sheet(const Drive& drive, const Revaluation& revaluation) {
+    const auto held = drive.hold_xls_folder();
     sheet::write_xls<Item>(path_in(drive.xls_folder(), "INV_ACT.XLS"),
                            {{"NO_CATE", &Item::no_cate},
                             {"NOM_CATE", &Item::nom_cate, 30},
@@ -79,6 +80,7 @@ print::Report short_items_report(const Revaluation& revaluation) {
 }
 
 void write_short_items_sheet(const Drive& drive, const Revaluation& revaluation) {
+    const auto held = drive.hold_xls_folder();
     sheet::write_xls<Item>(path_in(drive.xls_folder(), "items_cero.XLS"),
                            {{"COD_PROD", &Item::cod_prod, 20},
                             {"NOM_PROD", &Item::nom_prod, 50},

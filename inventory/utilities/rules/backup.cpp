@@ -17,11 +17,22 @@ QString no_such_folder(const QString& folder) {
     return QString("NO EXISTE LA RUTA ( %1 )").arg(folder);
 }
 
+/// Held while the archive is put in it, so that it lands in the year's own folder: one swapped in meanwhile,
+/// or a link, is never reached.
+dbf::HeldFolder held_created(const QString& folder) {
+    const QString path = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    if (!dbf::has_entry(path)) {
+        try {
+            dbf::make_folder(path);
+        } catch (const Failure&) {
+            throw Failure(QString("No se pudo crear la carpeta %1 para la copia de respaldo.").arg(folder));
+        }
+    }
+    return dbf::HeldFolder(path);
+}
+
 Outcome<QString> created(const QString& folder) {
-    if (!QDir().mkpath(folder))
-        throw Failure(QString("No se pudo crear la carpeta %1 para la copia de respaldo.").arg(folder));
-    // The archive would land wherever a link points.
-    dbf::require_plain_folder(QDir::cleanPath(QDir::fromNativeSeparators(folder)));
+    held_created(folder);
     return folder;
 }
 
@@ -92,13 +103,15 @@ Outcome<QString> Backup::prepare(BackupTarget target, const QString& chosen_fold
     return target == BackupTarget::floppy ? checked_floppy(globals_.drive) : checked_choice(chosen_folder);
 }
 
-void Backup::make(BackupTarget target, const QString& folder, const QString& name,
-                  const dbf::Progress& progress) const {
+QStringList Backup::make(BackupTarget target, const QString& folder, const QString& name,
+                         const dbf::Progress& progress) const {
     if (!is_plain_name(name)) throw Failure(QString("\"%1\" no es un nombre de archivo válido.").arg(name));
     stamp_company_name(Tables(globals_.folder, on_busy_));
     remove_trial_archives();
+    std::optional<dbf::HeldFolder> own_folder;
+    if (target == BackupTarget::default_folder) own_folder.emplace(held_created(folder));
     const dbf::FolderLock no_saves(globals_.folder, on_busy_);
-    archiver_.make(
+    return archiver_.make(
         {globals_.folder, QDir(folder).filePath(name), masks(), target != BackupTarget::default_folder},
         progress);
 }
@@ -107,7 +120,7 @@ Outcome<FloppyEstimate> Backup::estimate_floppies(const dbf::Progress& progress)
     const QString trial = trial_name + extension();
     remove_trial_archives();
     try {
-        archiver_.make({globals_.folder, trial, {"CN_*.DBF"}}, progress);
+        (void)archiver_.make({globals_.folder, trial, {"CN_*.DBF"}}, progress);
     } catch (const Failure&) {
         return Refusal{"No Existe el Archivo Comprimido " + trial, "Archivo Inexistente", Icon::information,
                        "OPG_BACKUP.Option1"};

@@ -37,9 +37,10 @@ public:
 
     /// The first steps of a run. Answers with the target's folder, which then exists.
     Outcome<QString> prepare(BackupTarget target, const QString& chosen_folder) const;
-    /// Returns once the archive is complete, and throws otherwise. Other users' saves wait meanwhile.
-    void make(BackupTarget target, const QString& folder, const QString& name,
-              const dbf::Progress& progress) const;
+    /// Returns once the archive is complete, and throws otherwise. Other users' saves wait meanwhile. Gives
+    /// the files that were left out, not being plain files.
+    QStringList make(BackupTarget target, const QString& folder, const QString& name,
+                     const dbf::Progress& progress) const;
 
     /// Goes by a trial archive of the general tables alone, which stays in the year's folder.
     Outcome<FloppyEstimate> estimate_floppies(const dbf::Progress& progress) const;

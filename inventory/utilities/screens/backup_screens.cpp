@@ -130,13 +130,19 @@ private:
         const auto folder = backup_.prepare(target(), chosen_box_->text());
         if (refused(folder)) return;
 
+        QStringList left_out;
         {
             ProgressNotice notice("COMPRIMIENDO ARCHIVOS.....");
-            backup_.make(target(), *folder, name_, notice.pulser());
+            left_out = backup_.make(target(), *folder, name_, notice.pulser());
         }
-        tell(QString("COPIA CONCLUIDA  \n\nFue guardado en  :  %1\n\nEl Archivo       :  %2")
-                 .arg(to_floppy ? floppy_name : *folder, name_box_->text()),
-             "Copia de Respaldo", Icon::information);
+        QString done = QString("COPIA CONCLUIDA  \n\nFue guardado en  :  %1\n\nEl Archivo       :  %2")
+                           .arg(to_floppy ? floppy_name : *folder, name_box_->text());
+        if (!left_out.isEmpty()) {
+            for (QString& path : left_out) path = QDir::toNativeSeparators(path);
+            done +=
+                "\n\nNo se copiaron, porque son enlaces o no son archivos comunes:\n" + left_out.join('\n');
+        }
+        tell(done, "Copia de Respaldo", left_out.isEmpty() ? Icon::information : Icon::exclamation);
         leave();
     }
 

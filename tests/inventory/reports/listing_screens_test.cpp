@@ -183,7 +183,7 @@ TEST_F(ListingScreensTest, AFullMovementTableThatCannotBeReplacedIsSaidAndKept) 
     write_file(table + "/earlier", "earlier");
     open(grouped_listings_screen());
     answer_export(&Clerk::answer_yes);
-    EXPECT_THAT(clerk.take_message(), HasText("Error de lectura o escritura en " + table));
+    EXPECT_THAT(clerk.take_message(), HasText("No se usa " + table));
     EXPECT_EQ(clerk.window(), "in_p_varios");
     EXPECT_TRUE(QFile::exists(table + "/earlier"));
     EXPECT_FALSE(QFile::exists(drive.filePath("PEL-VURW/xls/TODO_MOVIMIENTO_INVENTARIOS.XLS")));

@@ -6,6 +6,7 @@
 #include "tests/support/faulty_disk.h"
 
 #include <QRegularExpression>
+#include <sys/stat.h>
 
 namespace {
 
@@ -80,10 +81,15 @@ protected:
         clerk.answer_yes("Inserte Disquete (Vacio) en la Unidad de Disco (A:) \n\nDesea Continuar  ?",
                          "Copia de Respaldo de la Información");
     }
-    void expect_completion(const QString& target, const QString& extension = ".ZIP") {
-        clerk.expect_message("COPIA CONCLUIDA  \n\nFue guardado en  :  " + target +
-                                 "\n\nEl Archivo       :  " + name + extension,
-                             "Copia de Respaldo", Icon::information);
+    /// `left_out`: what the clerk is told was not archived.
+    void expect_completion(const QString& target, const QString& extension = ".ZIP",
+                           const QString& left_out = {}) {
+        const QString done = "COPIA CONCLUIDA  \n\nFue guardado en  :  " + target +
+                             "\n\nEl Archivo       :  " + name + extension;
+        if (left_out.isEmpty()) return clerk.expect_message(done, "Copia de Respaldo", Icon::information);
+        clerk.expect_message(done + "\n\nNo se copiaron, porque son enlaces o no son archivos comunes:\n" +
+                                 left_out,
+                             "Copia de Respaldo", Icon::exclamation);
     }
 
     const QString default_folder = folder + "/BACKUP/";
@@ -213,6 +219,12 @@ TEST(FloppyEstimates, EachFloppyHoldsLessThan1400Kilobytes) {
     EXPECT_TRUE(floppies_for(7000 * 1024).refusal());
 }
 
+/// The archivers write in a folder of this user's own, gone once the archive has been put in its place.
+void expect_private(const QString& archive, const QString& stem) {
+    EXPECT_EQ(QFileInfo(archive).fileName(), stem);
+    EXPECT_FALSE(QFileInfo::exists(QFileInfo(archive).path())) << qPrintable(archive);
+}
+
 TEST_F(Backups, TheOutsideArchiverGetsItsWordsWhole) {
     const QString target = elsewhere.filePath("a $b; c/");
     QDir().mkpath(target);
@@ -227,8 +239,9 @@ TEST_F(Backups, TheOutsideArchiverGetsItsWordsWhole) {
     const QStringList words = archiver_words();
     EXPECT_NE(words[0], QDir(folder).canonicalPath());
     EXPECT_FALSE(QFileInfo::exists(words[0]));
-    EXPECT_EQ(words.mid(1), QStringList({"A", "-V", target + name}) +
-                                names_in(folder, R"((CN|PL|AF|IN)_.*\.(DBF|CDX)|CN_.*\.FPT)"));
+    EXPECT_EQ(words.mid(1, 2), QStringList({"A", "-V"}));
+    expect_private(words[3], name);
+    EXPECT_EQ(words.mid(4), names_in(folder, R"((CN|PL|AF|IN)_.*\.(DBF|CDX)|CN_.*\.FPT)"));
 }
 
 TEST_F(Backups, NeitherArchiveFollowsALinkOutOfTheFolder) {
@@ -240,9 +253,10 @@ TEST_F(Backups, NeitherArchiveFollowsALinkOutOfTheFolder) {
         EXPECT_TRUE(archived == plain) << qPrintable(QStringList(names_in(archived)).join(' '));
     };
 
+    const QString left_out = folder + "/IN_LINK.DBF";
     open_backup_form();
     clerk.click("CMDCopy_ahora");
-    expect_completion(default_folder);
+    expect_completion(default_folder, ".ZIP", left_out);
     expect_plain_files(unpacked(default_folder + name + ".ZIP"));
 
     // Like WinRAR, it reads what a link points at and takes masks in any case.
@@ -250,7 +264,7 @@ TEST_F(Backups, NeitherArchiveFollowsALinkOutOfTheFolder) {
 bash -O nocaseglob -O nullglob -c 'tar -chf "$0.rar" $@' "$archive" "$@")");
     open_backup_form();
     clerk.click("CMDCopy_ahora");
-    expect_completion(default_folder, ".RAR");
+    expect_completion(default_folder, ".RAR", left_out);
     const ScratchFolder into;
     output_of("tar", {"-xf", default_folder + name + ".rar", "-C", into.path()});
     expect_plain_files(files_in(into.path()));
@@ -264,8 +278,9 @@ TEST_F(Backups, AFailedArchiverIsReportedAndTheEarlierArchiveSurvives) {
     clerk.click("OPG_BACKUP.Option3");
     clerk.expect_message("No Existe el Archivo Comprimido BACKUPX.RAR", "Archivo Inexistente",
                          Icon::information);
-    EXPECT_EQ(archiver_words().mid(1),
-              QStringList({"A", folder + "/BACKUPX.RAR"}) + names_in(folder, R"(CN_.*\.DBF)"));
+    EXPECT_EQ(archiver_words()[1], "A");
+    expect_private(archiver_words()[2], "BACKUPX");
+    EXPECT_EQ(archiver_words().mid(3), names_in(folder, R"(CN_.*\.DBF)"));
 
     clerk.click("OPG_BACKUP.Option1");
     for (const char* commands : {R"(echo half > "$2.rar"; exit 5)", "exit 0", "kill -9 $$"}) {
@@ -280,8 +295,8 @@ TEST_F(Backups, AFailedArchiverIsReportedAndTheEarlierArchiveSurvives) {
     clerk.click("CMDCopy_ahora");
     expect_completion(default_folder, ".RAR");
     EXPECT_EQ(files_in(default_folder), (Files{{name + ".rar", "later\n"}}));
-    EXPECT_EQ(archiver_words().mid(1),
-              QStringList({"A", default_folder + name}) + names_in(folder, R"((CN|IN)_.*\.(DBF|CDX))"));
+    expect_private(archiver_words()[2], name);
+    EXPECT_EQ(archiver_words().mid(3), names_in(folder, R"((CN|IN)_.*\.(DBF|CDX))"));
 }
 
 TEST_F(Backups, ACompanyCodeCannotLeadTheArchiveOutOfItsFolder) {
@@ -370,3 +385,26 @@ tar -chf "$archive.rar" "$@")");
 }
 
 } // namespace
+
+// The archive's name is known ahead, so another user may plant a link that points nowhere, or a pipe, at it.
+// The archiver writes only in its own folder, and the archive takes the planted name's place.
+TEST_F(Backups, AnArchiveNameTakenByALinkOrAPipeIsReplaced) {
+    QDir().mkpath(default_folder);
+    const QString archive = default_folder + name + ".rar";
+    const QString target = elsewhere.filePath("suyo.rar");
+    stand_in_archiver(R"(echo archived > "$2.rar")");
+    for (const bool pipe : {false, true}) {
+        SCOPED_TRACE(pipe ? "a pipe" : "a link");
+        QFile::remove(archive);
+        if (pipe) {
+            ASSERT_EQ(::mkfifo(QFile::encodeName(archive).constData(), 0666), 0);
+        } else {
+            ASSERT_TRUE(QFile::link(target, archive));
+        }
+        open_backup_form();
+        clerk.click("CMDCopy_ahora");
+        expect_completion(default_folder, ".RAR");
+        EXPECT_FALSE(QFileInfo::exists(target));
+        EXPECT_EQ(files_in(default_folder), (Files{{name + ".rar", "archived\n"}}));
+    }
+}

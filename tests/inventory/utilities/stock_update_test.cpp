@@ -142,6 +142,24 @@ TEST_F(StockUpdate, AMissingExportFolderHoldsBackNoReport) {
     EXPECT_EQ(clerk.window(), "main");
 }
 
+// Another user put a link to a folder of their own in the place of the folder beside the root.
+TEST_F(StockUpdate, AnExportFolderThatIsALinkIsNeverWrittenThrough) {
+    const ScratchFolder home;
+    QDir(home.path()).mkpath("xls");
+    write_file(home.filePath("xls/INV_ACT.XLS"), "suyo");
+    const QString planted = drive.filePath("PEL-VURW");
+    QDir(planted).removeRecursively();
+    ASSERT_TRUE(QFile::link(home.path(), planted));
+    open_screen();
+    accept("Command2");
+    clerk.take_report("in_actpu");
+    EXPECT_THAT(clerk.take_message(), HasText("No se usa la carpeta " + planted));
+    clerk.take_report("in_item0");
+    EXPECT_THAT(clerk.take_message(), HasText("No se usa la carpeta " + planted));
+    EXPECT_EQ(read_file(home.filePath("xls/INV_ACT.XLS")), "suyo");
+    EXPECT_EQ(QDir(home.filePath("xls")).entryList(QDir::Files), QStringList{"INV_ACT.XLS"});
+}
+
 TEST_F(StockUpdate, TheRecomputationCostsExitsAgainAndPassesOverShortOnes) {
     add<IN_TRANS>(
         {line("A", 2, 11, june, 1, 1, 1), line("B", 0, 12, june, 1, 1, 1), line("B", 2, 13, june, 2, 1, 1)});
