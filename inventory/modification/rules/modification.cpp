@@ -29,7 +29,7 @@ const IN_TRANS* standing_line(Movement movement, const Lines& stored, const IN_T
     return found == stored.end() ? nullptr : &*found;
 }
 
-/// What a line is worked out to from what is typed on it.
+/// The figures that were worked out from what a line holds, taken whole from another line.
 void take_figures(const IN_TRANS& from, IN_TRANS& line) {
     line.precio_bs = from.precio_bs;
     line.costo_bs = from.costo_bs;
