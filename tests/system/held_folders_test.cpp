@@ -35,8 +35,8 @@ void copy_tree(const QString& from, const QString& to) {
     output_of("cp", {"-r", from, to});
 }
 
-/// Stands in for the file layer while it lives. At the first open of a path that contains `trigger`, it
-/// runs `swap` once: another user does it just then, in the middle of the work.
+/// Stands in for the file layer while it lives. At the first open of a path that contains `trigger`, or the
+/// first renaming to one, it runs `swap` once: another user does it just then, in the middle of the work.
 class SwapAtOpen : public dbf::os::FileSystem {
 public:
     SwapAtOpen(QString trigger, std::function<void()> swap)
@@ -53,18 +53,25 @@ private:
     using Path = std::filesystem::path;
 
     std::unique_ptr<dbf::os::File> open(const Path& path, dbf::os::Mode mode) override {
-        if (!swapped_ && QString::fromStdU16String(path.u16string()).contains(trigger_)) {
-            swapped_ = true;
-            swap_();
-        }
+        swap_at(path);
         return native().open(path, mode);
     }
-    void rename(const Path& from, const Path& to) override { native().rename(from, to); }
+    void rename(const Path& from, const Path& to) override {
+        swap_at(to);
+        native().rename(from, to);
+    }
     void remove(const Path& path) override { native().remove(path); }
     void flush_folder(const Path& folder) override { native().flush_folder(folder); }
     dbf::os::Entry entry(const Path& path) override { return native().entry(path); }
 
     static dbf::os::FileSystem& native() { return dbf::os::native_file_system(); }
+
+    void swap_at(const Path& path) {
+        if (!swapped_ && QString::fromStdU16String(path.u16string()).contains(trigger_)) {
+            swapped_ = true;
+            swap_();
+        }
+    }
 
     QString trigger_;
     std::function<void()> swap_;
@@ -125,6 +132,15 @@ public:
         else
             EXPECT_THAT(told, HasText("Reinicie"));
     }
+    void add_a_year() {
+        leave_without_backup();
+        try_to_add_next_year();
+        EXPECT_THAT(clerk.take_message(), HasText("Reinicie"));
+    }
+    void try_to_add_a_year() {
+        leave_without_backup();
+        try_to_add_next_year();
+    }
     void add_a_company() {
         leave_without_backup();
         try_to_create_company();
@@ -155,6 +171,8 @@ TEST_P(HeldFolders, NoFolderPutInTheirPlaceIsReachedByTheWorkOfTheClerk) {
         ASSERT_TRUE(QFile::link(victim, swapped));
     };
 
+    const auto registered = [this] { return Tables(root()).table<EMPRESAS>().all().size(); };
+    const size_t years_before = registered();
     enter("01-EMPRE/2016");
     if (QString(swap.at_open).isEmpty()) {
         put_the_link();
@@ -175,6 +193,7 @@ TEST_P(HeldFolders, NoFolderPutInTheirPlaceIsReachedByTheWorkOfTheClerk) {
     } else {
         clerk.photograph("refusal");
         EXPECT_THAT(clerk.take_message(), testing::AllOf(HasText(swap.refusal), HasText(swapped)));
+        EXPECT_EQ(registered(), years_before) << "a refused work registers nothing";
     }
     EXPECT_TRUE(everything_in(victim) == before) << "the other user's folder changed";
     EXPECT_TRUE(QFileInfo(swapped).isSymLink());
@@ -195,6 +214,16 @@ INSTANTIATE_TEST_SUITE_P(
              "Deled_01-EMPRE/2016", "IN_UNID.DBF", ""},
         Case{"CompanyWhileTheDeletionCopies", "01-EMPRE", "~NUEVA", &HeldFolders::delete_the_company,
              "Deled_01-EMPRE/2016", "IN_UNID.DBF", ""},
+        Case{"YearWhileTheDeletionErases", "YEAR", "Deled_", &HeldFolders::delete_the_company,
+             "Deled_01-EMPRE/2016", "IN_UNID.DBF", ""},
+        Case{"CompanyWhileTheDeletionErases", "01-EMPRE", "Deled_", &HeldFolders::delete_the_company,
+             "Deled_01-EMPRE/2016", "IN_UNID.DBF", ""},
+        Case{"YearWhileANewYearIsCopied", "YEAR", "~NUEVA", &HeldFolders::add_a_year, "01-EMPRE/2017",
+             "IN_UNID.DBF", ""},
+        Case{"CompanyWhileANewYearIsCopied", "01-EMPRE", "~NUEVA", &HeldFolders::try_to_add_a_year, "", "",
+             "No se usa"},
+        Case{"CompanyAsANewYearIsNamed", "01-EMPRE", "/2017", &HeldFolders::try_to_add_a_year, "", "",
+             "No se usa"},
         Case{"TemplateWhileANewCompanyIsMade", "FILES", "~NUEVA", &HeldFolders::add_a_company,
              "02-EMPRE/2016", "IN_UNID.DBF", ""}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
