@@ -2,9 +2,12 @@
 
 #include "inventory/menu_screens.h"
 #include "launcher/screens/program.h"
+#include "platform/dbf/disk.h"
 #include "platform/dbf/file.h"
+#include "tests/support/bare_desktop.h"
 
 #include <QDirIterator>
+#include <QTest>
 #include <sys/stat.h>
 
 // Every user of a company may rename a folder of the shared tree and put a link, to a folder of their own
@@ -339,6 +342,23 @@ TEST_F(Planted, ACopyIsMadeAsTheUmaskMakesNewFiles) {
     for (const QString& name : QDir(year).entryList({"*.DBF", "*.CDX"}, QDir::Files))
         EXPECT_EQ(mode(year + name), 0664u) << qPrintable(name);
     EXPECT_EQ(mode(year + "PEL-VURV.EXE"), 0775u);
+}
+
+// The inventory program works in its year's folder, which every user of the company may write: a program left
+// there under the calculator's name would run as the clerk. The calculator is the one installed.
+TEST_F(Planted, NoProgramLeftInTheYearIsStartedAsTheCalculator) {
+    BareDesktop desktop;
+    desktop.install("calcula");
+    create_company();
+    const QString year = drive.filePath("PEL-VURV/01-EMPRE/2016");
+    write_file(year + "/calcula", "#!/bin/sh\n: > \"$0.ran\"\n");
+    QFile::setPermissions(year + "/calcula", QFile::ReadOwner | QFile::ExeOwner);
+    const dbf::InFolder as_started(year);
+    enter("01-EMPRE/2016");
+    auto* button = main_window()->findChild<QAbstractButton*>("CMD_PRINT");
+    clerk.act([button] { QTest::mouseClick(button, Qt::LeftButton); });
+    EXPECT_EQ(desktop.command_line(), "calcula|");
+    EXPECT_FALSE(QTest::qWaitFor([&] { return QFile::exists(year + "/calcula.ran"); }, 500));
 }
 
 } // namespace
