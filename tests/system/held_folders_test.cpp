@@ -344,6 +344,23 @@ TEST_F(Planted, ACopyIsMadeAsTheUmaskMakesNewFiles) {
     EXPECT_EQ(mode(year + "PEL-VURV.EXE"), 0775u);
 }
 
+// The trial archive of the floppy estimate is measured where it was made, not in a folder put in the year's
+// place meanwhile.
+TEST_F(Planted, TheFloppyEstimateMeasuresTheYearsOwnArchive) {
+    create_company();
+    const QString year = drive.filePath("PEL-VURV/01-EMPRE/2016");
+    const QString victim = home.filePath("suyo");
+    copy_tree(year, victim);
+    write_file(victim + "/BACKUPX.ZIP", QByteArray(3'000'000, 'x'));
+    enter("01-EMPRE/2016");
+    ASSERT_TRUE(QFile::rename(year, year + ".x"));
+    ASSERT_TRUE(QFile::link(victim, year));
+    choose_option("cn_backn");
+    clerk.click("OPG_BACKUP.Option3");
+    EXPECT_EQ(clerk.text("lbl_disks"), "Es necesario (1)  Disquete(s) VACIO(S)");
+    EXPECT_EQ(read_file(victim + "/BACKUPX.ZIP"), QByteArray(3'000'000, 'x'));
+}
+
 // The inventory program works in its year's folder, which every user of the company may write: a program left
 // there under the calculator's name would run as the clerk. The calculator is the one installed.
 TEST_F(Planted, NoProgramLeftInTheYearIsStartedAsTheCalculator) {
