@@ -221,6 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
              "Deled_01-EMPRE/2016", "IN_UNID.DBF", ""},
         Case{"CompanyWhileTheDeletionErases", "01-EMPRE", "Deled_", &HeldFolders::delete_the_company,
              "Deled_01-EMPRE/2016", "IN_UNID.DBF", ""},
+        Case{"BackupWhileTheDeletionErases", "YEAR/BACKUP", "Deled_", &HeldFolders::delete_the_company,
+             "Deled_01-EMPRE/2016", "BACKUP", ""},
         Case{"YearWhileANewYearIsCopied", "YEAR", "~NUEVA", &HeldFolders::add_a_year, "01-EMPRE/2017",
              "IN_UNID.DBF", ""},
         Case{"CompanyWhileANewYearIsCopied", "01-EMPRE", "~NUEVA", &HeldFolders::try_to_add_a_year, "", "",
