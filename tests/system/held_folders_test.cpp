@@ -7,8 +7,14 @@
 #include "tests/support/bare_desktop.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QTest>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 // Every user of a company may rename a folder of the shared tree and put a link, to a folder of their own
 // or of a third user, in its place: while the clerk waits at a menu or in the middle of the work. Whatever
@@ -361,6 +367,36 @@ TEST_F(Planted, TheFloppyEstimateMeasuresTheYearsOwnArchive) {
     clerk.click("OPG_BACKUP.Option3");
     EXPECT_EQ(clerk.text("lbl_disks"), "Es necesario (1)  Disquete(s) VACIO(S)");
     EXPECT_EQ(read_file(victim + "/BACKUPX.ZIP"), QByteArray(3'000'000, 'x'));
+}
+
+// The pictures of the buttons lie in the root's folders, which every user may write: a pipe put at a
+// picture's name once the program has listed them is never opened, so the screen does not wait on it for
+// good.
+TEST_F(Planted, APipeAtAPicturesNameIsNotWaitedFor) {
+    create_company();
+    const QString picture = drive.filePath("PEL-VURV/bmp/vur_salir_.bmp");
+    QDir().mkpath(QFileInfo(picture).path());
+    QImage red(24, 24, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(picture, "BMP"));
+    enter("01-EMPRE/2016");
+    plant(Plant::pipe, picture, {});
+    // The other user answers every open of the pipe, after a while, so that a program waiting on it goes on,
+    // late.
+    std::atomic<bool> done = false;
+    std::thread other_user([&] {
+        for (int waited = 0; waited < 30 && !done; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        while (!done) ::close(::open(QFile::encodeName(picture).constData(), O_WRONLY));
+    });
+    QElapsedTimer opening;
+    opening.start();
+    choose_option("cn_backn");
+    EXPECT_EQ(clerk.window(), "cn_backn");
+    EXPECT_LT(opening.elapsed(), 2000) << "the screen waited on the pipe";
+    done = true;
+    ::close(::open(QFile::encodeName(picture).constData(), O_RDONLY | O_NONBLOCK));
+    other_user.join();
 }
 
 // The inventory program works in its year's folder, which every user of the company may write: a program left
