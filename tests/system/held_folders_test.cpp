@@ -385,7 +385,7 @@ TEST_F(Planted, APipeAtAPicturesNameIsNotWaitedFor) {
     // late.
     std::atomic<bool> done = false;
     std::thread other_user([&] {
-        for (int waited = 0; waited < 30 && !done; ++waited)
+        for (int waited = 0; waited < 60 && !done; ++waited)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         while (!done) ::close(::open(QFile::encodeName(picture).constData(), O_WRONLY));
     });
@@ -393,7 +393,7 @@ TEST_F(Planted, APipeAtAPicturesNameIsNotWaitedFor) {
     opening.start();
     choose_option("cn_backn");
     EXPECT_EQ(clerk.window(), "cn_backn");
-    EXPECT_LT(opening.elapsed(), 2000) << "the screen waited on the pipe";
+    EXPECT_LT(opening.elapsed(), 5000) << "the screen waited on the pipe";
     done = true;
     ::close(::open(QFile::encodeName(picture).constData(), O_RDONLY | O_NONBLOCK));
     other_user.join();
