@@ -1,6 +1,7 @@
 #include "common/ui/pictures.h"
 
 #include "base/file_names.h"
+#include "platform/dbf/disk.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,9 +43,18 @@ void use_pictures_of(const QString& root_folder) {
     }
 }
 
+/// Read through the file layer: every user may write the installation's folders, and a link put at a
+/// picture's name is not followed, nor a pipe waited on. What is not a plain file has no picture.
 QPixmap installed_picture(const QString& name) {
     const QString path = installed_files.value(name.toLower());
-    return path.isEmpty() ? QPixmap{} : QPixmap(path);
+    QPixmap picture;
+    if (path.isEmpty()) return picture;
+    try {
+        const std::string bytes = dbf::read_whole_file(path);
+        picture.loadFromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<uint>(bytes.size()));
+    } catch (const Failure&) {
+    }
+    return picture;
 }
 
 QIcon picture(const QString& name) {

@@ -99,9 +99,13 @@ void NewFolder::name_as(const QString& name) {
     const QString target = path_in(parent_, name);
     require_absent(target);
     dbf::flush_folder(path_);
-    // The step may also fail after the folder has moved.
+    // The step may also fail after the folder has moved. Where it is cannot be told once a folder on the way
+    // is no longer one: then it keeps the name that it had.
     const auto follow = qScopeGuard([&] {
-        if (!dbf::has_entry(path_)) path_ = target;
+        try {
+            if (!dbf::has_entry(path_)) path_ = target;
+        } catch (const Failure&) {
+        }
     });
     dbf::replace_file(path_, target);
 }

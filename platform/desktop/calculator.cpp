@@ -20,8 +20,9 @@ bool start(const QString& program) {
 
 } // namespace
 
+// Only on the search path: the working folder is the fiscal year's, which every user of the company may
+// write, and a program left there would run as whoever pressed the button.
 bool start_calculator() {
-    return start(QStandardPaths::findExecutable(own_calculator, {QDir::currentPath()})) ||
-           std::ranges::any_of(calculators,
+    return std::ranges::any_of(calculators,
                                [](const char* name) { return start(QStandardPaths::findExecutable(name)); });
 }

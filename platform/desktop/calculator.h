@@ -1,5 +1,5 @@
 #pragma once
 
-/// Starts the installation's own calculator, `calcula`, or else the desktop's, and does not wait for it.
-/// False when there is none.
+/// Starts the calculator `calcula`, or else the desktop's, as the search path finds them, and does not wait
+/// for it. False when there is none.
 bool start_calculator();

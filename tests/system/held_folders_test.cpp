@@ -2,10 +2,19 @@
 
 #include "inventory/menu_screens.h"
 #include "launcher/screens/program.h"
+#include "platform/dbf/disk.h"
 #include "platform/dbf/file.h"
+#include "tests/support/bare_desktop.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QTest>
+#include <atomic>
+#include <chrono>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 
 // Every user of a company may rename a folder of the shared tree and put a link, to a folder of their own
 // or of a third user, in its place: while the clerk waits at a menu or in the middle of the work. Whatever
@@ -35,8 +44,8 @@ void copy_tree(const QString& from, const QString& to) {
     output_of("cp", {"-r", from, to});
 }
 
-/// Stands in for the file layer while it lives. At the first open of a path that contains `trigger`, it
-/// runs `swap` once: another user does it just then, in the middle of the work.
+/// Stands in for the file layer while it lives. At the first open of a path that contains `trigger`, or the
+/// first renaming to one, it runs `swap` once: another user does it just then, in the middle of the work.
 class SwapAtOpen : public dbf::os::FileSystem {
 public:
     SwapAtOpen(QString trigger, std::function<void()> swap)
@@ -53,18 +62,25 @@ private:
     using Path = std::filesystem::path;
 
     std::unique_ptr<dbf::os::File> open(const Path& path, dbf::os::Mode mode) override {
-        if (!swapped_ && QString::fromStdU16String(path.u16string()).contains(trigger_)) {
-            swapped_ = true;
-            swap_();
-        }
+        swap_at(path);
         return native().open(path, mode);
     }
-    void rename(const Path& from, const Path& to) override { native().rename(from, to); }
+    void rename(const Path& from, const Path& to) override {
+        swap_at(to);
+        native().rename(from, to);
+    }
     void remove(const Path& path) override { native().remove(path); }
     void flush_folder(const Path& folder) override { native().flush_folder(folder); }
     dbf::os::Entry entry(const Path& path) override { return native().entry(path); }
 
     static dbf::os::FileSystem& native() { return dbf::os::native_file_system(); }
+
+    void swap_at(const Path& path) {
+        if (!swapped_ && QString::fromStdU16String(path.u16string()).contains(trigger_)) {
+            swapped_ = true;
+            swap_();
+        }
+    }
 
     QString trigger_;
     std::function<void()> swap_;
@@ -125,6 +141,15 @@ public:
         else
             EXPECT_THAT(told, HasText("Reinicie"));
     }
+    void add_a_year() {
+        leave_without_backup();
+        try_to_add_next_year();
+        EXPECT_THAT(clerk.take_message(), HasText("Reinicie"));
+    }
+    void try_to_add_a_year() {
+        leave_without_backup();
+        try_to_add_next_year();
+    }
     void add_a_company() {
         leave_without_backup();
         try_to_create_company();
@@ -155,6 +180,8 @@ TEST_P(HeldFolders, NoFolderPutInTheirPlaceIsReachedByTheWorkOfTheClerk) {
         ASSERT_TRUE(QFile::link(victim, swapped));
     };
 
+    const auto registered = [this] { return Tables(root()).table<EMPRESAS>().all().size(); };
+    const size_t years_before = registered();
     enter("01-EMPRE/2016");
     if (QString(swap.at_open).isEmpty()) {
         put_the_link();
@@ -175,6 +202,7 @@ TEST_P(HeldFolders, NoFolderPutInTheirPlaceIsReachedByTheWorkOfTheClerk) {
     } else {
         clerk.photograph("refusal");
         EXPECT_THAT(clerk.take_message(), testing::AllOf(HasText(swap.refusal), HasText(swapped)));
+        EXPECT_EQ(registered(), years_before) << "a refused work registers nothing";
     }
     EXPECT_TRUE(everything_in(victim) == before) << "the other user's folder changed";
     EXPECT_TRUE(QFileInfo(swapped).isSymLink());
@@ -195,6 +223,18 @@ INSTANTIATE_TEST_SUITE_P(
              "Deled_01-EMPRE/2016", "IN_UNID.DBF", ""},
         Case{"CompanyWhileTheDeletionCopies", "01-EMPRE", "~NUEVA", &HeldFolders::delete_the_company,
              "Deled_01-EMPRE/2016", "IN_UNID.DBF", ""},
+        Case{"YearWhileTheDeletionErases", "YEAR", "Deled_", &HeldFolders::delete_the_company,
+             "Deled_01-EMPRE/2016", "IN_UNID.DBF", ""},
+        Case{"CompanyWhileTheDeletionErases", "01-EMPRE", "Deled_", &HeldFolders::delete_the_company,
+             "Deled_01-EMPRE/2016", "IN_UNID.DBF", ""},
+        Case{"BackupWhileTheDeletionErases", "YEAR/BACKUP", "Deled_", &HeldFolders::delete_the_company,
+             "Deled_01-EMPRE/2016", "BACKUP", ""},
+        Case{"YearWhileANewYearIsCopied", "YEAR", "~NUEVA", &HeldFolders::add_a_year, "01-EMPRE/2017",
+             "IN_UNID.DBF", ""},
+        Case{"CompanyWhileANewYearIsCopied", "01-EMPRE", "~NUEVA", &HeldFolders::try_to_add_a_year, "", "",
+             "No se usa"},
+        Case{"CompanyAsANewYearIsNamed", "01-EMPRE", "/2017", &HeldFolders::try_to_add_a_year, "", "",
+             "No se usa"},
         Case{"TemplateWhileANewCompanyIsMade", "FILES", "~NUEVA", &HeldFolders::add_a_company,
              "02-EMPRE/2016", "IN_UNID.DBF", ""}),
     [](const testing::TestParamInfo<Case>& info) { return info.param.name; });
@@ -310,6 +350,70 @@ TEST_F(Planted, ACopyIsMadeAsTheUmaskMakesNewFiles) {
     for (const QString& name : QDir(year).entryList({"*.DBF", "*.CDX"}, QDir::Files))
         EXPECT_EQ(mode(year + name), 0664u) << qPrintable(name);
     EXPECT_EQ(mode(year + "PEL-VURV.EXE"), 0775u);
+}
+
+// The trial archive of the floppy estimate is measured where it was made, not in a folder put in the year's
+// place meanwhile.
+TEST_F(Planted, TheFloppyEstimateMeasuresTheYearsOwnArchive) {
+    create_company();
+    const QString year = drive.filePath("PEL-VURV/01-EMPRE/2016");
+    const QString victim = home.filePath("suyo");
+    copy_tree(year, victim);
+    write_file(victim + "/BACKUPX.ZIP", QByteArray(3'000'000, 'x'));
+    enter("01-EMPRE/2016");
+    ASSERT_TRUE(QFile::rename(year, year + ".x"));
+    ASSERT_TRUE(QFile::link(victim, year));
+    choose_option("cn_backn");
+    clerk.click("OPG_BACKUP.Option3");
+    EXPECT_EQ(clerk.text("lbl_disks"), "Es necesario (1)  Disquete(s) VACIO(S)");
+    EXPECT_EQ(read_file(victim + "/BACKUPX.ZIP"), QByteArray(3'000'000, 'x'));
+}
+
+// The pictures of the buttons lie in the root's folders, which every user may write: a pipe put at a
+// picture's name once the program has listed them is never opened, so the screen does not wait on it for
+// good.
+TEST_F(Planted, APipeAtAPicturesNameIsNotWaitedFor) {
+    create_company();
+    const QString picture = drive.filePath("PEL-VURV/bmp/vur_salir_.bmp");
+    QDir().mkpath(QFileInfo(picture).path());
+    QImage red(24, 24, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(picture, "BMP"));
+    enter("01-EMPRE/2016");
+    plant(Plant::pipe, picture, {});
+    // The other user answers every open of the pipe, after a while, so that a program waiting on it goes on,
+    // late.
+    std::atomic<bool> done = false;
+    std::thread other_user([&] {
+        for (int waited = 0; waited < 60 && !done; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        while (!done) ::close(::open(QFile::encodeName(picture).constData(), O_WRONLY));
+    });
+    QElapsedTimer opening;
+    opening.start();
+    choose_option("cn_backn");
+    EXPECT_EQ(clerk.window(), "cn_backn");
+    EXPECT_LT(opening.elapsed(), 5000) << "the screen waited on the pipe";
+    done = true;
+    ::close(::open(QFile::encodeName(picture).constData(), O_RDONLY | O_NONBLOCK));
+    other_user.join();
+}
+
+// The inventory program works in its year's folder, which every user of the company may write: a program left
+// there under the calculator's name would run as the clerk. The calculator is the one installed.
+TEST_F(Planted, NoProgramLeftInTheYearIsStartedAsTheCalculator) {
+    BareDesktop desktop;
+    desktop.install("calcula");
+    create_company();
+    const QString year = drive.filePath("PEL-VURV/01-EMPRE/2016");
+    write_file(year + "/calcula", "#!/bin/sh\n: > \"$0.ran\"\n");
+    QFile::setPermissions(year + "/calcula", QFile::ReadOwner | QFile::ExeOwner);
+    const dbf::InFolder as_started(year);
+    enter("01-EMPRE/2016");
+    auto* button = main_window()->findChild<QAbstractButton*>("CMD_PRINT");
+    clerk.act([button] { QTest::mouseClick(button, Qt::LeftButton); });
+    EXPECT_EQ(desktop.command_line(), "calcula|");
+    EXPECT_FALSE(QTest::qWaitFor([&] { return QFile::exists(year + "/calcula.ran"); }, 500));
 }
 
 } // namespace

@@ -125,7 +125,7 @@ Outcome<FloppyEstimate> Backup::estimate_floppies(const dbf::Progress& progress)
         return Refusal{"No Existe el Archivo Comprimido " + trial, "Archivo Inexistente", Icon::information,
                        "OPG_BACKUP.Option1"};
     }
-    return floppies_for(QFileInfo(path_in(globals_.folder, trial)).size());
+    return floppies_for(static_cast<qint64>(dbf::file_size(path_in(globals_.folder, trial))));
 }
 
 QStringList Backup::masks() const {
