@@ -21,8 +21,8 @@ std::optional<int> first_row(const FigureRows& rows, Wanted wanted) {
 }
 
 /// Stores in two fields of every item the pair of values that `figures_of(item, its row)` gives, unless
-/// `check(item, its row)` refuses, at that row: another user changed what the row showed, or a figure does not
-/// fit its field.
+/// `check(item, its row)` refuses, at that row: another user changed what the row showed, or a figure does
+/// not fit its field.
 template <auto First, auto Second, class FiguresOf, class Check>
 Outcome<QStringList> save(Tables& tables, const FigureRows& rows, FiguresOf figures_of, Check check) {
     std::unordered_map<QString, const ItemFigures*> row_of;
