@@ -1,7 +1,10 @@
 #include "inventory/utilities/rules/initial_inventory.h"
 
+#include "base/failure.h"
 #include "base/file_names.h"
+#include "base/text.h"
 #include "common/data/dictionary.h"
+#include "common/data/document_checks.h"
 #include "inventory/utilities/rules/counters.h"
 #include "inventory/utilities/rules/imported_keys.h"
 #include "inventory/utilities/rules/long_scan.h"
@@ -29,22 +32,44 @@ IN_GLOSA opening_header(const Opening& opening) {
             .no_empe = 1};
 }
 
+/// A figure of the previous year's item that the opening cannot store stops it before the year changes,
+/// naming the item as the file holds it.
+void refuse_if(const Verdict& refusal, const QString& items_path, const Record<Item>& item) {
+    if (!refusal) return;
+    throw Failure(QString("No se puede importar el item %1 de %2.\n%3.")
+                      .arg(printable(item.get<&Item::cod_prod>().trimmed()),
+                           QDir::toNativeSeparators(items_path), refusal->text));
+}
+
 /// Returns the number of items that have no current value to open at.
-int set_opening_stock(Write& write, bool at_current_values) {
+int set_opening_stock(Write& write, bool at_current_values, const QString& items_path) {
     int never_revalued = 0;
     write.rewrite<Item>([&](EditedRecord<Item>& item) {
         const auto quantity = item.get<&Item::cantidad>();
         if (quantity <= 0) return item.set<&Item::cantidad, &Item::importe_bs, &Item::costo_bs>(0, 0, 0);
         if (!at_current_values) return;
-        if (const auto value = item.get<&Item::actual_bs>(); value != 0)
-            item.set<&Item::importe_bs, &Item::costo_bs>(value, divide<6>(value, quantity));
-        else
+        if (const auto value = item.get<&Item::actual_bs>(); value != 0) {
+            const Decimal<6> cost = divide<6>(value, quantity);
+            refuse_if(check_fits<&Item::costo_bs>(cost, unit_cost), items_path, item);
+            item.set<&Item::importe_bs, &Item::costo_bs>(value, cost);
+        } else {
             ++never_revalued;
+        }
     });
     return never_revalued;
 }
 
-void append_opening_line(Write& write, const IN_GLOSA& header, const Item& item) {
+/// The invoice amount keeps the stock's value with as many decimals as its field leaves room for.
+void append_opening_line(Write& write, const IN_GLOSA& header, const Record<Item>& stored,
+                         const QString& items_path) {
+    const Item item = stored.row();
+    constexpr FieldRoom invoice_room{room_of<&IN_TRANS::imp_fac_bs>().width, 0};
+    refuse_if(
+        first_refusal({
+            [&] { return invoice_room.holds(item.importe_bs) ? Verdict{} : too_large_for(invoice_room); },
+            [&] { return check_fits<&IN_TRANS::imp_vta_bs>(item.imp_vta_bs, "El importe de venta"); },
+        }),
+        items_path, stored);
     auto line = dbf::copy_fields<IN_TRANS>(item);
     dbf::copy_fields(header, line);
     line.tc = 0; // only the header carries the rate
@@ -92,16 +117,17 @@ int initialise_inventory(Tables& tables, const QString& previous_year, const Ope
                          const dbf::Progress& progress) {
     return tables.write<IN_TRANS, IN_GLOSA, Item, IN_NTRAN>([&](Write& write) {
         write.on_progress(progress);
+        const QString items_path = dbf::table_path(previous_year, "IN_ITEMS");
         write.import("IN_ITEMS", previous_year);
-        check_unique_keys(write, "IN_ITEMS", dbf::table_path(previous_year, "IN_ITEMS"), progress);
-        const int never_revalued = set_opening_stock(write, opening.at_current_values);
+        check_unique_keys(write, "IN_ITEMS", items_path, progress);
+        const int never_revalued = set_opening_stock(write, opening.at_current_values, items_path);
 
         const IN_GLOSA header = opening_header(opening);
         write.empty<IN_GLOSA>();
         write.append(header);
         write.empty<IN_TRANS>();
         long_scan(write.table<Item>(), progress, [&](const Record<Item>& item) {
-            if (item.get<&Item::cantidad>() > 0) append_opening_line(write, header, item.row());
+            if (item.get<&Item::cantidad>() > 0) append_opening_line(write, header, item, items_path);
         });
 
         // The sequence and the sale numbers go on from where they were.

@@ -189,6 +189,42 @@ TEST_F(InitialInventory, APreviousYearThatCannotComeInWholeChangesNothing) {
     }
 }
 
+TEST_F(InitialInventory, AFigureThatTheOpeningCannotHoldIsRefusedNamingTheItem) {
+    const struct {
+        const char* rows;
+        bool at_current_values;
+        const char* told;
+    } cases[] = {
+        {"('CARO', 100, 20000000000.000, 200000000.0, 0, 0)", false,
+         "El importe de una fila no puede ser mayor a 9,999,999,999."},
+        {"('CARO', 0.01, 9000000.000, 900000000.0, 90000000000.0, 0)", true,
+         "El costo unitario de una fila no puede ser mayor a 999,999,999.99."},
+        {"('CARO', 300000, 9000000.000, 30.0, 0, 300000000000.00)", false,
+         "El importe de venta de una fila no puede ser mayor a 99,999,999,999.99."},
+    };
+    start();
+    log_in();
+    const auto before = contents();
+    for (const auto& [rows, at_current_values, told] : cases) {
+        SCOPED_TRACE(rows);
+        QFile::remove(previous + "/IN_ITEMS.DBF");
+        write_items(
+            previous,
+            "cod_prod C(20); cantidad N(12,2); importe_bs N(15,3); costo_bs N(16,6); actual_bs N(15,3); "
+            "imp_vta_bs N(18,2)",
+            rows);
+        fill_in();
+        if (at_current_values) clerk.click("Chk_val_corr");
+        generate();
+        EXPECT_EQ(clerk.take_message(), "No se puede importar el item CARO de " +
+                                            QDir::toNativeSeparators(previous + "/IN_ITEMS.DBF") + ".\n" +
+                                            told);
+        EXPECT_EQ(clerk.window(), "in_inic");
+        clerk.click("Command2");
+        EXPECT_TRUE(contents() == before);
+    }
+}
+
 TEST_F(InitialInventory, AStopLeavesTheYearAsItWasOrOpened) {
     expect_all_or_nothing([&] {
         Tables own(folder);
