@@ -281,6 +281,29 @@ const Case cases[] = {
      .shows_as_stored = cell_shows(0, 5, "20.00"),
      .again = both(cell(0, 4, "15"), click("Command1")),
      .at_last = {"15.000", "20.000"}},
+    {.name = "APriceTypedAsItWasDoesNotUndoTheOneThatAnotherUserStored",
+     .screen = price_screen,
+     .begin = cell(0, 5, "120"),
+     .theirs = on_item([](IN_ITEMS& item) { item.pvta_bs = 125; }),
+     .in_another_process = false,
+     .save = click("Command1"),
+     .stored =
+         [](Tables& tables) {
+             return QStringList{shown(Number(cem(tables).pvta_bs)), shown(Number(cem(tables).imp_vta_bs))};
+         },
+     .after_refusal = {"125.00", "375.00"}},
+    {.name = "LimitsTypedAsTheyWereDoNotUndoTheOnesThatAnotherUserStored",
+     .screen = limit_screen,
+     .begin = both(cell(0, 4, "2"), cell(0, 5, "50")),
+     .theirs = on_item([](IN_ITEMS& item) { std::tie(item.can_min, item.can_max) = std::tuple(5, 40); }),
+     .in_another_process = false,
+     .save = click("Command1"),
+     .stored =
+         [](Tables& tables) {
+             const IN_ITEMS item = cem(tables);
+             return QStringList{shown(Number(item.can_min)), shown(Number(item.can_max))};
+         },
+     .after_refusal = {"5.000", "40.000"}},
     {.name = "TwoDaysOfTheRateCalendarChangedByEachBothStand",
      .screen = rate_calendar_screen,
      .begin = cell(15, 3, "6.97"),

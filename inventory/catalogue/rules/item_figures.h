@@ -5,14 +5,15 @@
 #include "common/data/dictionary.h"
 #include "common/data/tables.h"
 
-/// An editable figure. Only what was typed is ever saved, so what others stored meanwhile survives.
+/// An editable figure. Only what was typed is ever saved, so what others stored meanwhile survives: a figure
+/// typed as the grid read it is no change either.
 template <int N>
 struct Figure {
     Decimal<N> value;
     bool typed = false;
     Decimal<N> read = value; ///< as the grid read it
 
-    Decimal<N> typed_or(Decimal<N> stored) const { return typed ? value : stored; }
+    Decimal<N> typed_or(Decimal<N> stored) const { return typed && value != read ? value : stored; }
     void type(Decimal<N> typed_value) {
         value = typed_value;
         typed = true;

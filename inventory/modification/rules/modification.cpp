@@ -100,20 +100,27 @@ QString document_name(const IN_TRANS& line) {
 
 /// A modification stores its document's lines anew, so a line that comes before this document in its item's
 /// history and was stored after this document's lines is of an earlier document modified since: the one
-/// whose replay costed these lines again. The latest such line names it.
+/// whose replay costed these lines again. The latest such line names it, unless a line of another earlier
+/// document was stored after it: that document may have dropped its lines of these items, and costed them
+/// again so, and which of the two did is not known.
 std::optional<QString> costed_by(Write& write, const std::vector<Stored<IN_TRANS>>& lines) {
     if (lines.empty()) return std::nullopt;
     const auto own_latest = std::ranges::max(lines, {}, &Stored<IN_TRANS>::record).record;
     const Whole place = lines.front().no_corre;
+    const auto stored_since = [&](const Stored<IN_TRANS>& line) {
+        return line.no_corre < place && line.record > own_latest;
+    };
     std::optional<Stored<IN_TRANS>> latest;
     for (const IN_TRANS& line : lines) {
         for (const auto& earlier : write.table<IN_TRANS>().find_all<&IN_TRANS::cod_prod>(line.cod_prod)) {
-            if (earlier.no_corre < place && earlier.record > own_latest &&
-                (!latest || earlier.record > latest->record))
-                latest = earlier;
+            if (stored_since(earlier) && (!latest || earlier.record > latest->record)) latest = earlier;
         }
     }
     if (!latest) return std::nullopt;
+    for (const auto& other : write.table<IN_TRANS>().all()) {
+        if (stored_since(other) && other.record > latest->record && other.no_corre != latest->no_corre)
+            return std::nullopt;
+    }
     return document_name(*latest);
 }
 

@@ -1045,6 +1045,30 @@ TEST_F(Modification, EditarBeginsFromWhatIsStoredNowAndARecostingNamesTheDocumen
     EXPECT_EQ(clerk.rows().at(0).back(), "80.000");
 }
 
+TEST_F(Modification, ARecostingIsNotLaidOnADocumentModifiedBeforeTheEditBegan) {
+    post(Movement::entry, {{"A", 10, 100}, {"B", 1, 10}});
+    post(Movement::entry, {{"A", 5, 50}});
+    post(Movement::exit, {{"A", 4}});
+    Document second = document(1, 2);
+    second.lines[0].imp_fac_bs = 60;
+    ASSERT_FALSE(modify(second));
+
+    open(exit_modification_screen());
+    clerk.click("cmd_edit");
+    clerk.fill("txtRef", "devolucion");
+    // The first entry loses its line of the exit's item, which costs the exit again: no line of the item
+    // tells which document did it, and the second entry, modified before the edit began, did not.
+    Document first = document(1, 1);
+    std::erase_if(first.lines, [](const IN_TRANS& line) { return line.cod_prod.trimmed() == "A"; });
+    ASSERT_FALSE(modify(first));
+    save();
+    clerk.expect_message(
+        "Mientras usted lo editaba, otro usuario modificó otro documento anterior de sus items, "
+        "y con ello cambiaron los costos de las líneas de este documento.\n"
+        "No se grabó nada. Se muestra de nuevo como está guardado: vuelva a editarlo.",
+        "Inventarios", Icon::exclamation);
+}
+
 TEST_F(Modification, AnOldInvoiceKeepsItsCreditUntilItsNumberMovesToOrFromZero) {
     const QStringList kept{"14.286", "12.428571", "87.000"};
     const QStringList as_now{"14.286", "12.142857", "85.000"};
