@@ -117,9 +117,9 @@ QString erase(const Originals& originals, const QString& company, std::vector<db
     holds.clear(); // their journals are about to go
     for (const QString& folder : originals.folders) {
         attempt(remove_working_files, folder);
-        attempt(remove_folder, folder);
+        attempt(dbf::remove_folder, folder);
     }
-    if (dbf::has_entry(company)) attempt(remove_folder, company);
+    if (dbf::has_entry(company)) attempt(dbf::remove_folder, company);
     return first_failure;
 }
 

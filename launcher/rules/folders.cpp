@@ -79,10 +79,6 @@ void remove_working_files(const QString& folder) {
     }
 }
 
-void remove_folder(const QString& path) {
-    dbf::remove_folder(path);
-}
-
 NewFolder::NewFolder(const QString& parent)
     : parent_(parent),
       path_(make_folder(parent, dbf::temporary_beside(QDir(parent).absoluteFilePath("NUEVA")))) {}

@@ -24,8 +24,6 @@ QStringList copy_files(const QString& from, const QString& to, const dbf::Progre
                        NotPlain not_plain = NotPlain::refused);
 /// Nobody may be using the folder's tables.
 void remove_working_files(const QString& folder);
-/// Throws unless the folder is empty; a held one, unless its name still has it.
-void remove_folder(const QString& path);
 
 /// A folder that is filled under a temporary name and takes its true one when it is complete, so that no
 /// user ever meets it half filled. It is removed with this object, unless it has been registered.
