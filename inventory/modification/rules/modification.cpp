@@ -1,5 +1,7 @@
 #include "inventory/modification/rules/modification.h"
 
+#include "common/data/costing.h"
+#include "common/data/items.h"
 #include "inventory/documents/rules/checks.h"
 #include "inventory/documents/rules/line_typing.h"
 #include "inventory/documents/rules/saving.h"
@@ -158,7 +160,9 @@ void settle(IN_TRANS& line, const IN_GLOSA& header, const Lines& before, Decimal
     const Movement movement = movement_of(header);
     const IN_TRANS* standing = standing_line(movement, before, line);
     if (!standing) {
-        subtotal(movement, line, iva_on(header, p_cf_ivae));
+        subtotal(movement, line,
+                 movement == Movement::sale ? stored_rate(header, before, p_cf_ivae)
+                                            : iva_on(header, p_cf_ivae));
     } else if (movement != Movement::entry) {
         take_figures(*standing, line);
     }
@@ -166,6 +170,28 @@ void settle(IN_TRANS& line, const IN_GLOSA& header, const Lines& before, Decimal
     // The rate cannot change here, so a line that reads as stored keeps its own: the initial inventory's
     // lines carry none.
     if (standing) line.tc = standing->tc;
+}
+
+bool same_item(const IN_TRANS& one, const IN_TRANS& other) {
+    return one.cod_prod.trimmed() == other.cod_prod.trimmed();
+}
+
+/// The price at which the stored sale sold the item of this line: its line of the same quantity first.
+std::optional<Decimal<3>> price_in_sale(const Lines& stored, const IN_TRANS& line) {
+    const IN_TRANS* first = nullptr;
+    for (const IN_TRANS& old : stored) {
+        if (!same_item(old, line)) continue;
+        if (old.cantidad == line.cantidad) return old.pvta_bs;
+        if (!first) first = &old;
+    }
+    if (!first) return std::nullopt;
+    return first->pvta_bs;
+}
+
+Refusal without_sale_price(const QString& code) {
+    return {"El item " + code.trimmed() +
+                " no tiene precio de venta en el catálogo: no se puede agregar a esta venta.",
+            "Items"};
 }
 
 /// The initial inventory may hold an amount that fits its field only with fewer decimals.
@@ -269,6 +295,9 @@ Verdict modify_document(Tables& tables, const Document& shown, Document& edited,
         if (auto refusal = check_can_modify(old_headers.front())) return refusal;
         const Lines before(old_lines.begin(), old_lines.end());
         const IN_GLOSA header = rewritten(old_headers.front(), edited.header);
+        if (movement_of(header) == Movement::sale) {
+            if (auto refusal = price_sale_lines(tables, before, edited.lines)) return refusal;
+        }
         // The checks look at the lines as they are stored.
         for (IN_TRANS& line : edited.lines) settle(line, header, before, p_cf_ivae);
         if (auto refusal = check_edited(tables, edited, before)) return refusal;
@@ -305,12 +334,66 @@ Decimal<2> quantity_held(const std::vector<IN_TRANS>& lines, const QString& code
 }
 
 Verdict seek_modified_code(Tables& tables, Movement movement, const Lines& stored, IN_TRANS& line) {
-    // The screen does not show a sale's prices: a mistyped code must not cost the line its own. A line
-    // without a price is typed as on a new sale, and takes the item's.
-    const Movement typed_as = movement == Movement::sale && line.pvta_bs > 0 ? Movement::exit : movement;
-    if (auto refusal = cod_seek(tables, typed_as, line)) return refusal;
+    // The price is the item's in this sale, not the row's: the screen shows neither.
+    const IN_TRANS was = line;
+    if (auto refusal = cod_seek(tables, movement == Movement::sale ? Movement::exit : movement, line))
+        return refusal;
     for (const IN_TRANS& old : stored) {
         if (line.costo_bs == 0 && old.cod_prod.trimmed() == line.cod_prod) line.costo_bs = old.costo_bs;
+    }
+    if (movement != Movement::sale) return {};
+    if (const auto sold_at = price_in_sale(stored, line)) {
+        line.pvta_bs = *sold_at;
+        return {};
+    }
+    line.pvta_bs = item_coded(tables, line.cod_prod).value().pvta_bs;
+    if (line.pvta_bs == was.pvta_bs && line.nom_prod == was.nom_prod) return {};
+    if (line.pvta_bs <= 0) return without_sale_price(line.cod_prod);
+    return Refusal{"El item " + line.cod_prod +
+                       " es nuevo en esta venta: se vende a su precio de catálogo, " +
+                       Number{line.pvta_bs}.text() + " Bs.",
+                   "Items", Icon::information};
+}
+
+Decimal<2> stored_rate(const IN_GLOSA& header, const Lines& stored, Decimal<2> p_cf_ivae) {
+    if (iva_on(header, p_cf_ivae) == 0) return 0;
+    // The largest amount tells the rate most surely.
+    const IN_TRANS* largest = nullptr;
+    for (const IN_TRANS& line : stored) {
+        if (line.imp_vta_bs > 0 && (!largest || line.imp_vta_bs > largest->imp_vta_bs)) largest = &line;
+    }
+    if (!largest) return p_cf_ivae;
+    const auto rate = multiply_divide<2>(largest->imp_iva_bs, Decimal<0>{100}, largest->imp_vta_bs);
+    return iva_of(largest->imp_vta_bs, rate) == largest->imp_iva_bs ? rate : p_cf_ivae;
+}
+
+Verdict price_sale_lines(Tables& tables, const Lines& stored, Lines& lines) {
+    std::vector<bool> used(stored.size());
+    std::vector<bool> priced(lines.size());
+    // The stored line of the same quantity first, then the others in stored order.
+    for (const bool by_quantity : {true, false}) {
+        for (std::size_t row = 0; row < lines.size(); ++row) {
+            for (std::size_t at = 0; at < stored.size() && !priced[row]; ++at) {
+                if (used[at] || !same_item(stored[at], lines[row]) ||
+                    (by_quantity && stored[at].cantidad != lines[row].cantidad))
+                    continue;
+                used[at] = priced[row] = true;
+                lines[row].pvta_bs = stored[at].pvta_bs;
+            }
+        }
+    }
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        IN_TRANS& line = lines[row];
+        if (priced[row] || line.cod_prod.trimmed().isEmpty()) continue;
+        // A second line of an item is refused as a duplicate; one of no item, as unknown.
+        if (const auto sold_at = price_in_sale(stored, line)) {
+            line.pvta_bs = *sold_at;
+            continue;
+        }
+        const auto item = item_coded(tables, line.cod_prod);
+        if (!item) continue;
+        if (item->pvta_bs <= 0) return at_line(without_sale_price(line.cod_prod), lines, line);
+        line.pvta_bs = item->pvta_bs;
     }
     return {};
 }

@@ -104,6 +104,7 @@ private:
                 .choose_item = [this] { return choose_item_for_modification(context()); },
                 .item_chosen =
                     [this](IN_TRANS& line, const QString& code) {
+                        held_.reset();
                         const Verdict gone =
                             put_item(tables, twin_.movement, code, line, GoneItem::empties_line);
                         return gone ? gone : seek_code(line);
@@ -111,9 +112,31 @@ private:
                 .lines_changed = [this] { show_totals(); }};
     }
 
+    /// The code column remembers what the row held before a code was typed over it.
+    LineGrid::Columns remembering_rows(LineGrid::Columns columns) {
+        auto& code = columns.front().cell.set;
+        code = [this, set = code](IN_TRANS& line, const Value& typed) {
+            held_ = line;
+            set(line, typed);
+        };
+        return columns;
+    }
+
+    /// A stored line leaves the document only by "Borra Registro": a mistyped code over a row that held an
+    /// item of the stored document gives the row back as it was, where a new document's row is emptied.
+    bool give_back(IN_TRANS& line) {
+        const std::optional<IN_TRANS> held = std::exchange(held_, std::nullopt);
+        if (!held || !line.cod_prod.trimmed().isEmpty()) return false;
+        const QString code = held->cod_prod.trimmed();
+        if (code.isEmpty() || quantity_held(shown_.lines, code) == 0) return false;
+        line = *held;
+        return true;
+    }
+
     /// A line whose item has changed is worked out again at once, so that it shows what will be stored.
     Verdict seek_code(IN_TRANS& line) {
         const Verdict verdict = seek_modified_code(tables, line_movement(), shown_.lines, line);
+        if (give_back(line)) return verdict;
         if (!line.cod_prod.trimmed().isEmpty() && !kept_as_stored(line))
             subtotal(line_movement(), line, header_.line_iva(iva()));
         return verdict;
@@ -199,7 +222,8 @@ private:
     ChoiceBox* authoriser_ = new ChoiceBox("cmbnom_empa", staff_list(tables));
     ChoiceBox* receiver_ = new ChoiceBox("cmbnom_empe", staff_list(tables));
     DocumentFrame frame_{context(), frame_declaration()};
-    LineGrid* lines_ = new LineGrid(*this, frame_, twin_.columns, line_rules());
+    std::optional<IN_TRANS> held_; ///< the row as it was before a code was typed over it
+    LineGrid* lines_ = new LineGrid(*this, frame_, remembering_rows(twin_.columns), line_rules());
 
     CheckBox* iva_box_ = nullptr;
     ChoiceBox* source_ = nullptr;
