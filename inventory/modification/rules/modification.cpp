@@ -156,13 +156,11 @@ IN_GLOSA rewritten(const IN_GLOSA& stored, IN_GLOSA edited) {
 /// A line that the user changed has its values worked out again, as the same line typed new; one that reads
 /// as stored keeps that line's figures: an entry's as the screen gave them, to the last decimal, since they
 /// follow the credit once it starts or stops applying.
-void settle(IN_TRANS& line, const IN_GLOSA& header, const Lines& before, Decimal<2> p_cf_ivae) {
+void settle(IN_TRANS& line, const IN_GLOSA& header, const Lines& before, Decimal<2> rate) {
     const Movement movement = movement_of(header);
     const IN_TRANS* standing = standing_line(movement, before, line);
     if (!standing) {
-        subtotal(movement, line,
-                 movement == Movement::sale ? stored_rate(header, before, p_cf_ivae)
-                                            : iva_on(header, p_cf_ivae));
+        subtotal(movement, line, rate);
     } else if (movement != Movement::entry) {
         take_figures(*standing, line);
     }
@@ -299,7 +297,8 @@ Verdict modify_document(Tables& tables, const Document& shown, Document& edited,
             if (auto refusal = price_sale_lines(tables, before, edited.lines)) return refusal;
         }
         // The checks look at the lines as they are stored.
-        for (IN_TRANS& line : edited.lines) settle(line, header, before, p_cf_ivae);
+        const Decimal<2> rate = document_rate(header, edited.lines, before, p_cf_ivae);
+        for (IN_TRANS& line : edited.lines) settle(line, header, before, rate);
         if (auto refusal = check_edited(tables, edited, before)) return refusal;
 
         for (const auto& old : old_headers) write.remove(old);
@@ -355,16 +354,29 @@ Verdict seek_modified_code(Tables& tables, Movement movement, const Lines& store
                    "Items", Icon::information};
 }
 
-Decimal<2> stored_rate(const IN_GLOSA& header, const Lines& stored, Decimal<2> p_cf_ivae) {
+Decimal<2> document_rate(const IN_GLOSA& header, const Lines& lines, const Lines& stored,
+                         Decimal<2> p_cf_ivae) {
     if (iva_on(header, p_cf_ivae) == 0) return 0;
+    const Movement movement = movement_of(header);
+    if (movement == Movement::exit) return 0;
+    const auto amount = [movement](const IN_TRANS& line) {
+        return movement == Movement::entry ? Decimal<3>{line.imp_fac_bs} : line.imp_vta_bs;
+    };
     // The largest amount tells the rate most surely.
     const IN_TRANS* largest = nullptr;
-    for (const IN_TRANS& line : stored) {
-        if (line.imp_vta_bs > 0 && (!largest || line.imp_vta_bs > largest->imp_vta_bs)) largest = &line;
+    const auto tells = [&](const IN_TRANS& line) {
+        if (amount(line) > 0 && (!largest || amount(line) > amount(*largest))) largest = &line;
+    };
+    if (movement == Movement::sale) {
+        std::ranges::for_each(stored, tells);
+    } else {
+        for (const IN_TRANS& line : lines) {
+            if (standing_line(movement, stored, line)) tells(line);
+        }
     }
     if (!largest) return p_cf_ivae;
-    const auto rate = multiply_divide<2>(largest->imp_iva_bs, Decimal<0>{100}, largest->imp_vta_bs);
-    return iva_of(largest->imp_vta_bs, rate) == largest->imp_iva_bs ? rate : p_cf_ivae;
+    const auto rate = multiply_divide<2>(largest->imp_iva_bs, Decimal<0>{100}, amount(*largest));
+    return iva_of(amount(*largest), rate) == largest->imp_iva_bs ? rate : p_cf_ivae;
 }
 
 Verdict price_sale_lines(Tables& tables, const Lines& stored, Lines& lines) {

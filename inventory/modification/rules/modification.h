@@ -21,9 +21,13 @@ Verdict modify_document(Tables& tables, const Document& shown, Document& edited,
 /// again.
 bool keep_stored_figures(Movement movement, const std::vector<IN_TRANS>& stored, IN_TRANS& line);
 
-/// The IVA percentage that a corrected sale's lines are worked out at: the one that its stored lines carry,
-/// whatever the setting says now, so that one invoice never holds two; the setting's when none tells.
-Decimal<2> stored_rate(const IN_GLOSA& header, const std::vector<IN_TRANS>& stored, Decimal<2> p_cf_ivae);
+/// The IVA percentage that the changed lines of a corrected document are worked out at, so that one invoice
+/// never holds two. A sale's is the one that its stored lines carry, whatever the setting says now. An
+/// entry's is the one that its lines still reading as stored carry as `lines` hold them, and the setting's
+/// when every line has been worked out again, as leaving the document number does. The setting's when no line
+/// tells.
+Decimal<2> document_rate(const IN_GLOSA& header, const std::vector<IN_TRANS>& lines,
+                         const std::vector<IN_TRANS>& stored, Decimal<2> p_cf_ivae);
 
 /// Each line of a sale being corrected takes the price at which the stored sale sold its item, wherever the
 /// line stands: of the stored lines of that item, the one of the same quantity first, then the others in

@@ -58,6 +58,11 @@ private:
     Whole kind() const { return kind_of(twin_.movement); }
     bool invoiced() const { return shown_.header.f_r == f_r_invoice; }
     Decimal<2> iva() const { return iva_on(shown_.header, globals.p_cf_ivae); }
+    /// What a changed line is worked out at: the rate of the document's other lines.
+    Decimal<2> line_rate() const {
+        return header_.line_iva(
+            document_rate(shown_.header, lines_->rows(), shown_.lines, globals.p_cf_ivae));
+    }
 
     QLayout* add_entry_controls(QHBoxLayout* first_row, Items& party_row) {
         iva_box_ = display_only(new CheckBox("Chk_sn_iva", "C/ IVA"));
@@ -138,16 +143,16 @@ private:
         const Verdict verdict = seek_modified_code(tables, line_movement(), shown_.lines, line);
         if (give_back(line)) return verdict;
         if (!line.cod_prod.trimmed().isEmpty() && !kept_as_stored(line))
-            subtotal(line_movement(), line, header_.line_iva(iva()));
+            subtotal(line_movement(), line, line_rate());
         return verdict;
     }
 
     Verdict amount_left(IN_TRANS& line) {
         if (is_entry() && kept_as_stored(line)) return {};
         // The stock goes out as from any exit, and a sale's line is worked out at its price.
-        const Verdict verdict = accept_figures(tables, twin_.movement, line, header_.line_iva(iva()),
+        const Verdict verdict = accept_figures(tables, twin_.movement, line, line_rate(),
                                                quantity_held(shown_.lines, line.cod_prod));
-        subtotal(line_movement(), line, header_.line_iva(iva()));
+        subtotal(line_movement(), line, line_rate());
         return verdict;
     }
 

@@ -644,6 +644,29 @@ TEST_F(Modification, ACorrectedSaleKeepsTheRateItWasInvoicedAt) {
               (std::vector<Decimal<3>>{120, 35, 60}));
     for (const IN_TRANS& line : lines)
         EXPECT_EQ(line.imp_iva_bs, iva_of(line.imp_vta_bs, 13)) << line.cod_prod.toStdString();
+    clerk.click("cmd_exit");
+
+    // An invoice's changed line takes the credit of the lines that keep theirs; every line takes the present
+    // one once the document number has costed them all again.
+    post(Movement::entry, {{"A", 7, 100}, {"B", 10, 100}}, "COMPRA", f_r_invoice);
+    open(entry_modification_screen());
+    clerk.click("cmd_edit");
+    clerk.click_cell(1, 4);
+    clerk.type("200\n");
+    EXPECT_EQ(clerk.rows()[1].mid(5), (QStringList{"20.000", "17.400000", "174.000"}));
+    save();
+    clerk.expect_message("Fue Modificado la ENTRADA No. ----> 2", "Inventario", Icon::information);
+    EXPECT_EQ(document(1, 2).lines.at(1).imp_iva_bs, 26);
+    EXPECT_EQ(document(1, 2).lines.at(0).imp_iva_bs, 13);
+    clerk.click("cmd_edit");
+    clerk.fill("txtNo_Fact", "0\t");
+    clerk.fill("txtNo_Fact", "8\t");
+    clerk.click_cell(1, 4);
+    clerk.type("100\n");
+    save();
+    clerk.expect_message("Fue Modificado la ENTRADA No. ----> 2", "Inventario", Icon::information);
+    EXPECT_EQ(document(1, 2).lines.at(0).imp_iva_bs, 15);
+    EXPECT_EQ(document(1, 2).lines.at(1).imp_iva_bs, 15);
 }
 
 TEST_F(Modification, ACorrectedEntryIsRefusedAtTheRowAsTypedNewBeforeAnythingIsWritten) {
@@ -693,15 +716,16 @@ TEST_F(Modification, OnlyTheLinesThatChangeAreCostedAgain) {
     edited.lines[1].cantidad = 2; // its other figures are still those of one
     ASSERT_FALSE(modify(edited, 15));
 
-    // The credit has since gone up, but only the changed line is worked out at the new rate.
+    // The credit has since gone up, but only the changed line is worked out again, at the rate of the line
+    // that keeps its figures: one invoice holds one rate.
     const auto lines = document(1, 1).lines;
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(std::tie(lines[0].precio_bs, lines[0].imp_iva_bs, lines[0].costo_bs, lines[0].importe_bs),
               std::tuple(14.286_d, 13, 12.428571_d, 87));
     EXPECT_EQ(std::tie(lines[1].precio_bs, lines[1].imp_iva_bs, lines[1].costo_bs, lines[1].importe_bs),
-              std::tuple(5, 1.5_d, 4.25_d, 8.5_d));
+              std::tuple(5, 1.3_d, 4.35_d, 8.7_d));
     EXPECT_EQ(std::tuple(item("B").cantidad, item("B").importe_bs, item("B").costo_bs),
-              std::tuple(2, 8.5_d, 4.25_d));
+              std::tuple(2, 8.7_d, 4.35_d));
 }
 
 TEST_F(Modification, WhatTheScreensDoNotShowIsKept) {
