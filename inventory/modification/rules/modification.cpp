@@ -156,11 +156,27 @@ IN_GLOSA rewritten(const IN_GLOSA& stored, IN_GLOSA edited) {
 /// A line that the user changed has its values worked out again, as the same line typed new; one that reads
 /// as stored keeps that line's figures: an entry's as the screen gave them, to the last decimal, since they
 /// follow the credit once it starts or stops applying.
+/// Whether the figures that a line is worked out from are within the reach of its fields: a line beyond it is
+/// refused at its row by the width rule, as it would be when typed.
+bool workable(Movement movement, const IN_TRANS& line) {
+    // An entry's cost comes from its amount, which always fits the arithmetic.
+    return !first_refusal({
+        [&] { return check_fits<&IN_TRANS::cantidad>(line.cantidad); },
+        [&] { return check_fits<&IN_TRANS::pvta_bs>(line.pvta_bs); },
+        [&] { return check_worth<&IN_TRANS::imp_vta_bs>(line.pvta_bs, line.cantidad); },
+        [&] {
+            return movement == Movement::entry
+                       ? Verdict{}
+                       : check_worth<&IN_TRANS::importe_bs>(line.costo_bs, line.cantidad);
+        },
+    });
+}
+
 void settle(IN_TRANS& line, const IN_GLOSA& header, const Lines& before, Decimal<2> rate) {
     const Movement movement = movement_of(header);
     const IN_TRANS* standing = standing_line(movement, before, line);
     if (!standing) {
-        subtotal(movement, line, rate);
+        if (workable(movement, line)) subtotal(movement, line, rate);
     } else if (movement != Movement::entry) {
         take_figures(*standing, line);
     }
@@ -234,8 +250,9 @@ Lines changed_items(const Lines& now, const Lines& before) {
     return changed;
 }
 
-/// Each item once, at its first line. A figure too large is refused at the row of its item.
-Verdict replay_items(Write& write, Whole modified, Lines affected, const Lines& rows) {
+/// Each item once, at its first line. A figure too large is refused at the row of its item, or named with the
+/// later document whose line it is.
+Verdict replay_items(Write& write, const IN_GLOSA& modified, Lines affected, const Lines& rows) {
     tidy(affected);
     QSet<QString> replayed;
     for (const IN_TRANS& line : affected) {
@@ -245,10 +262,20 @@ Verdict replay_items(Write& write, Whole modified, Lines affected, const Lines& 
             const auto stop = replay_history(write, *item);
             if (!stop) continue;
             if (const auto* shortage = std::get_if<Shortage>(&*stop))
-                return shortage_refusal(modified, line, *shortage);
+                return shortage_refusal(modified.no_orden, line, *shortage);
+            Refusal refusal;
+            if (const auto* unfit = std::get_if<Unfit>(&*stop)) {
+                refusal = unfit->refusal;
+                if (unfit->line.no_corre != modified.no_corre || unfit->line.e_s != modified.e_s) {
+                    refusal.text += "\nAsí quedaría el item " + line.cod_prod + " en " +
+                                    document_name(unfit->line) + ", que este cambio costea de nuevo.";
+                    return refusal;
+                }
+            } else {
+                refusal = std::get<Refusal>(*stop);
+            }
             const auto row = std::ranges::find(rows, line.cod_prod, &IN_TRANS::cod_prod);
-            return row == rows.end() ? std::get<Refusal>(*stop)
-                                     : at_line(std::get<Refusal>(*stop), rows, *row);
+            return row == rows.end() ? refusal : at_line(refusal, rows, *row);
         } else if (write.table<IN_TRANS>().find<&IN_TRANS::cod_prod>(line.cod_prod)) {
             return Refusal{" Código ---> " + line.cod_prod + "  Inexistente en la tabla de items",
                            "Codigo inexistente", Icon::information};
@@ -298,15 +325,20 @@ Verdict modify_document(Tables& tables, const Document& shown, Document& edited,
         }
         // The checks look at the lines as they are stored.
         const Decimal<2> rate = document_rate(header, edited.lines, before, p_cf_ivae);
+        const bool beyond_reach = std::ranges::any_of(
+            edited.lines, [&](const IN_TRANS& line) { return !workable(movement_of(header), line); });
         for (IN_TRANS& line : edited.lines) settle(line, header, before, rate);
+        // A line that could not be worked out is told as too large, not as worth nothing.
+        if (beyond_reach) {
+            if (auto refusal = check_amounts_fit(edited.lines, before)) return refusal;
+        }
         if (auto refusal = check_edited(tables, edited, before)) return refusal;
 
         for (const auto& old : old_headers) write.remove(old);
         for (const auto& old : old_lines) write.remove(old);
         write.append(header);
         for (const IN_TRANS& line : edited.lines) append_line(write, line);
-        if (auto refusal =
-                replay_items(write, header.no_orden, changed_items(edited.lines, before), edited.lines))
+        if (auto refusal = replay_items(write, header, changed_items(edited.lines, before), edited.lines))
             return refusal;
         return check_replayed(write, header, edited.lines, before);
     });

@@ -710,6 +710,59 @@ TEST_F(Modification, ACorrectedEntryIsRefusedAtTheRowAsTypedNewBeforeAnythingIsW
     }
 }
 
+TEST_F(Modification, AFigureBeyondItsFieldInALaterDocumentNamesThatDocument) {
+    // A stock worth as much as its field holds, all of which a later exit takes.
+    lay_down_opening_stock({{"A", 1000, 2'000'000'000, 99'999'990, 99'999'990'000}});
+    post(Movement::entry, {{"A", 1, 0.01_d}, {"B", 10, 100}});
+    post(Movement::exit, {{"A", 1001}});
+    const QByteArray before = bytes();
+    const auto refusal_of = [&](const std::function<void(IN_TRANS&)>& change) {
+        Document edited = document(1, 2);
+        change(edited.lines[0]);
+        const Verdict verdict = modify(edited);
+        EXPECT_TRUE(bytes() == before);
+        return verdict.value_or(Refusal{});
+    };
+    // Dearer now, the piece costs the later exit more than its value holds.
+    const Refusal later = refusal_of([](IN_TRANS& line) { line.imp_fac_bs = 9'999'999.99_d; });
+    EXPECT_EQ(later.text, "El importe de una fila no puede ser mayor a 99,999,999,999.99\n"
+                          "Así quedaría el item A en la salida Nro. 1, que este cambio costea de nuevo.");
+    EXPECT_EQ(later.line, -1);
+}
+
+TEST_F(Modification, AFigureBeyondTheReachOfItsFieldIsRefusedAtItsRow) {
+    post(Movement::entry, {{"A", 10, 100}, {"B", 10, 100}});
+    post(Movement::sale, {{"A", 2, 20}});
+    tables.write<IN_ITEMS>([](Write& write) {
+        auto b = write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("B").value();
+        b.pvta_bs = 999'999'999'999.99_d;
+        write.update(b);
+    });
+    const QByteArray before = bytes();
+    const struct {
+        const char* what;
+        std::function<void(Document&)> change;
+        QString refusal;
+        int line;
+    } cases[] = {
+        {"a quantity past its field", [](Document& sale) { sale.lines[0].cantidad = 10'000'000'000_d; },
+         "La cantidad de una fila no puede ser mayor a 999,999,999.99", 0},
+        {"a catalogue price past the arithmetic",
+         [](Document& sale) {
+             sale.lines.push_back(IN_TRANS{.cod_prod = "B", .cantidad = 999'999'999.99_d, .costo_bs = 10});
+         },
+         "El precio unitario de una fila no puede ser mayor a 99,999,999,999.99", 1},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.what);
+        Document edited = document(2, 1);
+        one.change(edited);
+        const Refusal refusal = modify(edited).value_or(Refusal{});
+        EXPECT_EQ(std::pair(refusal.text, refusal.line), std::pair(one.refusal, one.line));
+        EXPECT_TRUE(bytes() == before);
+    }
+}
+
 TEST_F(Modification, OnlyTheLinesThatChangeAreCostedAgain) {
     post(Movement::entry, {{"A", 7, 100}, {"B", 1, 10}}, "COMPRA", f_r_invoice);
     Document edited = document(1, 1);
