@@ -382,7 +382,7 @@ Verdict seek_modified_code(Tables& tables, Movement movement, const Lines& store
     if (line.pvta_bs <= 0) return without_sale_price(line.cod_prod);
     return Refusal{"El item " + line.cod_prod +
                        " es nuevo en esta venta: se vende a su precio de catálogo, " +
-                       Number{line.pvta_bs}.text() + " Bs.",
+                       Number{line.pvta_bs}.rounded(2).text() + " Bs.",
                    "Items", Icon::information};
 }
 

@@ -488,7 +488,7 @@ TEST_F(Modification, ACorrectedSaleSellsEachItemAtItsOwnPriceWhereverItsRowStand
              add_row();
              clerk.type("C\n");
              clerk.expect_message(
-                 "El item C es nuevo en esta venta: se vende a su precio de catálogo, 30.000 Bs.", "Items",
+                 "El item C es nuevo en esta venta: se vende a su precio de catálogo, 30.00 Bs.", "Items",
                  Icon::information);
              clerk.type("2\n");
          },
@@ -633,7 +633,7 @@ TEST_F(Modification, ACorrectedSaleKeepsTheRateItWasInvoicedAt) {
     clerk.click_cell(0, 0, "Grid1", Qt::RightButton);
     clerk.choose("Adiciona Registro");
     clerk.type("C\n");
-    clerk.expect_message("El item C es nuevo en esta venta: se vende a su precio de catálogo, 30.000 Bs.",
+    clerk.expect_message("El item C es nuevo en esta venta: se vende a su precio de catálogo, 30.00 Bs.",
                          "Items", Icon::information);
     clerk.type("2\n");
     save();
