@@ -9,6 +9,14 @@ inline const QString root_folder_name = QStringLiteral("PEL-VURV");
 inline const QString template_folder_name = QStringLiteral("FILES");
 /// The inventory program's file in the template and in every fiscal-year folder, on every system.
 inline const QString inventory_program_name = QStringLiteral("PEL-VURV.EXE");
+/// The installation's setting, beside its programs: the root folder of the tree that they serve. The programs
+/// take their root from it alone, never from the folder that they are started in.
+inline const QString installation_setting_name = QStringLiteral("TOL-VUR.INI");
+
+/// The root folder named by the setting beside the programs of `programs_folder`. Throws, naming the setting,
+/// when it is missing or names no absolute folder.
+QString installed_root(const QString& programs_folder);
+void write_installed_root(const QString& programs_folder, const QString& root_folder);
 
 /// The "current drive": the folder that holds the root folder. A path that begins with a backslash starts
 /// there. Names are found without regard to case; the paths returned use slashes and need not exist.

@@ -130,7 +130,7 @@ public:
     }
     void delete_the_company() {
         leave_without_backup();
-        clerk.start([this] { return run_launcher(root()); });
+        start_launcher();
         clerk.click("CMD_Del_Emp");
         clerk.click("CMD_Aceptar");
         say_yes();
