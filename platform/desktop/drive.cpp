@@ -71,7 +71,14 @@ QString Drive::xls_folder() const {
 }
 
 std::vector<dbf::HeldFolder> Drive::hold_xls_folder() const {
-    return dbf::hold_down(absolute(folder), QDir(absolute(folder)).relativeFilePath(xls_folder()));
+    return hold_typed_folder(xls_folder());
+}
+
+std::vector<dbf::HeldFolder> Drive::hold_typed_folder(const QString& typed_folder) const {
+    const QString base = absolute(folder);
+    const QString relative = QDir(base).relativeFilePath(absolute(typed_folder));
+    if (relative == ".." || relative.startsWith("../") || QDir::isAbsolutePath(relative)) return {};
+    return dbf::hold_down(base, relative == "." ? "" : relative);
 }
 
 QString Drive::path(const QString& drive_relative) const {

@@ -38,6 +38,10 @@ struct Drive {
     /// Holds the spreadsheet folder, walked down from this drive's folder without following a link, while
     /// a spreadsheet is written in it: it lies beside the root, where every user of the company may write.
     std::vector<dbf::HeldFolder> hold_xls_folder() const;
+    /// Holds a folder that the user typed or chose while it is used. One in this drive's folder, where every
+    /// user of the company may write, is walked down from there without following a link, and a link on the
+    /// way is refused with not_plain_folder(); elsewhere the folder is the user's own, and nothing is held.
+    std::vector<dbf::HeldFolder> hold_typed_folder(const QString& typed_folder) const;
     QString path(const QString& drive_relative) const;
 
     /// The place that a user means by `typed`: with either slash, in any case, and absolute, relative to

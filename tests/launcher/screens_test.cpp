@@ -305,6 +305,26 @@ TEST_F(Launcher, OnlyTheInstalledProgramIsStartedInTheYearAsChecked) {
     EXPECT_FALSE(QFileInfo::exists(started));
 }
 
+// The register's first record names the folder of every year, and every user of the company may write it.
+TEST_F(Launcher, OpensNoYearOutsideTheInstallationsRoot) {
+    create(company("FERRETERÍA EL CÓNDOR S.R.L."));
+    Stored<EMPRESAS> first = *root.table<EMPRESAS>().first();
+    first.dir1 = "PEL-VURW";
+    root.write<EMPRESAS>([&](Write& write) { write.update(first); });
+    const QString beside = drive.filePath("PEL-VURW/01-EMPRE/2016");
+    QDir().mkpath(beside);
+    write_file(beside + "/PEL-VURV.EXE", "#!/bin/sh\necho ajeno > ../../../started\n");
+    QFile::setPermissions(beside + "/PEL-VURV.EXE", QFile::ReadOwner | QFile::ExeOwner);
+
+    start();
+    clerk.double_click_cell(0, 0, "List2");
+    EXPECT_THAT(clerk.take_message(), AllOf(HasText(path("EMPRESAS.DBF")), HasText("\"PEL-VURW\"")));
+    clerk.click("Command3");
+    EXPECT_EQ(clerk.exit_status(), 0);
+    EXPECT_FALSE(QFileInfo::exists(drive.filePath("started")));
+    EXPECT_THAT(QDir(beside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), ElementsAre("PEL-VURV.EXE"));
+}
+
 TEST_F(Launcher, RunsTheChosenYearAndComesBackUnlessTheWholeRunEnds) {
     start_with_two_companies();
     clerk.type("\n");
