@@ -75,6 +75,7 @@ std::vector<dbf::HeldFolder> Drive::hold_xls_folder() const {
 }
 
 std::vector<dbf::HeldFolder> Drive::hold_typed_folder(const QString& typed_folder) const {
+    if (folder.isEmpty()) return {};
     const QString base = absolute(folder);
     const QString relative = QDir(base).relativeFilePath(absolute(typed_folder));
     if (relative == ".." || relative.startsWith("../") || QDir::isAbsolutePath(relative)) return {};
