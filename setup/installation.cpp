@@ -91,6 +91,8 @@ void install_programs(const QStringList& programs, const QString& folder, const 
         QFile::setPermissions(install_program(program, held.path()), program_permissions);
     }
     write_installed_root(held.path(), root);
+    QFile::setPermissions(QDir(held.path()).filePath(installation_setting_name),
+                          program_permissions & ~(QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
 }
 
 } // namespace

@@ -71,7 +71,9 @@ protected:
 } // namespace
 
 TEST_F(Installation, LaysDownATreeWhoseTablesAnotherProgramReads) {
+    const mode_t was = ::umask(002); // as the tree is shared
     run_first();
+    ::umask(was);
 
     for (const char* path : {"bmp", "bmp_fc", "../PEL-VURW/xls", "FILES/PEL-VURV.EXE"}) {
         EXPECT_TRUE(QFileInfo(in_root(path)).isExecutable()) << path;
@@ -81,6 +83,7 @@ TEST_F(Installation, LaysDownATreeWhoseTablesAnotherProgramReads) {
     EXPECT_EQ(mode(installed("")), 0755u);
     for (const char* program : {"launcher", "PEL-VURV.EXE", "setup"})
         EXPECT_EQ(mode(installed(program)), 0755u);
+    EXPECT_EQ(mode(installed("TOL-VUR.INI")), 0644u);
     EXPECT_EQ(read_file(installed("launcher")), "launcher 1");
     EXPECT_EQ(read_file(installed("TOL-VUR.INI")),
               "[TOL-VUR]\nraiz=" + in_root("").chopped(1).toUtf8() + '\n');
