@@ -169,6 +169,37 @@ TEST_F(OutsideFiles, ATableIsRefusedWholeWithTheFileNamedAndTheYearUnchanged) {
         {"a counter at the top of its field",
          "put('IN_NTRAN.DBF', 1, 'no_corre', b'9999999999')",
          {"9999999999", "campo no_corre de la tabla IN_NTRAN", "no deja número"}},
+        {"a quantity with a digit past the field's decimals",
+         "put('IN_TRANS.DBF', 1, 'cantidad', b'     100.005')",
+         {"IN_TRANS.DBF", "registro 1", "El valor 100.005 no cabe en el campo cantidad"}},
+        {"a cost with a digit past the field's decimals",
+         "items('cod_prod C(20); costo_bs N(16,8)', ('CEM', 46.4000005))",
+         {"IN_ITEMS.DBF", "registro 1", "46.4000005", "costo_bs"}},
+        {"a document number with a decimal",
+         "put('IN_TRANS.DBF', 2, 'no_orden', b'       1.6')",
+         {"IN_TRANS.DBF", "registro 2", "El valor 1.6 no cabe en el campo no_orden"}},
+        {"a rate with a digit past the field's decimals",
+         "put('CN_TC.DBF', 1, 'tc', b'6.969999')",
+         {"CN_TC.DBF", "registro 1", "6.969999", "campo tc"},
+         true},
+        {"a quantity of NULs",
+         "put('IN_TRANS.DBF', 3, 'cantidad', bytes(12))",
+         {"IN_TRANS", "cantidad", "no válido"}},
+        {"a quantity that is a sign alone",
+         "put('IN_TRANS.DBF', 3, 'cantidad', b'           -')",
+         {"IN_TRANS", "cantidad", "no válido"}},
+        {"a name in cp852 that Windows-1252 cannot hold",
+         "items('cod_prod C(20); nom_prod C(40)', ('CEM', 'Łódź'), page='cp852', mark=0x64)",
+         {"IN_ITEMS.DBF", "registro 1", "El carácter Ł", "nom_prod"}},
+        {"a name in cp866",
+         "items('cod_prod C(20); nom_prod C(40)', ('CEM', 'ЦЕМЕНТ'), page='cp866', mark=0x65)",
+         {"IN_ITEMS.DBF", "registro 1", "El carácter Ц", "nom_prod"}},
+        {"a code with a tab",
+         "put('IN_ITEMS.DBF', 1, 'cod_prod', b'CE\\tM')",
+         {"IN_ITEMS.DBF", "registro 1", "CE<09>M", "carácter de control"}},
+        {"a name with a NUL",
+         "put('IN_ITEMS.DBF', 2, 'nom_prod', b'FIE\\0RRO')",
+         {"IN_ITEMS.DBF", "registro 2", "FIE<NUL>RRO", "carácter de control"}},
         {"a NUL in a value that is quoted",
          "items('cod_prod C(30)', ('TUBO\\0' + 'X' * 25,))",
          {"TUBO<NUL>XXXX", "no cabe en el campo cod_prod de la tabla IN_ITEMS"}},
@@ -191,19 +222,19 @@ TEST_F(OutsideFiles, ATableIsRefusedWholeWithTheFileNamedAndTheYearUnchanged) {
 }
 
 TEST_F(OutsideFiles, WhatIsTakenIsStoredAsTheSystemWritesIt) {
-    EXPECT_EQ(import_tables_from(source_with("put('IN_TRANS.DBF', 1, 'cantidad', b'     100.005')\n"
-                                             "put('IN_TRANS.DBF', 2, 'no_fact', bytes(12))")),
+    EXPECT_EQ(import_tables_from(source_with("put('IN_TRANS.DBF', 1, 'cantidad', b'      25.000')\n"
+                                             "put('IN_TRANS.DBF', 2, 'no_fact', b' ' * 12)")),
               "COPIA CONCLUIDA ");
     EXPECT_EQ(records("IN_TRANS", "cod_prod cantidad no_fact"),
-              (QStringList{"CEM|100.01|0", "FE|55.00|0", "FE|15.00|0"}));
+              (QStringList{"CEM|25.00|0", "FE|55.00|0", "FE|15.00|0"}));
 
     const std::pair<const char*, const char*> pages[] = {
         {"items('cod_prod C(20); nom_prod C(40)', ('CEM', 'CONSTRUCCIÓN'), page='cp850', mark=0x14)",
          "CEM|CONSTRUCCIÓN"},
-        {"items('cod_prod C(20); nom_prod C(40)', ('CEM', 'ŽELEZO ČESKÉ Ó'), page='cp852', mark=0x64)",
-         "CEM|ŽELEZO ?ESKÉ Ó"},
-        {"items('cod_prod C(20); nom_prod C(40)', ('CEM', 'ЦЕМЕНТ «А»'), page='cp1251', mark=0xC9)",
-         "CEM|?????? «?»"},
+        {"items('cod_prod C(20); nom_prod C(40)', ('CEM', 'ŽELEZO ÉÓ'), page='cp852', mark=0x64)",
+         "CEM|ŽELEZO ÉÓ"},
+        {"items('cod_prod C(20); nom_prod C(40)', ('CEM', 'CEMENTO «A»'), page='cp1251', mark=0xC9)",
+         "CEM|CEMENTO «A»"},
         {"items('cod_prod C(20); nom_prod C(40)', ('CEM', 'CAÑERÍA'), page='cp1252', mark=0x00)",
          "CEM|CAÑERÍA"},
     };
