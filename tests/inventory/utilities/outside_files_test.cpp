@@ -34,13 +34,21 @@ def put(name, record, field, raw):
 def remove_memos():
     for name in os.listdir('.'):
         if name.upper() in ('IN_ITEMS.FPT', 'IN_ITEMS.DBT'): os.remove(name)
+def empty(name):
+    patch(name, 4, struct.pack('<I', 0))
+    with open(name, 'r+b') as f:
+        f.truncate(read(name, 8, '<H'))
+        f.seek(0, 2)
+        f.write(b'\x1a')
 def items(fields, *rows, page='cp850', mark=None, kind='vfp'):
+    """Items of category 1 in place of the backup's, and no documents that would contradict them."""
     os.remove('IN_ITEMS.DBF')
     remove_memos()
-    made = dbf.Table('IN_ITEMS.DBF', fields, dbf_type=kind, codepage=page).open(dbf.READ_WRITE)
-    for row in rows: made.append(row)
+    made = dbf.Table('IN_ITEMS.DBF', fields + '; no_cate N(3,0)', dbf_type=kind, codepage=page).open(dbf.READ_WRITE)
+    for row in rows: made.append(row + (1,))
     made.close()
     if mark is not None: patch('IN_ITEMS.DBF', 29, bytes([mark]))
+    for name in ('IN_TRANS.DBF', 'IN_GLOSA.DBF'): empty(name)
 def claimed_memo(block, length, block_bytes=64, size=None):
     remove_memos()
     with open('IN_ITEMS.FPT', 'wb') as f:
@@ -55,13 +63,31 @@ def claimed_memo(block, length, block_bytes=64, size=None):
 class OutsideFiles : public YearEndTest {
 protected:
     OutsideFiles() {
-        add<IN_ITEMS>({{.cod_prod = "CEM", .nom_prod = "CEMENTO", .cantidad = 25, .importe_bs = 1631.25_d},
-                       {.cod_prod = "FE", .nom_prod = "FIERRO", .cantidad = 40}});
-        add<IN_GLOSA>(
-            {{.e_s = e_s_entry, .no_orden = 1, .no_corre = 1}, {.e_s = 2, .no_orden = 1, .no_corre = 2}});
-        add<IN_TRANS>({{.cod_prod = "CEM", .cantidad = 25, .e_s = e_s_entry, .no_orden = 1, .no_corre = 1},
-                       {.cod_prod = "FE", .cantidad = 55, .e_s = e_s_entry, .no_orden = 1, .no_corre = 1},
-                       {.cod_prod = "FE", .cantidad = 15, .e_s = 2, .no_orden = 1, .no_corre = 2}});
+        add<IN_CATE>({{1, "CONSTRUCCIÓN"}});
+        add<IN_ITEMS>({{.cod_prod = "CEM",
+                        .nom_prod = "CEMENTO",
+                        .no_cate = 1,
+                        .cantidad = 25,
+                        .importe_bs = 1631.25_d},
+                       {.cod_prod = "FE", .nom_prod = "FIERRO", .no_cate = 1, .cantidad = 40}});
+        const Date march{2016, 3, 1};
+        add<IN_GLOSA>({{.e_s = e_s_entry, .no_orden = 1, .no_corre = 1, .fecha = march},
+                       {.e_s = 2, .no_orden = 1, .no_corre = 2, .fecha = march}});
+        add<IN_TRANS>(
+            {{.cod_prod = "CEM",
+              .cantidad = 25,
+              .importe_bs = 1631.25_d,
+              .e_s = e_s_entry,
+              .no_orden = 1,
+              .no_corre = 1,
+              .fecha = march},
+             {.cod_prod = "FE",
+              .cantidad = 55,
+              .e_s = e_s_entry,
+              .no_orden = 1,
+              .no_corre = 1,
+              .fecha = march},
+             {.cod_prod = "FE", .cantidad = 15, .e_s = 2, .no_orden = 1, .no_corre = 2, .fecha = march}});
         add<IN_GLOSA_POC>({{.no_oc = 3}});
         add<CN_TC>({{{2016, 12, 30}, 6.96_d}, {{2016, 12, 31}, 6.97_d}});
         let_go();
@@ -219,6 +245,46 @@ TEST_F(OutsideFiles, ATableIsRefusedWholeWithTheFileNamedAndTheYearUnchanged) {
         EXPECT_LT(peak_kilobytes() - peak, 64 * 1024) << "kilobytes beyond the peak so far";
         EXPECT_LT(clock.elapsed(), 3000);
     }
+}
+
+// Each one field of the backup changed, so that the reports would no longer agree with each other.
+TEST_F(OutsideFiles, ABackupThatContradictsItselfIsRefusedNamingTheContradiction) {
+    const std::pair<const char*, QStringList> cases[] = {
+        {"put('IN_ITEMS.DBF', 1, 'cantidad', b'%12s' % b'999.00')",
+         {"IN_ITEMS", "registro 1", "cantidad", "999.00", "25.00"}},
+        {"put('IN_ITEMS.DBF', 2, 'cantidad', b'%12s' % b'-5.00')",
+         {"IN_ITEMS", "registro 2", "cantidad", "-5.00", "40.00"}},
+        {"put('IN_ITEMS.DBF', 1, 'importe_bs', b'%15s' % b'1.000')",
+         {"IN_ITEMS", "registro 1", "importe_bs", "1.000", "1631.250"}},
+        {"put('IN_TRANS.DBF', 3, 'cantidad', b'%12s' % b'-30.00')",
+         {"IN_TRANS", "registro 3", "cantidad", "-30.00"}},
+        {"put('IN_TRANS.DBF', 3, 'e_s', b'7')", {"IN_TRANS", "registro 3", "campo e_s", "tiene 7"}},
+        {"put('IN_TRANS.DBF', 3, 'e_s', b'0')", {"IN_TRANS", "registro 3", "campo e_s", "tiene 0"}},
+        {"put('IN_GLOSA.DBF', 2, 'e_s', b'7')", {"IN_GLOSA", "registro 2", "campo e_s", "tiene 7"}},
+        {"put('IN_TRANS.DBF', 2, 'cod_prod', b'%-20s' % b'XX')",
+         {"IN_TRANS", "registro 2", "cod_prod", "tiene XX"}},
+        {"put('IN_TRANS.DBF', 3, 'no_orden', b'%10s' % b'9')",
+         {"IN_TRANS", "registro 3", "no_orden", "tiene 9"}},
+        {"put('IN_GLOSA.DBF', 2, 'e_s', b'1')",
+         {"IN_GLOSA", "registro 2", "no_orden", "tiene 1", "registro 1"}},
+        {"put('IN_ITEMS.DBF', 2, 'no_cate', b'%10s' % b'5')",
+         {"IN_ITEMS", "registro 2", "no_cate", "tiene 5"}},
+        {"put('IN_TRANS.DBF', 1, 'fecha', b'20250505')", {"IN_TRANS", "registro 1", "fecha", "05/05/2025"}},
+        {"put('IN_TRANS.DBF', 1, 'fecha', b' ' * 8)", {"IN_TRANS", "registro 1", "fecha", "una fecha vacía"}},
+        {"put('IN_TRANS.DBF', 1, 'fecha', b'00000000')",
+         {"IN_TRANS", "registro 1", "fecha", "una fecha vacía"}},
+        {"put('IN_TRANS.DBF', 1, 'fecha', b'00010101')", {"IN_TRANS", "registro 1", "fecha", "01/01/0001"}},
+        {"put('IN_GLOSA.DBF', 1, 'fecha', b'20151231')", {"IN_GLOSA", "registro 1", "fecha", "31/12/2015"}},
+    };
+    for (const auto& [change, told] : cases) {
+        SCOPED_TRACE(change);
+        std::map<QString, QByteArray> before;
+        const QString message = import_tables_from(source_with(change), &before);
+        for (const QString& text : told) EXPECT_THAT(message, HasText(text));
+        EXPECT_THAT(message, HasText("La copia se contradice"));
+        EXPECT_TRUE(every_file() == before);
+    }
+    EXPECT_EQ(import_tables_from(source_with("")), "COPIA CONCLUIDA ") << "the backup as the system made it";
 }
 
 TEST_F(OutsideFiles, WhatIsTakenIsStoredAsTheSystemWritesIt) {
