@@ -46,6 +46,8 @@ struct Column {
 
     Failure invalid() const;
     Failure too_large(const QString& value) const;
+    /// A character of the field's code page that Windows-1252 cannot hold.
+    Failure lost(QChar character) const;
 };
 
 Failure unusable_field(const QString& table, std::string_view field);

@@ -22,8 +22,8 @@ bool is_digits(const Column& column) {
 /// The value as the file brought it, to name it.
 QString as_brought(const Column& from, const char* source) {
     if (from.type == 'B') return QString::number(get_little<double>(source + from.offset), 'g', 17);
-    if (from.type == 'Y' || from.type == 'I')
-        return Number(from.read_number(source, from.decimals), from.decimals).text();
+    if (from.type == 'Y') return Number(from.read_number(source, 4), 4).text();
+    if (from.type == 'I') return QString::number(from.read_number(source, 0));
     std::string scratch;
     return decode_1252(from.read_key(source, scratch)).trimmed();
 }
@@ -59,13 +59,7 @@ void copy_date(const Column& from, const char* source, const Column& to, char* t
 /// A character that the year's code page cannot hold would be stored as another one.
 void check_characters(const Column& from, const char* source) {
     if (!from.code_page) return;
-    for (const char code : from.bytes(source)) {
-        if (const auto lost = from.code_page->lost(code)) {
-            throw Failure(QString("El carácter %1 del campo %2 de la tabla %3 no existe en la página de "
-                                  "códigos del sistema (Windows-1252).")
-                              .arg(*lost, printable(decode_1252(from.name).toLower()), from.table));
-        }
-    }
+    if (const auto lost = from.code_page->first_lost(from.bytes(source))) throw from.lost(*lost);
 }
 
 /// Codes and names are compared, sought and printed: a control character in one of them is reached by no

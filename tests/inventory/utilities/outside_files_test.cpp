@@ -49,6 +49,19 @@ def items(fields, *rows, page='cp850', mark=None, kind='vfp'):
     made.close()
     if mark is not None: patch('IN_ITEMS.DBF', 29, bytes([mark]))
     for name in ('IN_TRANS.DBF', 'IN_GLOSA.DBF'): empty(name)
+def rates(*rows):
+    os.remove('CN_TC.DBF')
+    made = dbf.Table('CN_TC.DBF', 'fecha D; tc N(8,5)', dbf_type='vfp').open(dbf.READ_WRITE)
+    for row in rows: made.append(row)
+    made.close()
+def dbase_iv_memo(text):
+    """The memo file of dBase IV, whose blocks tell their length."""
+    remove_memos()
+    with open('IN_ITEMS.DBT', 'wb') as f:
+        f.write(struct.pack('<I', 2) + bytes(16) + struct.pack('<H', 512) + bytes(490))
+        f.write(b'\xff\xff\x08\x00' + struct.pack('<I', 8 + len(text)) + text)
+    put('IN_ITEMS.DBF', 1, 'nom_prod', b'%10d' % 1)
+    patch('IN_ITEMS.DBF', 0, b'\x8b')
 def claimed_memo(block, length, block_bytes=64, size=None):
     remove_memos()
     with open('IN_ITEMS.FPT', 'wb') as f:
@@ -226,6 +239,12 @@ TEST_F(OutsideFiles, ATableIsRefusedWholeWithTheFileNamedAndTheYearUnchanged) {
         {"a name with a NUL",
          "put('IN_ITEMS.DBF', 2, 'nom_prod', b'FIE\\0RRO')",
          {"IN_ITEMS.DBF", "registro 2", "FIE<NUL>RRO", "carácter de control"}},
+        {"a memo in cp852 that Windows-1252 cannot hold",
+         "items('cod_prod C(20); nom_prod M', ('CEM', 'Łódź'), page='cp852', mark=0x64)",
+         {"IN_ITEMS.DBF", "registro 1", "El carácter Ł", "nom_prod"}},
+        {"a version of the format that the system does not read",
+         "items('cod_prod C(20)', ('CEM',), kind='db3'); patch('IN_ITEMS.DBF', 0, b'\\x43')",
+         {"IN_ITEMS.DBF", "versión (0x43)", "no lee"}},
         {"a NUL in a value that is quoted",
          "items('cod_prod C(30)', ('TUBO\\0' + 'X' * 25,))",
          {"TUBO<NUL>XXXX", "no cabe en el campo cod_prod de la tabla IN_ITEMS"}},
@@ -287,6 +306,25 @@ TEST_F(OutsideFiles, ABackupThatContradictsItselfIsRefusedNamingTheContradiction
     EXPECT_EQ(import_tables_from(source_with("")), "COPIA CONCLUIDA ") << "the backup as the system made it";
 }
 
+TEST_F(OutsideFiles, TheRateImportSaysWhatItLeftOutAndWhy) {
+    const QString source =
+        source_with("from datetime import date\n"
+                    "rates((date(2016, 3, 1), 6.96), (None, 6.9), (date(2016, 3, 2), 0),\n"
+                    "      (date(2025, 1, 2), 6.97), (date(2016, 3, 3), -1), (date(2016, 3, 4), 6.95))");
+    open(rate_calendar_screen());
+    clerk.find<QLineEdit>("txtrutae_")->setText(source + '/');
+    clerk.click("cmd_add");
+    clerk.answer_yes("SI ESTA TRABAJANDO EN RED, DEBEN ABANDONAR LOS DEMAS USUARIOS,\n"
+                     "ADEMAS SE BORRARAN LOS DATOS EXISTENTES Y SERAN REMPLAZADOS.  \n\n"
+                     "DESEA CONTINUAR ?",
+                     "IMPORTACION DE DATOS (Tipo de Cambio) ");
+    clerk.expect_message("Registros del archivo que no se copiaron: 4 (1 sin fecha, 1 con fecha fuera de la "
+                         "gestión 01/01/2016 - 31/12/2016, 2 con valor 0 o negativo).",
+                         "COPIA DE DATOS");
+    clerk.expect_message("COPIA CONCLUIDA ", "COPIA DE DATOS");
+    EXPECT_EQ(records("CN_TC", "fecha tc"), (QStringList{"2016-03-01|6.96000", "2016-03-04|6.95000"}));
+}
+
 TEST_F(OutsideFiles, WhatIsTakenIsStoredAsTheSystemWritesIt) {
     EXPECT_EQ(import_tables_from(source_with("put('IN_TRANS.DBF', 1, 'cantidad', b'      25.000')\n"
                                              "put('IN_TRANS.DBF', 2, 'no_fact', b' ' * 12)")),
@@ -303,6 +341,14 @@ TEST_F(OutsideFiles, WhatIsTakenIsStoredAsTheSystemWritesIt) {
          "CEM|CEMENTO «A»"},
         {"items('cod_prod C(20); nom_prod C(40)', ('CEM', 'CAÑERÍA'), page='cp1252', mark=0x00)",
          "CEM|CAÑERÍA"},
+        {"items('cod_prod C(20); nom_prod C(40)', ('CEM', 'DBASE IV'), kind='db3'); patch('IN_ITEMS.DBF', 0, b'\\x04')",
+         "CEM|DBASE IV"},
+        {"items('cod_prod C(20); nom_prod C(40)', ('CEM', 'FOXBASE'), kind='db3'); patch('IN_ITEMS.DBF', 0, b'\\xfb')",
+         "CEM|FOXBASE"},
+        {"items('cod_prod C(20); nom_prod C(40)', ('CEM', 'VISUAL FOXPRO'), kind='vfp'); patch('IN_ITEMS.DBF', 0, b'\\x32')",
+         "CEM|VISUAL FOXPRO"},
+        {"items('cod_prod C(20); nom_prod M', ('CEM', 'X'), kind='db3'); dbase_iv_memo(b'CEMENTO CON MEMO IV')",
+         "CEM|CEMENTO CON MEMO IV"},
     };
     for (const auto& [change, item] : pages) {
         SCOPED_TRACE(change);
