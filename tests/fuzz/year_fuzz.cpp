@@ -118,6 +118,7 @@ void try_report_header(const QString& folder, std::string_view bytes) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     made = new Made;
+    std::atexit([] { delete made; }); // and its folders with it
     make_company(*made);
     QDir().mkpath("corpus-year");
     for (int at = 0; at < made->tables.size(); ++at) {
