@@ -4,7 +4,6 @@
 #include "common/data/dictionary.h"
 #include "inventory/utilities/rules/long_scan.h"
 
-#include <map>
 #include <set>
 #include <unordered_map>
 
@@ -36,6 +35,12 @@ QString shown(exact::Wide units, int decimals) {
 bool is_document_kind(Whole e_s) {
     return e_s == e_s_entry || e_s == e_s_exit;
 }
+
+struct KindAndNumberHash {
+    std::size_t operator()(const std::pair<Whole, Whole>& document) const {
+        return std::hash<Whole>()(document.second * 8 + document.first);
+    }
+};
 
 /// What the lines of one item come to.
 struct Sums {
@@ -73,7 +78,7 @@ void check_year_agrees(const Write& write, Period year, const dbf::Progress& pro
             Sums{item.number(), item.get<&IN_ITEMS::cantidad>(), item.get<&IN_ITEMS::importe_bs>()});
     });
 
-    std::map<std::pair<Whole, Whole>, RecordNumber> headers;
+    std::unordered_map<std::pair<Whole, Whole>, RecordNumber, KindAndNumberHash> headers;
     long_scan(write.table<IN_GLOSA>(), progress, [&](const Record<IN_GLOSA>& header) {
         const Whole e_s = header.get<&IN_GLOSA::e_s>();
         if (!is_document_kind(e_s))
