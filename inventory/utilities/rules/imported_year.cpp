@@ -38,7 +38,8 @@ bool is_document_kind(Whole e_s) {
 
 struct KindAndNumberHash {
     std::size_t operator()(const std::pair<Whole, Whole>& document) const {
-        return std::hash<Whole>()(document.second * 8 + document.first);
+        return std::hash<std::uint64_t>()(static_cast<std::uint64_t>(document.second) * 8 +
+                                          static_cast<std::uint64_t>(document.first));
     }
 };
 
