@@ -22,11 +22,19 @@ void store(Write& write, Date date, dbf::TypeOf<Value> value) {
 }
 
 template <auto Value, class Row = dbf::RowOf<Value>>
-void replace(Write& write, const QString& source_path, std::string_view value_field, Period year) {
+LeftOut replace(Write& write, const QString& source_path, std::string_view value_field, Period year) {
     write.import_file(QString::fromLatin1(Row::table), source_path, {"fecha", value_field});
-    write.rewrite<Row>([year](const EditedRecord<Row>& day) {
-        return year.contains(day.template get<&Row::fecha>()) && day.template get<Value>() > 0;
+    LeftOut left_out;
+    write.rewrite<Row>([&](const EditedRecord<Row>& day) {
+        const Date date = day.template get<&Row::fecha>();
+        int* const why = !date.isValid()                    ? &left_out.without_date
+                         : !year.contains(date)             ? &left_out.of_another_year
+                         : !(day.template get<Value>() > 0) ? &left_out.without_value
+                                                            : nullptr;
+        if (why) ++*why;
+        return why == nullptr;
     });
+    return left_out;
 }
 
 } // namespace
@@ -64,10 +72,10 @@ void store_previous_year_ufv(Write& write, Decimal<6> ufv) {
     for (const auto& day : write.table<CN_UFV>().all()) write.set<&CN_UFV::ufv_gesant>(day.record, ufv);
 }
 
-void replace_rates(Write& write, const QString& source_path, Period year) {
-    replace<&CN_TC::tc>(write, source_path, "tc", year);
+LeftOut replace_rates(Write& write, const QString& source_path, Period year) {
+    return replace<&CN_TC::tc>(write, source_path, "tc", year);
 }
 
-void replace_ufvs(Write& write, const QString& source_path, Period year) {
-    replace<&CN_UFV::ufv>(write, source_path, "ufv", year);
+LeftOut replace_ufvs(Write& write, const QString& source_path, Period year) {
+    return replace<&CN_UFV::ufv>(write, source_path, "ufv", year);
 }

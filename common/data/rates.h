@@ -20,6 +20,14 @@ void store_ufv(Write& write, Date date, Decimal<6> ufv);
 /// Goes into every record there is, so it comes after the days are stored.
 void store_previous_year_ufv(Write& write, Decimal<6> ufv);
 
+/// The records of a table file that a calendar did not take, by why.
+struct LeftOut {
+    int without_date = 0;
+    int of_another_year = 0;
+    int without_value = 0; ///< 0 or below
+    int total() const { return without_date + of_another_year + without_value; }
+};
+
 /// Empties the calendar and fills it with the records of a table file that lie in `year` and hold a value.
-void replace_rates(Write& write, const QString& source_path, Period year);
-void replace_ufvs(Write& write, const QString& source_path, Period year);
+LeftOut replace_rates(Write& write, const QString& source_path, Period year);
+LeftOut replace_ufvs(Write& write, const QString& source_path, Period year);

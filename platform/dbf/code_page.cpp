@@ -90,6 +90,7 @@ CodePage::CodePage(QStringView upper_half) {
     const std::string in_1252 = encode_1252(upper_half);
     from_1252_.fill('?');
     for (int code = 0; code < 256; ++code) {
+        if (code >= 128) upper_half_[code - 128] = upper_half[code - 128];
         const char same = code < 128 ? static_cast<char>(code) : in_1252[code - 128];
         to_1252_[code] = same;
         if (same != '?') from_1252_[static_cast<unsigned char>(same)] = static_cast<char>(code);

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <array>
+#include <optional>
+#include <string_view>
 
 namespace dbf {
 
@@ -15,12 +17,26 @@ public:
 
     char to_1252(char code) const { return to_1252_[static_cast<unsigned char>(code)]; }
     char from_1252(char code) const { return from_1252_[static_cast<unsigned char>(code)]; }
+    /// The first character of `bytes` that Windows-1252 has not.
+    std::optional<QChar> first_lost(std::string_view bytes) const {
+        for (const char code : bytes) {
+            if (const auto character = lost(code)) return character;
+        }
+        return std::nullopt;
+    }
+    /// The page's own character for `code`, when Windows-1252 has none: to_1252 makes it '?'.
+    std::optional<QChar> lost(char code) const {
+        const auto byte = static_cast<unsigned char>(code);
+        if (byte < 128 || to_1252_[byte] != '?') return std::nullopt;
+        return upper_half_[byte - 128];
+    }
 
     explicit CodePage(QStringView upper_half);
 
 private:
     std::array<char, 256> to_1252_{};
     std::array<char, 256> from_1252_{};
+    std::array<QChar, 128> upper_half_{};
 };
 
 } // namespace dbf

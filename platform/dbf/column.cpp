@@ -136,6 +136,12 @@ Failure Column::too_large(const QString& value) const {
                        .arg(printable(value), printable(decode_1252(name).toLower()), table));
 }
 
+Failure Column::lost(QChar character) const {
+    return Failure(QString("El carácter %1 del campo %2 de la tabla %3 no existe en la página de códigos del "
+                           "sistema (Windows-1252).")
+                       .arg(character, printable(decode_1252(name).toLower()), table));
+}
+
 Failure unusable_field(const QString& table, std::string_view field) {
     return Failure(QString("En la tabla %1 falta el campo %2, o es de otro tipo.")
                        .arg(table, printable(decode_1252(field).toLower())));

@@ -30,6 +30,8 @@ struct Column {
     QString read_text(const char* record) const;
     /// The number times 10^places. Blanks are 0, and so are the stars of another program's overflow.
     std::int64_t read_number(const char* record, int places) const;
+    /// As read_number, or nothing when the value has a digit other than 0 past `places`.
+    std::optional<std::int64_t> read_every_digit(const char* record, int places) const;
     Date read_date(const char* record) const;
     bool read_logical(const char* record) const;
 
@@ -44,6 +46,8 @@ struct Column {
 
     Failure invalid() const;
     Failure too_large(const QString& value) const;
+    /// A character of the field's code page that Windows-1252 cannot hold.
+    Failure lost(QChar character) const;
 };
 
 Failure unusable_field(const QString& table, std::string_view field);

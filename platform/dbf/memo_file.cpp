@@ -27,7 +27,14 @@ std::size_t without_trailing_blanks(const std::string& text) {
 MemoFile::MemoFile(const QString& table_path)
     : file_(memo_path(table_path), os::Mode::read),
       counted_(file_.path().endsWith(".FPT", Qt::CaseInsensitive)) {
-    if (!counted_) return;
+    if (!counted_) {
+        // dBase IV keeps its block size in the header; dBase III leaves it 0 and uses 512.
+        char header[22];
+        if (file_.size() < sizeof header) return;
+        file_.read(0, header, sizeof header);
+        if (const auto block = get_little<std::uint16_t>(header + 20); block != 0) block_bytes_ = block;
+        return;
+    }
     char header[8];
     file_.read(0, header, sizeof header);
     block_bytes_ = get_big<std::uint16_t>(header + 6);
@@ -51,11 +58,18 @@ std::string MemoFile::read(const Column& column, const char* record, std::size_t
         const std::uint64_t length = get_big<std::uint32_t>(head + 4);
         if (offset + sizeof head + length > size) throw damaged_file(file_.path());
         take(text, offset + sizeof head, length, most, false);
+    } else if (char head[8]; size - offset >= sizeof head && (file_.read(offset, head, sizeof head), true) &&
+                             std::string_view(head, 4) == std::string_view("\xFF\xFF\x08\x00", 4)) {
+        // dBase IV: the length, which counts these eight bytes too, before the text.
+        const std::uint64_t length = get_little<std::uint32_t>(head + 4);
+        if (length < sizeof head || offset + length > size) throw damaged_file(file_.path());
+        take(text, offset + sizeof head, length - sizeof head, most, false);
     } else {
         take(text, offset, size - offset, most, true);
     }
     text.resize(without_trailing_blanks(text));
     if (column.code_page) {
+        if (const auto lost = column.code_page->first_lost(text)) throw column.lost(*lost);
         for (char& code : text) code = column.code_page->to_1252(code);
     }
     return text;

@@ -4,6 +4,7 @@
 #include "platform/dbf/bytes.h"
 #include "platform/dbf/code_page.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace dbf {
@@ -15,7 +16,10 @@ constexpr std::size_t longest_name = 10;
 constexpr std::size_t trailer_length = 263;
 constexpr char end_of_fields = 0x0D;
 constexpr char written_type = 0x30;
-constexpr std::string_view known_types = "\x30\x31\x03\x83\xF5";
+/// Visual FoxPro, dBase III and IV, FoxBASE and FoxPro, with and without memos: one layout of records.
+constexpr std::string_view known_types = "\x30\x31\x32\x03\x83\x04\x8B\xFB\xF5";
+/// Other versions of the format, whose records or memos are laid out otherwise.
+constexpr std::string_view other_versions = "\x02\x05\x07\x43\x63\x7B\x87\x8E\xB3\xCB\xE5";
 constexpr char windows_1252 = 0x03;
 constexpr char indexed_flag = 0x01;
 
@@ -100,6 +104,12 @@ Structure::Structure(const DiskFile& file)
     };
     file.read(0, header_.data(), header_.size());
     const std::size_t length = get_little<std::uint16_t>(&header_[length_at]);
+    if (other_versions.find(header_[0]) != std::string_view::npos) {
+        throw Failure(
+            QString("El archivo %1 es una tabla de una versión (0x%2) que el sistema no lee.")
+                .arg(QDir::toNativeSeparators(file.path()),
+                     QString("%1").arg(static_cast<unsigned char>(header_[0]), 2, 16, QChar('0')).toUpper()));
+    }
     require(known_types.find(header_[0]) != std::string_view::npos && length > prefix_length);
     header_.resize(length);
     file.read(0, header_.data(), header_.size());

@@ -59,11 +59,15 @@ void make_company(Made& into) {
     start_up(year);
     year.write<IN_CATE, IN_ITEMS, IN_GLOSA, IN_TRANS, IN_GLOSA_POC, CN_TC>([](Write& write) {
         write.append(IN_CATE{1, "CONSTRUCCIÓN"});
-        write.append(IN_ITEMS{.cod_prod = "1-1-0001", .nom_prod = "CEMENTO", .no_cate = 1, .cantidad = 25});
-        write.append(IN_ITEMS{.cod_prod = "FE", .nom_prod = "FIERRO Ñ", .cantidad = 2.5_d});
+        write.append(IN_ITEMS{.cod_prod = "1-1-0001", .nom_prod = "CEMENTO", .no_cate = 1});
+        write.append(IN_ITEMS{.cod_prod = "FE", .nom_prod = "FIERRO Ñ", .no_cate = 1, .cantidad = 2.5_d});
         write.append(IN_GLOSA{.e_s = e_s_entry, .no_orden = 1, .no_corre = 1, .fecha = {2016, 3, 1}});
-        write.append(
-            IN_TRANS{.cod_prod = "FE", .cantidad = 2.5_d, .e_s = e_s_entry, .no_orden = 1, .no_corre = 1});
+        write.append(IN_TRANS{.cod_prod = "FE",
+                              .cantidad = 2.5_d,
+                              .e_s = e_s_entry,
+                              .no_orden = 1,
+                              .no_corre = 1,
+                              .fecha = {2016, 3, 1}});
         write.append(IN_GLOSA_POC{.no_oc = 3});
         write.append(CN_TC{{2016, 3, 1}, 6.96_d});
     });
@@ -114,6 +118,7 @@ void try_report_header(const QString& folder, std::string_view bytes) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     made = new Made;
+    std::atexit([] { delete made; }); // and its folders with it
     make_company(*made);
     QDir().mkpath("corpus-year");
     for (int at = 0; at < made->tables.size(); ++at) {

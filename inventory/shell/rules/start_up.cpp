@@ -2,6 +2,7 @@
 
 #include "base/failure.h"
 #include "base/file_names.h"
+#include "base/text.h"
 #include "common/data/dictionary.h"
 
 #include "platform/dbf/disk.h"
@@ -79,8 +80,44 @@ std::optional<ReportHeader> sound_diario(const Globals& globals) {
     return header;
 }
 
+/// The fiscal year as the launcher makes it: a start and an end, the start first, at most a year long, and
+/// the start year the one that names the folder and GESTION. Another one would let documents of other years
+/// be stored in this one.
+void check_fiscal_year(const EMPRESAS& year, const QString& folder) {
+    const QString file = QDir::toNativeSeparators(dbf::table_path(folder, "EMPRESAS"));
+    const auto refuse = [&](const char* field, const QString& value, const QString& why) {
+        return Failure(
+            QString("No se puede trabajar en esta gestión: el campo %1 del archivo %2 tiene %3, %4.")
+                .arg(field, file, value, why));
+    };
+    const auto shown = [](Date date) {
+        return date.isValid() ? date_text(date) : QString("una fecha vacía");
+    };
+    if (!year.fecha_ini.isValid())
+        throw refuse("FECHA_INI", shown(year.fecha_ini), "y la gestión necesita su inicio");
+    if (!year.fecha_fin.isValid())
+        throw refuse("FECHA_FIN", shown(year.fecha_fin), "y la gestión necesita su fin");
+    if (year.fecha_fin < year.fecha_ini)
+        throw refuse("FECHA_FIN", shown(year.fecha_fin), "anterior al inicio " + shown(year.fecha_ini));
+    if (year.fecha_fin >= year.fecha_ini.addYears(1)) {
+        throw refuse("FECHA_FIN", shown(year.fecha_fin),
+                     "más de un año después del inicio " + shown(year.fecha_ini));
+    }
+    const QString start_year = QString::number(year.fecha_ini.year());
+    if (year.gestion.trimmed() != start_year) {
+        throw refuse("GESTION", printable(year.gestion.trimmed()),
+                     "que no es el año de inicio de la gestión " + start_year);
+    }
+    const QString folder_name = QFileInfo(QDir::cleanPath(folder)).fileName();
+    if (folder_name != start_year) {
+        throw refuse("FECHA_INI", shown(year.fecha_ini),
+                     "cuyo año no es el de la carpeta " + QDir::toNativeSeparators(folder_name));
+    }
+}
+
 void read_year(Tables& tables, Globals& globals) {
     const Stored<EMPRESAS> year = year_record(tables);
+    check_fiscal_year(year, globals.folder);
     globals.diario = header_of(year);
     globals.fecha_inie = year.fecha_ini;
     globals.fecha_fine = year.fecha_fin;

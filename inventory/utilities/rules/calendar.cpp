@@ -118,7 +118,25 @@ Calendar as_stored(Tables& tables, Period year, const Edited<Calendar>& calendar
     return shown;
 }
 
-Verdict import_rates(Tables& tables, Period year, const QString& folder) {
+namespace {
+
+QString told(const LeftOut& left_out, Period year) {
+    if (left_out.total() == 0) return {};
+    QStringList why;
+    const auto add = [&](int count, const QString& text) {
+        if (count > 0) why << QString("%1 %2").arg(QString::number(count), text);
+    };
+    add(left_out.without_date, "sin fecha");
+    add(left_out.of_another_year,
+        "con fecha fuera de la gestión " + date_text(year.first) + " - " + date_text(year.last));
+    add(left_out.without_value, "con valor 0 o negativo");
+    return QString("Registros del archivo que no se copiaron: %1 (%2).")
+        .arg(QString::number(left_out.total()), why.join(", "));
+}
+
+} // namespace
+
+Outcome<QString> import_rates(Tables& tables, Period year, const QString& folder) {
     if (folder.isEmpty()) return no_previous_edition_given();
     const auto held = Drive::of_year(tables.folder()).hold_typed_folder(folder);
     if (!dbf::table_exists(folder, "CN_TC")) {
@@ -127,23 +145,25 @@ Verdict import_rates(Tables& tables, Period year, const QString& folder) {
             in_brackets(folder));
     }
     const QString source = dbf::table_path(folder, "CN_TC");
+    LeftOut left_out;
     tables.write<CN_TC>([&](Write& write) {
-        replace_rates(write, source, year);
+        left_out = replace_rates(write, source, year);
         check_unique_keys(write, "CN_TC", source);
     });
-    return {};
+    return told(left_out, year);
 }
 
-Verdict import_ufvs(Tables& tables, Period year, const QString& folder) {
+Outcome<QString> import_ufvs(Tables& tables, Period year, const QString& folder) {
     if (folder.isEmpty()) return nothing_to_import("INGRESE LA RUTA (UFV) ");
     const auto held = Drive::of_year(tables.folder()).hold_typed_folder(folder);
     const QString source = dbf::table_exists(folder, "CN_UFV") ? "CN_UFV" : "AF_UFV";
     if (!dbf::table_exists(folder, source))
         return nothing_to_import("NO EXISTEN DATOS EN LA RUTA " + in_brackets(folder));
     const QString source_path = dbf::table_path(folder, source);
+    LeftOut left_out;
     tables.write<CN_UFV>([&](Write& write) {
-        replace_ufvs(write, source_path, year);
+        left_out = replace_ufvs(write, source_path, year);
         check_unique_keys(write, "CN_UFV", source_path);
     });
-    return {};
+    return told(left_out, year);
 }

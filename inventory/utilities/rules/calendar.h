@@ -48,6 +48,7 @@ Verdict save_ufvs(Tables& tables, Period year, const Edited<Calendar>& ufvs,
 Calendar as_stored(Tables& tables, Period year, const Edited<Calendar>& calendar,
                    Calendar (*load)(Tables&, Period));
 
-// Both replace the whole calendar by this year's values in a previous edition's folder.
-Verdict import_rates(Tables& tables, Period year, const QString& folder);
-Verdict import_ufvs(Tables& tables, Period year, const QString& folder);
+// Both replace the whole calendar by this year's values in a previous edition's folder. The answer says
+// how many records of the file were left out, and why; it is empty when none was.
+Outcome<QString> import_rates(Tables& tables, Period year, const QString& folder);
+Outcome<QString> import_ufvs(Tables& tables, Period year, const QString& folder);

@@ -4,6 +4,7 @@
 #include "inventory/utilities/rules/counters.h"
 #include "inventory/utilities/rules/import_refusals.h"
 #include "inventory/utilities/rules/imported_keys.h"
+#include "inventory/utilities/rules/imported_year.h"
 #include "platform/desktop/drive.h"
 
 #include <QRegularExpression>
@@ -18,6 +19,11 @@ QStringList tables_to_import(const Tables& tables, const QString& source) {
         if (dbf::table_exists(tables.folder(), name) && dbf::table_exists(source, name)) names << name;
     }
     return names;
+}
+
+/// The tables whose records must agree with each other as an accountant reads them.
+bool is_about_stock(const QString& name) {
+    return name == "IN_ITEMS" || name == "IN_TRANS" || name == "IN_GLOSA" || name == "IN_CATE";
 }
 
 template <class Row>
@@ -55,6 +61,8 @@ void import_tables(const QString& folder, const QString& source, const dbf::OnBu
     // Another user may have put a link in the source's place since it was checked.
     const auto held = Drive::of_year(folder).hold_typed_folder(source);
     Tables tables(folder, on_busy);
+    const auto fiscal_year = tables.table<EMPRESAS>().first();
+    const Period year = fiscal_year ? Period{fiscal_year->fecha_ini, fiscal_year->fecha_fin} : Period{};
     const QStringList names = tables_to_import(tables, source);
     for (const QString& name : names) tables.open(name, Access::exclusive);
     tables.open<IN_ITEMS, IN_TRANS_POC, IN_GLOSA_POC>(Access::exclusive);
@@ -65,6 +73,7 @@ void import_tables(const QString& folder, const QString& source, const dbf::OnBu
             write.import(name, source);
             check_unique_keys(write, name, dbf::table_path(source, name), progress);
         }
+        if (std::ranges::any_of(names, is_about_stock)) check_year_agrees(write, year, progress);
         derive_sequences(write);
         mark_stock_control<IN_TRANS_POC>(write);
         mark_stock_control<IN_GLOSA_POC>(write);

@@ -30,7 +30,7 @@ protected:
         QString browse_button;
         QString import_button;
         QString import_title;
-        Verdict (*import)(Tables&, Period, const QString& folder);
+        Outcome<QString> (*import)(Tables&, Period, const QString& folder);
     };
 
     CalendarScreen(Globals& globals, QWidget* main_window, const Declaration& declared)
@@ -118,12 +118,12 @@ private:
     void import(const Declaration& declared) {
         const QString loss = "\nADEMAS SE BORRARAN LOS DATOS EXISTENTES Y SERAN REMPLAZADOS.  \n\n";
         if (!confirm_others_have_left(*this, declared.import_title, loss)) return;
-        const Verdict verdict = [&] {
+        const Outcome<QString> outcome = [&] {
             const ProgressNotice notice("COPIANDO DATOS ");
             return declared.import(tables, globals.year(), folder_->text().trimmed());
         }();
-        if (refused(verdict)) return;
-        tell_copy_is_done(*this);
+        if (refused(outcome.refusal())) return;
+        tell_copy_is_done(*this, *outcome);
         leave();
     }
 

@@ -10,7 +10,8 @@ inline bool confirm_others_have_left(Form& form, const QString& title, const QSt
                         title);
 }
 
-/// What an import says when it has ended.
-inline void tell_copy_is_done(Form& form) {
+/// What an import says when it has ended, after what it left out, if anything.
+inline void tell_copy_is_done(Form& form, const QString& left_out = {}) {
+    if (!left_out.isEmpty()) form.tell(left_out, "COPIA DE DATOS");
     form.tell("COPIA CONCLUIDA ", "COPIA DE DATOS");
 }

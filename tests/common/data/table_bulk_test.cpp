@@ -99,10 +99,11 @@ TEST(IndexFile, ListsEveryTagOfAManyPageIndexInOrder) {
 }
 
 TEST_F(Bulk, ImportConvertsByNameAndTakesFixUpsInTheSameWrite) {
-    write_foreign(source.filePath("Parts.dbf"), "more L; counted T; stock Y; name M; shelf B; code C(12)",
-                  "[(True, datetime(2021, 3, 4, 5, 6), 1.375, 'Señal vertical' + ' ' * 30, 12.5, 'ÁRBOL'),"
-                  " (True, None, 0, '', 0, 'gone'), (False, None, -3, '', -1, '12345678')]",
-                  "dbf_type='vfp', codepage='cp850'", "dbf.delete(t[1])");
+    write_foreign(
+        source.filePath("Parts.dbf"), "more L; counted T; stock Y; name M; shelf B; code C(12)",
+        "[(True, datetime(2021, 3, 4, 5, 6), __import__('decimal').Decimal('1.38'), 'Señal vertical' + ' ' * 30, 13.0, 'ÁRBOL'),"
+        " (True, None, 0, '', 0, 'gone'), (False, None, -3, '', -1, '12345678')]",
+        "dbf_type='vfp', codepage='cp850'", "dbf.delete(t[1])");
     tables.write<PARTS>([&](Write& write) {
         write.import("PARTS", source.path());
         write.set<&PARTS::active>(write.table<PARTS>().find<&PARTS::code>("12345678")->record, true);

@@ -115,6 +115,53 @@ TEST_F(Shell, StartUpTakesTheStoredThemeAndFlagAndRewritesDiario) {
     }
 }
 
+TEST_F(Shell, AFiscalYearThatTheFolderDoesNotHoldRefusesTheStart) {
+    struct Case {
+        const char* fault;
+        Date first, last;
+        QString gestion;
+        QString field;
+    };
+    const Case cases[] = {
+        {"an end far past a year", {2016, 1, 1}, {2030, 12, 31}, "2016", "FECHA_FIN"},
+        {"another year", {2025, 1, 1}, {2025, 12, 31}, "2025", "FECHA_INI"},
+        {"another year's label", {2016, 1, 1}, {2016, 12, 31}, "2025", "GESTION"},
+        {"an end before the start", {2016, 1, 1}, {2015, 12, 31}, "2016", "FECHA_FIN"},
+        {"no start", {}, {2016, 12, 31}, "2016", "FECHA_INI"},
+        {"no end", {2016, 1, 1}, {}, "2016", "FECHA_FIN"},
+        {"a day past a year", {2016, 4, 1}, {2017, 4, 1}, "2016", "FECHA_FIN"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.fault);
+        tables.write<EMPRESAS>([&](Write& write) {
+            auto year = *write.table<EMPRESAS>().first();
+            year.fecha_ini = each.first;
+            year.fecha_fin = each.last;
+            year.gestion = each.gestion;
+            write.update(year);
+        });
+        let_go();
+        start();
+        EXPECT_THAT(clerk.take_message(),
+                    testing::AllOf(HasText("EMPRESAS"), HasText("campo " + each.field)));
+        EXPECT_EQ(clerk.exit_status(), back_to_chooser);
+        EXPECT_TRUE(stored<IN_GLOSA>().empty());
+    }
+
+    tables.write<EMPRESAS>([&](Write& write) {
+        auto year = *write.table<EMPRESAS>().first();
+        year.fecha_ini = {2016, 4, 1};
+        year.fecha_fin = {2017, 3, 31};
+        year.gestion = "2016";
+        write.update(year);
+    });
+    let_go();
+    start(); // an industrial year, as the launcher makes it
+    EXPECT_EQ(usable(), QStringList{"CMD_PRINT"});
+    clerk.click("CMD_CANCELAR");
+    EXPECT_EQ(clerk.exit_status(), back_to_chooser);
+}
+
 TEST_F(Shell, TheProgramHoldsItsYearUntilItEndsAndDoesNotStartInAYearBeingRemoved) {
     using dbf::FolderHold;
     const auto removable = [&] { return FolderHold::take(folder, FolderHold::Use::removing).has_value(); };
@@ -264,6 +311,11 @@ TEST_F(Shell, TheLoginProposesTheDayByTheTypeOfFiscalYear) {
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(date_text(each.first).toStdString());
+        // Each year in its own folder, as the launcher files it.
+        const Period period{each.first.isValid() ? each.first : Date(2016, 1, 1), each.last};
+        folder = year_folder_in(drive.path(), period);
+        if (!QDir(folder).exists()) lay_down_empty_year(drive.path(), period);
+        tables = Tables(folder);
         tables.write<EMPRESAS>([&](Write& write) {
             auto year = *write.table<EMPRESAS>().first();
             year.fecha_ini = each.first;
@@ -271,6 +323,12 @@ TEST_F(Shell, TheLoginProposesTheDayByTheTypeOfFiscalYear) {
             write.update(year);
         });
         start();
+        if (!each.first.isValid()) {
+            EXPECT_THAT(clerk.take_message(),
+                        testing::AllOf(HasText("EMPRESAS"), HasText("campo FECHA_INI")));
+            EXPECT_EQ(clerk.exit_status(), back_to_chooser);
+            continue;
+        }
         if (each.proposed.isEmpty()) {
             clerk.expect_message("ERROR!!! En Gestion  ", "Gestion");
             EXPECT_EQ(clerk.exit_status(), end_whole_run);

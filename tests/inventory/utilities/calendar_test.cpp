@@ -120,6 +120,9 @@ table.close())",
 
     write_source("ufv");
     import_from(source.path());
+    clerk.expect_message(
+        "Registros del archivo que no se copiaron: 2 (1 con fecha fuera de la gestión 01/01/2016 - 31/12/2016, 1 con valor 0 o negativo).",
+        "COPIA DE DATOS");
     clerk.expect_message("COPIA CONCLUIDA ", "COPIA DE DATOS");
     EXPECT_EQ(stored<CN_UFV>().size(), 1);
     EXPECT_EQ(ufv_of(tables, {2016, 5, 1}), 2.2_d);
@@ -127,6 +130,9 @@ table.close())",
     write_source("ufv", "CN_UFV.DBF", "2.3"); // preferred to AF_UFV
     open(ufv_calendar_screen());
     import_from(source.path());
+    clerk.expect_message(
+        "Registros del archivo que no se copiaron: 2 (1 con fecha fuera de la gestión 01/01/2016 - 31/12/2016, 1 con valor 0 o negativo).",
+        "COPIA DE DATOS");
     clerk.expect_message("COPIA CONCLUIDA ", "COPIA DE DATOS");
     EXPECT_EQ(ufv_of(tables, {2016, 5, 1}), 2.3_d);
 }
@@ -181,6 +187,9 @@ table.close())",
     EXPECT_EQ(rate_of(tables, {2016, 3, 1}), 6.9_d);
 
     import_from(source);
+    clerk.expect_message(
+        "Registros del archivo que no se copiaron: 3 (1 con fecha fuera de la gestión 01/01/2016 - 31/12/2016, 2 con valor 0 o negativo).",
+        "COPIA DE DATOS");
     clerk.expect_message("COPIA CONCLUIDA ", "COPIA DE DATOS");
     EXPECT_EQ(clerk.window(), "main");
     ASSERT_EQ(stored<CN_TC>().size(), 1);
@@ -254,6 +263,9 @@ table.close())",
            {source + "/CN_TC.DBF"});
     open(rate_calendar_screen());
     import_from(source);
+    clerk.expect_message(
+        "Registros del archivo que no se copiaron: 1 (1 con fecha fuera de la gestión 01/01/2016 - 31/12/2016).",
+        "COPIA DE DATOS");
     clerk.expect_message("COPIA CONCLUIDA ", "COPIA DE DATOS");
     EXPECT_THAT(stored<CN_TC>(), testing::IsEmpty());
 }

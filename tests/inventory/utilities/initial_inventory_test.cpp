@@ -163,8 +163,13 @@ TEST_F(InitialInventory, APreviousYearThatCannotComeInWholeChangesNothing) {
         const char* rows;
         std::function<void()> change;
         QStringList told;
+        const char* fields = "cod_prod C(30); cantidad N(12,2)";
     };
     const Case cases[] = {
+        {"('TUBO', 100.000), ('CODO', 100.005)",
+         [] {},
+         {"registro 2 ", "El valor 100.005 no cabe en el campo cantidad", "IN_ITEMS"},
+         "cod_prod C(30); cantidad N(12,3)"},
         {"('TUBO  34', 1), ('TUBO GALVANIZADO 1/2 PULG 0001', 2), ('TUBO GALVANIZADO 1/2 PULG 0002', 3)",
          [] {},
          {"registro 2 ", "no cabe en el campo cod_prod", "IN_ITEMS"}},
@@ -174,10 +179,10 @@ TEST_F(InitialInventory, APreviousYearThatCannotComeInWholeChangesNothing) {
     start();
     log_in();
     const auto before = contents();
-    for (const auto& [rows, change, told] : cases) {
+    for (const auto& [rows, change, told, fields] : cases) {
         SCOPED_TRACE(rows);
         QFile::remove(previous + "/IN_ITEMS.DBF");
-        write_items(previous, "cod_prod C(30); cantidad N(12,2)", rows);
+        write_items(previous, fields, rows);
         change();
         fill_in();
         generate();

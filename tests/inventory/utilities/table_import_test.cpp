@@ -17,13 +17,15 @@ items = table('in_items.dbf', 'nom_prod M; color C(9); cantidad N(9,1); cod_prod
     ('CAÑERÍA', 'gris', 12.5, '01-02-0015', 3), ('BORRADO', '', 1, 'X', 1), ('LIJA', '', 0, 'LIJA', 3))
 dbf.delete(items[1])
 table('In_Cate.dbf', 'nom_cate C(20); no_cate N(3,0)', ('PLOMERÍA', 3))
-table('IN_GLOSA.dbf', 'e_s N(1,0); no_orden I; no_corre I; no_venta I', (1, 4, 20, 0), (2, 9, 21, 3))
-table('IN_TRANS.dbf', 'e_s N(1,0); no_orden I; no_corre I', (1, 5, 22))
+table('IN_GLOSA.dbf', 'e_s N(1,0); no_orden I; no_corre I; no_venta I; fecha D',
+    (1, 5, 20, 0, date(2016, 2, 1)), (2, 9, 21, 3, date(2016, 2, 2)))
+table('IN_TRANS.dbf', 'e_s N(1,0); no_orden I; no_corre I; cod_prod C(12); cantidad N(9,1); fecha D',
+    (1, 5, 22, '01-02-0015', 12.5, date(2016, 2, 1)))
 table('IN_NTRAN.dbf', 'no_corre I; no_entrada I; no_salida I', (7, 2, 50))
 table('IN_GLOSA_POC.dbf', 'no_oc I; no_p I; controlsin N(1,0)', (6, 0, 0), (0, 11, 2))
 table('IN_TRANS_POC.dbf', 'no_oc I; no_p I', (0, 12))
 )");
-        add<IN_ITEMS>({{.cod_prod = "ANTIGUO 0042"}});
+        add<IN_ITEMS>({{.cod_prod = "ANTIGUO 0042", .no_cate = 1}});
         add<IN_CATE>({{1, "ANTIGUA"}});
         let_go();
     }
@@ -31,6 +33,7 @@ table('IN_TRANS_POC.dbf', 'no_oc I; no_p I', (0, 12))
     void write_source(const QString& script) {
         python(R"(
 import sys, os, dbf
+from datetime import date
 os.chdir(sys.argv[1])
 def table(name, fields, *rows):
     made = dbf.Table(name, fields, dbf_type='vfp', codepage='cp850').open(dbf.READ_WRITE)
@@ -129,7 +132,9 @@ TEST_F(TableImport, ATextThatDoesNotFitItsFieldRefusesTheImport) {
         expect_failure_naming(record, "no cabe en el campo ", "de la tabla IN_ITEMS");
     }
 
-    write_source("table('in_items.dbf', 'cod_prod C(30); nom_prod C(120)', ('TUBO  34', 'N' * 100))");
+    write_source(
+        "table('in_items.dbf', 'cod_prod C(30); nom_prod C(120); no_cate I', ('TUBO  34', 'N' * 100, 3))\n"
+        "table('IN_TRANS.dbf', 'cod_prod C(30)')");
     open(table_import_screen());
     clerk.fill("txtrutae_", R"(\PEL-VURW\2015X)");
     clerk.click("Command3");
@@ -150,6 +155,8 @@ TEST_F(TableImport, TheListIsReadByNameWithoutItsBlanksOrItsDeletedRows) {
         }
     });
     let_go();
+    write_source(
+        "table('in_items.dbf', 'cod_prod C(12); no_cate I', ('01-02-0015', 3))"); // no stock without lines
     import_tables(folder, source, dbf::wait_a_moment);
     EXPECT_EQ(records("IN_CATE", "no_cate nom_cate"), QStringList{"3|PLOMERÍA"});
     EXPECT_EQ(records("IN_TRANS", "no_corre"), QStringList{});

@@ -39,8 +39,13 @@ TEST(Column, ReadsNumbersAsAnyWriterLeavesThem) {
         {" 1.2E+3", 120000},
         {"1e-400", 0},
         {"          ", 0},
-        {{"\0\0\0", 3}, 0},
         {"*****", 0},
+        {{"\0\0\0", 3}, {}},
+        {{"  \0", 3}, {}},
+        {"    -", {}},
+        {"    .", {}},
+        {" -.  ", {}},
+        {"  -  ", {}},
         {"92233720368547758.07", INT64_MAX},
         {"0.1250000000000000000000000000000000000000001", 13},
         {"92233720368547758.08", {}},
@@ -52,6 +57,26 @@ TEST(Column, ReadsNumbersAsAnyWriterLeavesThem) {
         {"12,5", {}},
         {"--1", {}}};
     for (const auto& [text, units] : cases) EXPECT_EQ(hundredths(text), units) << text;
+}
+
+TEST(Column, TellsWhetherANumberHasDigitsPastThePlacesAsked) {
+    const std::pair<std::string_view, std::optional<std::int64_t>> cases[] = {
+        {"    100.005", {}},
+        {"    100.000", 10000},
+        {"  -100.0100", -10001},
+        {"1.25E-1", {}},
+        {" 1.2E+3", 120000},
+        {"1e-400", {}},
+        {"0.0000000000000000000000000000000000000001", {}},
+        {"          ", 0}};
+    for (const auto& [text, units] : cases) {
+        const dbf::Column column{.type = 'N', .width = static_cast<int>(text.size())};
+        EXPECT_EQ(column.read_every_digit(text.data(), 2), units) << text;
+    }
+    const dbf::Column currency{.type = 'Y', .width = 8};
+    const std::int64_t ten_thousandths = 464005;
+    EXPECT_EQ(currency.read_every_digit(reinterpret_cast<const char*>(&ten_thousandths), 2), std::nullopt);
+    EXPECT_EQ(currency.read_every_digit(reinterpret_cast<const char*>(&ten_thousandths), 4), 464005);
 }
 
 TEST(Column, WritesANumberWholeOrNotAtAll) {
