@@ -20,7 +20,8 @@ Files files_in(const QString& folder, const QStringList& masks = {}) {
 class ImportSource : public InventoryTest {
 protected:
     ImportSource() {
-        add<IN_ITEMS>({{.cod_prod = "PROPIO", .nom_prod = "DEL AÑO"}});
+        add<IN_CATE>({{1, "GENERAL"}});
+        add<IN_ITEMS>({{.cod_prod = "PROPIO", .nom_prod = "DEL AÑO", .no_cate = 1}});
         let_go();
         copy_year_to(elsewhere.path());
     }
@@ -29,8 +30,9 @@ protected:
         QDir().mkpath(source);
         for (const QFileInfo& file : QDir(folder).entryInfoList({"*.DBF", "*.CDX", "*.FPT"}, QDir::Files))
             QFile::copy(file.filePath(), source + '/' + file.fileName());
-        Tables(source).write<IN_ITEMS>(
-            [](Write& write) { write.append(IN_ITEMS{.cod_prod = "SECRETO", .nom_prod = "PRIVADO"}); });
+        Tables(source).write<IN_ITEMS>([](Write& write) {
+            write.append(IN_ITEMS{.cod_prod = "SECRETO", .nom_prod = "PRIVADO", .no_cate = 1});
+        });
     }
 
     QString import_from(const QString& typed) {
