@@ -9,7 +9,8 @@
 #include <QMenu>
 
 bool GridView::is_editable(int row, int column) const {
-    return editing_ && row >= 0 && column >= 0 && headings_[column].editable;
+    return editing_ && row >= 0 && column >= 0 && headings_[column].editable &&
+           (!takes_typing || takes_typing(row, column));
 }
 
 bool GridView::takes_text() const {

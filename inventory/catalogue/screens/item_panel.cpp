@@ -166,7 +166,7 @@ void ItemPanel::propose_code() {
 ItemCard ItemPanel::typed() const {
     ItemCard card = card_;
     card.cod_prod = code_->text().trimmed();
-    card.nom_prod = description_->text().trimmed();
+    card.nom_prod = left_in(*description_, card_.nom_prod).trimmed();
     card.nom_unid = unit_->currentText();
     card.controlada = controlled_ ? std::optional(controlled_->isChecked()) : std::nullopt;
     return card;

@@ -8,7 +8,7 @@ namespace {
 
 using SubCategories = CatalogueTest;
 
-TEST_F(SubCategories, AreNumberedWithinTheirCategoryAndTheLoserOfARaceChoosesAgain) {
+TEST_F(SubCategories, AreNumberedWithinTheirCategoryAndTheLoserOfARaceTakesTheNext) {
     open(sub_category_screen());
     clerk.click("cmd_add");
     clerk.click("CMD_OK");
@@ -21,11 +21,8 @@ TEST_F(SubCategories, AreNumberedWithinTheirCategoryAndTheLoserOfARaceChoosesAga
     clerk.type("Yesos\n");
     clerk.photograph("in_scate_panel");
     clerk.type("\n");
-    clerk.expect_message("Código  ya existente ", "Entra de datos");
-    clerk.click("cmd_Cate");
-    clerk.double_click_cell(1, 0);
-    clerk.click("CMD_OK");
-    clerk.expect_message("     Datos ingresados  ", "Entra de datos");
+    clerk.expect_message("Otro usuario grabó antes el Código 4.\nEste registro se grabó con el Código 5.",
+                         "Entra de datos");
     EXPECT_EQ(clerk.column(2), (QStringList{"2", "10", "3", "4", "5"}));
     EXPECT_EQ(clerk.rows().back(), (QStringList{"12", "Construcción", "5", "Yesos"}));
 
