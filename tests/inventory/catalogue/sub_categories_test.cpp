@@ -31,6 +31,19 @@ TEST_F(SubCategories, AreNumberedWithinTheirCategoryAndTheLoserOfARaceTakesTheNe
                 testing::ContainsRegex("Cañerías 2 Codos 10 Grifos.*Construcción 3 Cementos"));
 }
 
+TEST_F(SubCategories, AfterTheCategoryTheNameTakesTheTypingAndAButtonSaysThatItTakesNone) {
+    open(sub_category_screen());
+    clerk.click("cmd_add");
+    clerk.click("cmd_Cate");
+    clerk.double_click_cell(1, 0);
+    EXPECT_EQ(clerk.focus(), "txtnom_CCAMPO");
+    clerk.type("\t");
+    ASSERT_EQ(clerk.focus(), "CMD_OK");
+    clerk.type("y");
+    EXPECT_EQ(clerk.notice(), "El cursor está en un botón: lo que escribe no va a ninguna casilla.");
+    EXPECT_EQ(clerk.text("txtnom_CCAMPO"), "");
+}
+
 TEST_F(SubCategories, ANameTypedOnPastItsSixtyCharactersSaysSoAndPressesNoButton) {
     open(sub_category_screen());
     clerk.click("cmd_add");
