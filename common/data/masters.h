@@ -13,10 +13,12 @@ inline const QString master_title = QStringLiteral("Entra de datos");
 inline const QString master_added_text = QStringLiteral("     Datos ingresados  ");
 
 /// What an add is told when another user stored the code that its panel showed first.
+inline QString code_given_text(const QString& shown, const QString& given) {
+    return "Otro usuario grabó antes el Código " + shown + ".\nEste registro se grabó con el Código " +
+           given + ".";
+}
 inline QString code_given_text(Whole shown, Whole given) {
-    return QString("Otro usuario grabó antes el Código %1.\nEste registro se grabó con el Código %2.")
-        .arg(shown)
-        .arg(given);
+    return code_given_text(QString::number(shown), QString::number(given));
 }
 
 template <class Row>

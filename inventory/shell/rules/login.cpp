@@ -72,7 +72,9 @@ Verdict store_day(Tables& tables, const Attempt& attempt, const Proposal& propos
         if (auto refusal = overtaken(readings)) return refusal;
         // The box shows two of the rate's five decimals: accepting it must not round the stored one.
         const bool new_rate =
-            attempt.rate != proposed.rate ? rounded<2>(stored_rate) != attempt.rate : stored_rate <= 0;
+            attempt.rate != proposed.rate
+                ? left_otherwise(Number(stored_rate), Number(attempt.rate), {.mask = rate_box_mask})
+                : stored_rate <= 0;
         if (attempt.rate > 0 && new_rate) store_rate(write, attempt.date, attempt.rate);
         if (attempt.ufv > 0 && attempt.ufv != proposed.ufv) store_ufv(write, attempt.date, attempt.ufv);
         return {};
