@@ -1,10 +1,11 @@
 #pragma once
 
 // A save over a record that a screen showed. The screen hands over each value as it read it and as the clerk
-// left it; inside the save's write, the value as stored now joins them. Where a value that the clerk
-// changed, or one that belongs with it, reads otherwise than the screen read it, another user got there
-// first: the save is refused whole and names that value. Otherwise only the clerk's changes are written,
-// onto the record as stored, so what another user changed elsewhere stands.
+// left it, with how it showed it; inside the save's write, the value as stored now joins them. The clerk
+// changed a value only by leaving it otherwise than the screen showed it (showing.h). Where a value that the
+// clerk changed, or one that belongs with it, reads otherwise than the screen read it, another user got
+// there first: the save is refused whole and names that value, as the screen shows it. Otherwise only the
+// clerk's changes are written, onto the record as stored, so what another user changed elsewhere stands.
 
 #include "base/value.h"
 #include "common/data/refusal.h"
