@@ -53,6 +53,10 @@ IN_GLOSA entry_one(Tables& tables) {
     return load_document(tables, e_s_entry, 1, {}).header;
 }
 
+IN_GLOSA exit_one(Tables& tables) {
+    return load_document(tables, e_s_exit, 1, {}).header;
+}
+
 Change correcting(std::function<void(IN_GLOSA&)> change) {
     return [change](Tables& tables) {
         const IN_GLOSA shown = entry_one(tables);
@@ -614,6 +618,30 @@ const Case cases[] = {
      .shows_as_stored = box_shows("txttasa", "6.99"),
      .again = both(keys("txttasa", "7"), click("CMD_ACEPTAR")),
      .at_last = {"7.00000"}},
+    {.name = "AnExitsNumberIsNotPutUnderTheClientThatTheOtherUserCorrected",
+     .screen = exit_screen,
+     .begin = editing(keys("txtNo_Fact", "999")),
+     .theirs =
+         [](Tables& tables) {
+             const IN_GLOSA shown = exit_one(tables);
+             IN_GLOSA typed = shown;
+             typed.no_clie = 2;
+             if (correct_header(tables, year_2016, Movement::exit, shown, typed))
+                 throw std::runtime_error("the other user's correction is refused");
+         },
+     .in_another_process = true,
+     .save = save_correction,
+     .overtaken = "Destino (Cliente)",
+     .now = "OBRA SUR",
+     .stored =
+         [](Tables& tables) {
+             const IN_GLOSA header = exit_one(tables);
+             return QStringList{QString::number(header.no_fact), QString::number(header.no_clie)};
+         },
+     .after_refusal = {"700", "2"},
+     .shows_as_stored = box_shows("TxtNom_Prov", "OBRA SUR"),
+     .again = told(editing(both(keys("txtNo_Fact", "999"), save_correction)), "DATOS MODIFICADO  "),
+     .at_last = {"999", "2"}},
     {.name = "ASupplierThatAnotherUserDeletedIsSaidToBeGone",
      .screen = supplier_screen,
      .begin = panel("TXTnom_CCAMPO1", "ana"),
@@ -692,6 +720,20 @@ protected:
                        {{.cod_prod = "FE", .cantidad = 1, .imp_fac_bs = 10}}};
         const Verdict refusal = ::save_document(tables, year_2016, Movement::entry, entry).refusal();
         EXPECT_FALSE(refusal) << refusal->text.toStdString();
+        add<IN_CLIE>({{1, "OBRA NORTE"}, {2, "OBRA SUR"}});
+        Document exit{{.e_s = e_s_exit,
+                       .no_orden = 1,
+                       .no_fact = 700,
+                       .fecha = {2016, 3, 15},
+                       .tc = 6.96_d,
+                       .ref = "SALIDA",
+                       .no_tmov = 1,
+                       .no_clie = 1,
+                       .no_empa = 1,
+                       .no_empe = 1},
+                      {{.cod_prod = "FE", .cantidad = 1, .costo_bs = 10, .importe_bs = 10}}};
+        const Verdict exit_refusal = ::save_document(tables, year_2016, Movement::exit, exit).refusal();
+        EXPECT_FALSE(exit_refusal) << exit_refusal->text.toStdString();
     }
 
     /// The other user's save, with tables of their own.
