@@ -47,17 +47,20 @@ bool FieldRoom::holds(exact::Wide units, int places) const {
     return -units < exact::power_of_ten(digits - 1 + decimals);
 }
 
-QString FieldRoom::largest_text() const {
+QString FieldRoom::largest_text(bool negative) const {
     Mask mask;
-    mask.digits = width - (decimals > 0 ? decimals + 1 : 0);
+    // The minus takes a digit's place.
+    mask.digits = width - (decimals > 0 ? decimals + 1 : 0) - (negative ? 1 : 0);
     mask.decimals = std::min(decimals, 2);
     mask.grouped = true;
-    return mask.format(
-        Number{exact::narrow(exact::power_of_ten(mask.digits + mask.decimals) - 1), mask.decimals});
+    const qint64 units = exact::narrow(exact::power_of_ten(mask.digits + mask.decimals) - 1);
+    return mask.format(Number{negative ? -units : units, mask.decimals});
 }
 
-Refusal too_large_for(const FieldRoom& room, const QString& figure) {
-    return {figure + " de una fila no puede ser mayor a " + room.largest_text(), "ERROR", Icon::stop};
+Refusal too_large_for(const FieldRoom& room, const QString& figure, bool negative) {
+    return {figure + " de una fila no puede ser " + (negative ? "menor a " : "mayor a ") +
+                room.largest_text(negative),
+            "ERROR", Icon::stop};
 }
 
 Verdict check_stock_fits(const IN_ITEMS& item) {

@@ -55,8 +55,8 @@ struct FieldRoom {
     bool holds_worth(Decimal<N> unit_value, Decimal<2> quantity) const {
         return holds(exact::Wide{unit_value.units()} * quantity.units(), N + 2);
     }
-    /// The largest figure that it holds, to the cent, as the user reads it.
-    QString largest_text() const;
+    /// The largest figure that it holds, to the cent, as the user reads it; or the most negative.
+    QString largest_text(bool negative = false) const;
 };
 
 template <auto Member>
@@ -65,9 +65,10 @@ constexpr FieldRoom room_of() {
     return {Row::field(dbf::Position<dbf::position_of<Member>>{}).width, dbf::TypeOf<Member>::decimals};
 }
 
-/// What a figure too large for its field tells, though its box or cell takes more digits. It names no field:
-/// the user corrects the figure where it was typed.
-Refusal too_large_for(const FieldRoom& room, const QString& figure = QStringLiteral("El importe"));
+/// What a figure too large for its field tells, though its box or cell takes more digits, or one too far
+/// below zero. It names no field: the user corrects the figure where it was typed.
+Refusal too_large_for(const FieldRoom& room, const QString& figure = QStringLiteral("El importe"),
+                      bool negative = false);
 
 inline const QString unit_price = QStringLiteral("El precio unitario");
 inline const QString unit_cost = QStringLiteral("El costo unitario");
@@ -76,7 +77,7 @@ template <auto Member, int N>
 Verdict check_fits(Decimal<N> figure, const QString& what = QStringLiteral("El importe")) {
     constexpr FieldRoom room = room_of<Member>();
     if (room.holds(figure)) return {};
-    return too_large_for(room, what);
+    return too_large_for(room, what, figure < Decimal<N>{});
 }
 
 /// Whether a quantity at a unit value is worth what `Member` holds.
@@ -84,7 +85,8 @@ template <auto Member, int N>
 Verdict check_worth(Decimal<N> unit_value, Decimal<2> quantity) {
     constexpr FieldRoom room = room_of<Member>();
     if (room.holds_worth(unit_value, quantity)) return {};
-    return too_large_for(room);
+    return too_large_for(room, QStringLiteral("El importe"),
+                         (unit_value < Decimal<N>{}) != (quantity < Decimal<2>{}));
 }
 
 /// Whether the stock that an item would be left with fits its fields.

@@ -79,6 +79,8 @@ public:
     Value value() const override { return number_; }
     void set_value(const Value& value) override;
     Showing showing() const override { return {.mask = mask_}; }
+    /// What a further digit is refused with once the box is full.
+    QString full_refusal() const { return why_not('0'); }
 
 private:
     void keyPressEvent(QKeyEvent* key) override;

@@ -81,7 +81,7 @@ void move_on(QWidget* control, Leave how) {
 
 void moved_by_itself(QWidget* control) {
     for (QObject* child : control->window()->children()) {
-        if (auto* keeper = dynamic_cast<FocusKeeper*>(child)) return keeper->remember_own_move();
+        if (auto* keeper = dynamic_cast<FocusKeeper*>(child)) return keeper->remember_own_move(control);
     }
 }
 
@@ -125,12 +125,14 @@ void FocusKeeper::move(Leave how) {
     QWidget* next = neighbour(control, forward);
     if (how == Leave::filled && !takes_text(next)) return;
     focus_on(next);
-    if (how == Leave::filled && form_->focusWidget() != control) remember_own_move();
+    if (how == Leave::filled && form_->focusWidget() != control) remember_own_move(control);
 }
 
-void FocusKeeper::remember_own_move() {
+void FocusKeeper::remember_own_move(const QWidget* from) {
     moved_itself_ = typing_;
     landed_ = form_->focusWidget();
+    const auto* own = dynamic_cast<const SelfChecking*>(from);
+    further_digit_ = own ? own->refuses_further_digit() : QString{};
 }
 
 bool FocusKeeper::may_leave(Leave how) {
@@ -180,12 +182,16 @@ bool FocusKeeper::eventFilter(QObject* target, QEvent* event) {
 
 bool FocusKeeper::repeats_own_move(const QWidget* control, const QKeyEvent* key) {
     if (is_modifier(key->key())) return false;
-    const bool repeats =
-        std::exchange(moved_itself_, false) && control == landed_ &&
-        (key->modifiers() & ~Qt::KeypadModifier) == 0 &&
-        (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab);
+    const bool right_after = std::exchange(moved_itself_, false) && control == landed_ &&
+                             (key->modifiers() & ~Qt::KeypadModifier) == 0;
     typing_ = true;
-    return repeats;
+    const bool digit = !key->text().isEmpty() && key->text().front().isDigit();
+    if (right_after && digit && !further_digit_.isEmpty()) {
+        tell(form_, further_digit_, "Dato no válido", Icon::exclamation);
+        return true;
+    }
+    return right_after &&
+           (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Tab);
 }
 
 bool FocusKeeper::take_key(QWidget* control, QKeyEvent* key) {

@@ -12,7 +12,8 @@
 // in between, is that same move and goes nowhere further. A full box moves on only to another box, or to a
 // grid whose cells are typed into: never to a button, a drop-down list, a list, a check box or an option,
 // where the keys typed on past the box would press or choose something. It stays, and refuses the next key
-// as any full box does.
+// as any full box does. A digit typed right after a full figure cell has moved on by itself to the next row
+// of its grid is one typed on past that cell: it is refused with the cell's own message, and goes nowhere.
 
 #include <QPointer>
 #include <QWidget>
@@ -38,6 +39,9 @@ public:
     virtual bool moves_inside() const { return false; }
     /// Whether the keys typed into the control go in as text.
     virtual bool takes_text() const { return false; }
+    /// What a digit typed on after the control has filled and moved on by itself is refused with, rather
+    /// than go into the next control; nothing lets it through.
+    virtual QString refuses_further_digit() const { return {}; }
     /// Without a pop-up of its own, a right click acts as Enter.
     virtual bool has_pop_up() const { return false; }
     virtual void pop_up(QPoint /*global*/) {}
@@ -63,8 +67,8 @@ public:
     void on_enter(QWidget* control, std::function<void()> action);
 
     void move(Leave how);
-    /// A full box or cell has just moved on by itself.
-    void remember_own_move();
+    /// A full box or cell of `from` has just moved on by itself.
+    void remember_own_move(const QWidget* from);
     /// Clicks the button as its access key would, once the control that has the focus may be left.
     void press(QAbstractButton* button);
     /// Does what the form gives that key to do, if anything.
@@ -92,4 +96,5 @@ private:
     bool typing_ = false;       ///< the last input was a key, and nothing has been shown since
     bool moved_itself_ = false; ///< a full box or cell has moved on since the last key, click or window
     QPointer<QWidget> landed_;  ///< where that move led
+    QString further_digit_;     ///< what the box that moved refuses a digit typed on past it with
 };

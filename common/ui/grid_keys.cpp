@@ -123,7 +123,13 @@ bool GridView::take_typing(QKeyEvent* key) {
     static_cast<QObject*>(editor_)->event(key);
     if (std::exchange(filled_, false)) {
         const QPersistentModelIndex full = currentIndex();
+        const auto* figure = dynamic_cast<const NumberBox*>(editor_);
+        const QString refusal = figure ? figure->full_refusal() : QString{};
+        further_digit_.clear();
         step(Leave::filled);
+        // A figure cell full to its decimals that has moved on to the next row: a digit typed on past it
+        // would land in that row's code.
+        if (currentIndex().row() != full.row()) further_digit_ = refusal;
         // Out of the grid, the form has seen the move itself.
         if (currentIndex() != full && window()->focusWidget() == this) moved_by_itself(this);
     }

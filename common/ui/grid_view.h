@@ -74,6 +74,8 @@ public:
     bool may_leave(Leave how) override;
     bool moves_inside() const override { return true; }
     bool takes_text() const override;
+    /// That of the cell that filled last.
+    QString refuses_further_digit() const override { return further_digit_; }
     bool has_pop_up() const override { return editing_ && pop_up_ != nullptr; }
     void pop_up(QPoint global) override;
 
@@ -118,6 +120,7 @@ private:
     bool editing_ = false;
     bool typed_ = false;    ///< the editor has taken a key
     bool filled_ = false;   ///< the editor has just taken its last character
+    QString further_digit_; ///< what that editor refuses a digit typed on past it with
     bool arriving_ = false; ///< the focus has just come with a click
     int aimed_column_ = 0;
     int visible_rows_ = 14;

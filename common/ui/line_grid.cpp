@@ -62,8 +62,16 @@ bool LineGrid::leave_cell(int row, int column, Leave how) {
     const bool moves_on = how == Leave::enter || how == Leave::tab;
     // A half-typed code is no offence when the user has just given up searching for the right one.
     const bool excused = column == code_at && std::exchange(search_cancelled_, false) && !moves_on;
-    if (!is_blank(rows()[row]))
-        return excused || apply(row, column == code_at ? rules_.code_left : rules_.amount_left);
+    if (!is_blank(rows()[row])) {
+        if (excused) return true;
+        if (column != code_at) return apply(row, rules_.amount_left);
+        const QString typed = rows()[row].cod_prod.trimmed();
+        if (!apply(row, rules_.code_left)) return false;
+        // A row given back its item instead of the code typed: the code is still to be typed again.
+        if (rows()[row].cod_prod.trimmed() == typed) return true;
+        focus_column(code_at);
+        return false;
+    }
 
     // Enter on the blank line at the end is how the keyboard finishes the lines.
     if (column == code_at && moves_on && row == row_count() - 1) {

@@ -19,6 +19,7 @@ Verdict check_amounts_fit(const Lines& lines, const Lines& replaced) {
         // The values from what they are worked out of, which a line too large to work out still holds. The
         // IVA is a part of the amount, and the price of an entry a part of its invoice amount.
         const Verdict refusal = first_refusal({
+            [&] { return check_fits<&IN_TRANS::cantidad>(line.cantidad, "La cantidad"); },
             [&] { return stored_before ? Verdict{} : check_fits<&IN_TRANS::imp_fac_bs>(line.imp_fac_bs); },
             [&] { return check_fits<&IN_TRANS::precio_bs>(line.precio_bs, unit_price); },
             [&] { return check_fits<&IN_TRANS::costo_bs>(line.costo_bs, unit_cost); },

@@ -1,5 +1,7 @@
 #include "inventory/modification/rules/modification.h"
 
+#include "common/data/costing.h"
+#include "common/data/items.h"
 #include "inventory/documents/rules/checks.h"
 #include "inventory/documents/rules/line_typing.h"
 #include "inventory/documents/rules/saving.h"
@@ -154,11 +156,27 @@ IN_GLOSA rewritten(const IN_GLOSA& stored, IN_GLOSA edited) {
 /// A line that the user changed has its values worked out again, as the same line typed new; one that reads
 /// as stored keeps that line's figures: an entry's as the screen gave them, to the last decimal, since they
 /// follow the credit once it starts or stops applying.
-void settle(IN_TRANS& line, const IN_GLOSA& header, const Lines& before, Decimal<2> p_cf_ivae) {
+/// Whether the figures that a line is worked out from are within the reach of its fields: a line beyond it is
+/// refused at its row by the width rule, as it would be when typed.
+bool workable(Movement movement, const IN_TRANS& line) {
+    // An entry's cost comes from its amount, which always fits the arithmetic.
+    return !first_refusal({
+        [&] { return check_fits<&IN_TRANS::cantidad>(line.cantidad); },
+        [&] { return check_fits<&IN_TRANS::pvta_bs>(line.pvta_bs); },
+        [&] { return check_worth<&IN_TRANS::imp_vta_bs>(line.pvta_bs, line.cantidad); },
+        [&] {
+            return movement == Movement::entry
+                       ? Verdict{}
+                       : check_worth<&IN_TRANS::importe_bs>(line.costo_bs, line.cantidad);
+        },
+    });
+}
+
+void settle(IN_TRANS& line, const IN_GLOSA& header, const Lines& before, Decimal<2> rate) {
     const Movement movement = movement_of(header);
     const IN_TRANS* standing = standing_line(movement, before, line);
     if (!standing) {
-        subtotal(movement, line, iva_on(header, p_cf_ivae));
+        if (workable(movement, line)) subtotal(movement, line, rate);
     } else if (movement != Movement::entry) {
         take_figures(*standing, line);
     }
@@ -166,6 +184,28 @@ void settle(IN_TRANS& line, const IN_GLOSA& header, const Lines& before, Decimal
     // The rate cannot change here, so a line that reads as stored keeps its own: the initial inventory's
     // lines carry none.
     if (standing) line.tc = standing->tc;
+}
+
+bool same_item(const IN_TRANS& one, const IN_TRANS& other) {
+    return one.cod_prod.trimmed() == other.cod_prod.trimmed();
+}
+
+/// The price at which the stored sale sold the item of this line: its line of the same quantity first.
+std::optional<Decimal<3>> price_in_sale(const Lines& stored, const IN_TRANS& line) {
+    const IN_TRANS* first = nullptr;
+    for (const IN_TRANS& old : stored) {
+        if (!same_item(old, line)) continue;
+        if (old.cantidad == line.cantidad) return old.pvta_bs;
+        if (!first) first = &old;
+    }
+    if (!first) return std::nullopt;
+    return first->pvta_bs;
+}
+
+Refusal without_sale_price(const QString& code) {
+    return {"El item " + code.trimmed() +
+                " no tiene precio de venta en el catálogo: no se puede agregar a esta venta.",
+            "Items"};
 }
 
 /// The initial inventory may hold an amount that fits its field only with fewer decimals.
@@ -210,8 +250,9 @@ Lines changed_items(const Lines& now, const Lines& before) {
     return changed;
 }
 
-/// Each item once, at its first line. A figure too large is refused at the row of its item.
-Verdict replay_items(Write& write, Whole modified, Lines affected, const Lines& rows) {
+/// Each item once, at its first line. A figure too large is refused at the row of its item, or named with the
+/// later document whose line it is.
+Verdict replay_items(Write& write, const IN_GLOSA& modified, Lines affected, const Lines& rows) {
     tidy(affected);
     QSet<QString> replayed;
     for (const IN_TRANS& line : affected) {
@@ -221,10 +262,20 @@ Verdict replay_items(Write& write, Whole modified, Lines affected, const Lines& 
             const auto stop = replay_history(write, *item);
             if (!stop) continue;
             if (const auto* shortage = std::get_if<Shortage>(&*stop))
-                return shortage_refusal(modified, line, *shortage);
+                return shortage_refusal(modified.no_orden, line, *shortage);
+            Refusal refusal;
+            if (const auto* unfit = std::get_if<Unfit>(&*stop)) {
+                refusal = unfit->refusal;
+                if (unfit->line.no_corre != modified.no_corre || unfit->line.e_s != modified.e_s) {
+                    refusal.text += "\nAsí quedaría el item " + line.cod_prod + " en " +
+                                    document_name(unfit->line) + ", que este cambio costea de nuevo.";
+                    return refusal;
+                }
+            } else {
+                refusal = std::get<Refusal>(*stop);
+            }
             const auto row = std::ranges::find(rows, line.cod_prod, &IN_TRANS::cod_prod);
-            return row == rows.end() ? std::get<Refusal>(*stop)
-                                     : at_line(std::get<Refusal>(*stop), rows, *row);
+            return row == rows.end() ? refusal : at_line(refusal, rows, *row);
         } else if (write.table<IN_TRANS>().find<&IN_TRANS::cod_prod>(line.cod_prod)) {
             return Refusal{" Código ---> " + line.cod_prod + "  Inexistente en la tabla de items",
                            "Codigo inexistente", Icon::information};
@@ -269,16 +320,25 @@ Verdict modify_document(Tables& tables, const Document& shown, Document& edited,
         if (auto refusal = check_can_modify(old_headers.front())) return refusal;
         const Lines before(old_lines.begin(), old_lines.end());
         const IN_GLOSA header = rewritten(old_headers.front(), edited.header);
+        if (movement_of(header) == Movement::sale) {
+            if (auto refusal = price_sale_lines(tables, before, edited.lines)) return refusal;
+        }
         // The checks look at the lines as they are stored.
-        for (IN_TRANS& line : edited.lines) settle(line, header, before, p_cf_ivae);
+        const Decimal<2> rate = document_rate(header, edited.lines, before, p_cf_ivae);
+        const bool beyond_reach = std::ranges::any_of(
+            edited.lines, [&](const IN_TRANS& line) { return !workable(movement_of(header), line); });
+        for (IN_TRANS& line : edited.lines) settle(line, header, before, rate);
+        // A line that could not be worked out is told as too large, not as worth nothing.
+        if (beyond_reach) {
+            if (auto refusal = check_amounts_fit(edited.lines, before)) return refusal;
+        }
         if (auto refusal = check_edited(tables, edited, before)) return refusal;
 
         for (const auto& old : old_headers) write.remove(old);
         for (const auto& old : old_lines) write.remove(old);
         write.append(header);
         for (const IN_TRANS& line : edited.lines) append_line(write, line);
-        if (auto refusal =
-                replay_items(write, header.no_orden, changed_items(edited.lines, before), edited.lines))
+        if (auto refusal = replay_items(write, header, changed_items(edited.lines, before), edited.lines))
             return refusal;
         return check_replayed(write, header, edited.lines, before);
     });
@@ -305,12 +365,79 @@ Decimal<2> quantity_held(const std::vector<IN_TRANS>& lines, const QString& code
 }
 
 Verdict seek_modified_code(Tables& tables, Movement movement, const Lines& stored, IN_TRANS& line) {
-    // The screen does not show a sale's prices: a mistyped code must not cost the line its own. A line
-    // without a price is typed as on a new sale, and takes the item's.
-    const Movement typed_as = movement == Movement::sale && line.pvta_bs > 0 ? Movement::exit : movement;
-    if (auto refusal = cod_seek(tables, typed_as, line)) return refusal;
+    // The price is the item's in this sale, not the row's: the screen shows neither.
+    const IN_TRANS was = line;
+    if (auto refusal = cod_seek(tables, movement == Movement::sale ? Movement::exit : movement, line))
+        return refusal;
     for (const IN_TRANS& old : stored) {
         if (line.costo_bs == 0 && old.cod_prod.trimmed() == line.cod_prod) line.costo_bs = old.costo_bs;
+    }
+    if (movement != Movement::sale) return {};
+    if (const auto sold_at = price_in_sale(stored, line)) {
+        line.pvta_bs = *sold_at;
+        return {};
+    }
+    line.pvta_bs = item_coded(tables, line.cod_prod).value().pvta_bs;
+    if (line.pvta_bs == was.pvta_bs && line.nom_prod == was.nom_prod) return {};
+    if (line.pvta_bs <= 0) return without_sale_price(line.cod_prod);
+    return Refusal{"El item " + line.cod_prod +
+                       " es nuevo en esta venta: se vende a su precio de catálogo, " +
+                       Number{line.pvta_bs}.rounded(2).text() + " Bs.",
+                   "Items", Icon::information};
+}
+
+Decimal<2> document_rate(const IN_GLOSA& header, const Lines& lines, const Lines& stored,
+                         Decimal<2> p_cf_ivae) {
+    if (iva_on(header, p_cf_ivae) == 0) return 0;
+    const Movement movement = movement_of(header);
+    if (movement == Movement::exit) return 0;
+    const auto amount = [movement](const IN_TRANS& line) {
+        return movement == Movement::entry ? Decimal<3>{line.imp_fac_bs} : line.imp_vta_bs;
+    };
+    // The largest amount tells the rate most surely.
+    const IN_TRANS* largest = nullptr;
+    const auto tells = [&](const IN_TRANS& line) {
+        if (amount(line) > 0 && (!largest || amount(line) > amount(*largest))) largest = &line;
+    };
+    if (movement == Movement::sale) {
+        std::ranges::for_each(stored, tells);
+    } else {
+        for (const IN_TRANS& line : lines) {
+            if (standing_line(movement, stored, line)) tells(line);
+        }
+    }
+    if (!largest) return p_cf_ivae;
+    const auto rate = multiply_divide<2>(largest->imp_iva_bs, Decimal<0>{100}, amount(*largest));
+    return iva_of(amount(*largest), rate) == largest->imp_iva_bs ? rate : p_cf_ivae;
+}
+
+Verdict price_sale_lines(Tables& tables, const Lines& stored, Lines& lines) {
+    std::vector<bool> used(stored.size());
+    std::vector<bool> priced(lines.size());
+    // The stored line of the same quantity first, then the others in stored order.
+    for (const bool by_quantity : {true, false}) {
+        for (std::size_t row = 0; row < lines.size(); ++row) {
+            for (std::size_t at = 0; at < stored.size() && !priced[row]; ++at) {
+                if (used[at] || !same_item(stored[at], lines[row]) ||
+                    (by_quantity && stored[at].cantidad != lines[row].cantidad))
+                    continue;
+                used[at] = priced[row] = true;
+                lines[row].pvta_bs = stored[at].pvta_bs;
+            }
+        }
+    }
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        IN_TRANS& line = lines[row];
+        if (priced[row] || line.cod_prod.trimmed().isEmpty()) continue;
+        // A second line of an item is refused as a duplicate; one of no item, as unknown.
+        if (const auto sold_at = price_in_sale(stored, line)) {
+            line.pvta_bs = *sold_at;
+            continue;
+        }
+        const auto item = item_coded(tables, line.cod_prod);
+        if (!item) continue;
+        if (item->pvta_bs <= 0) return at_line(without_sale_price(line.cod_prod), lines, line);
+        line.pvta_bs = item->pvta_bs;
     }
     return {};
 }

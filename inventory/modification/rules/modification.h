@@ -21,6 +21,19 @@ Verdict modify_document(Tables& tables, const Document& shown, Document& edited,
 /// again.
 bool keep_stored_figures(Movement movement, const std::vector<IN_TRANS>& stored, IN_TRANS& line);
 
+/// The IVA percentage that the changed lines of a corrected document are worked out at, so that one invoice
+/// never holds two. A sale's is the one that its stored lines carry, whatever the setting says now. An
+/// entry's is the one that its lines still reading as stored carry as `lines` hold them, and the setting's
+/// when every line has been worked out again, as leaving the document number does. The setting's when no line
+/// tells.
+Decimal<2> document_rate(const IN_GLOSA& header, const std::vector<IN_TRANS>& lines,
+                         const std::vector<IN_TRANS>& stored, Decimal<2> p_cf_ivae);
+
+/// Each line of a sale being corrected takes the price at which the stored sale sold its item, wherever the
+/// line stands: of the stored lines of that item, the one of the same quantity first, then the others in
+/// stored order. An item new to the sale takes its catalogue price, and is refused at its row without one.
+Verdict price_sale_lines(Tables& tables, const std::vector<IN_TRANS>& stored, std::vector<IN_TRANS>& lines);
+
 /// A group exit's shares would no longer add up.
 Verdict check_can_modify(const IN_GLOSA& header);
 
@@ -28,7 +41,8 @@ Verdict check_can_modify(const IN_GLOSA& header);
 Decimal<2> quantity_held(const std::vector<IN_TRANS>& lines, const QString& code);
 
 /// `cod_seek`, but an item that has run out, and so has no average, keeps the cost of its stored line: a line
-/// worth nothing could not be saved. A sale's line keeps its price, or takes the item's when it has none.
+/// worth nothing could not be saved. A sale's line takes the price at which the sale sold its item; one of an
+/// item new to the sale takes the catalogue's, and the clerk, who does not see prices here, is told so.
 Verdict seek_modified_code(Tables& tables, Movement movement, const std::vector<IN_TRANS>& stored,
                            IN_TRANS& line);
 

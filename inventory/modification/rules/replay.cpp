@@ -40,9 +40,11 @@ std::optional<ReplayStop> replay_history(Write& write, Stored<IN_ITEMS> item) {
         }
         if (!balance.covers(step.cantidad))
             return Shortage{lines.read(step.record).value().no_orden, step.cantidad, balance.cantidad};
-        if (auto refusal = check_fits<&IN_TRANS::costo_bs>(balance.costo_bs, unit_cost)) return *refusal;
-        if (auto refusal = check_worth<&IN_TRANS::importe_bs>(balance.costo_bs, step.cantidad))
-            return *refusal;
+        if (auto refusal = first_refusal({
+                [&] { return check_fits<&IN_TRANS::costo_bs>(balance.costo_bs, unit_cost); },
+                [&] { return check_worth<&IN_TRANS::importe_bs>(balance.costo_bs, step.cantidad); },
+            }))
+            return Unfit{*refusal, lines.read(step.record).value()};
         const Decimal<3> value = value_at(balance.costo_bs, step.cantidad);
         if (step.costo_bs != balance.costo_bs || step.importe_bs != value) {
             write.set<&IN_TRANS::costo_bs, &IN_TRANS::importe_bs>(step.record, balance.costo_bs, value);

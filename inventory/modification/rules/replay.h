@@ -10,8 +10,15 @@ struct Shortage {
     Decimal<2> in_stock;
 };
 
-/// What stops a replay: an exit that takes more than there is, or a figure that its field cannot hold.
-using ReplayStop = std::variant<Shortage, Refusal>;
+/// An exit whose cost or value its field cannot hold.
+struct Unfit {
+    Refusal refusal;
+    IN_TRANS line;
+};
+
+/// What stops a replay: an exit that takes more than there is, or a figure that its field cannot hold, of an
+/// exit or of the item's balance.
+using ReplayStop = std::variant<Shortage, Unfit, Refusal>;
 
 /// Rebuilds the item's balance from its lines in sequence order, and costs each exit at the average of its
 /// place. Only lines whose values change are written. After a stop the write must be dropped.

@@ -58,6 +58,11 @@ private:
     Whole kind() const { return kind_of(twin_.movement); }
     bool invoiced() const { return shown_.header.f_r == f_r_invoice; }
     Decimal<2> iva() const { return iva_on(shown_.header, globals.p_cf_ivae); }
+    /// What a changed line is worked out at: the rate of the document's other lines.
+    Decimal<2> line_rate() const {
+        return header_.line_iva(
+            document_rate(shown_.header, lines_->rows(), shown_.lines, globals.p_cf_ivae));
+    }
 
     QLayout* add_entry_controls(QHBoxLayout* first_row, Items& party_row) {
         iva_box_ = display_only(new CheckBox("Chk_sn_iva", "C/ IVA"));
@@ -104,6 +109,7 @@ private:
                 .choose_item = [this] { return choose_item_for_modification(context()); },
                 .item_chosen =
                     [this](IN_TRANS& line, const QString& code) {
+                        held_.reset();
                         const Verdict gone =
                             put_item(tables, twin_.movement, code, line, GoneItem::empties_line);
                         return gone ? gone : seek_code(line);
@@ -111,20 +117,42 @@ private:
                 .lines_changed = [this] { show_totals(); }};
     }
 
+    /// The code column remembers what the row held before a code was typed over it.
+    LineGrid::Columns remembering_rows(LineGrid::Columns columns) {
+        auto& code = columns.front().cell.set;
+        code = [this, set = code](IN_TRANS& line, const Value& typed) {
+            held_ = line;
+            set(line, typed);
+        };
+        return columns;
+    }
+
+    /// A stored line leaves the document only by "Borra Registro": a mistyped code over a row that held an
+    /// item of the stored document gives the row back as it was, where a new document's row is emptied.
+    bool give_back(IN_TRANS& line) {
+        const std::optional<IN_TRANS> held = std::exchange(held_, std::nullopt);
+        if (!held || !line.cod_prod.trimmed().isEmpty()) return false;
+        const QString code = held->cod_prod.trimmed();
+        if (code.isEmpty() || quantity_held(shown_.lines, code) == 0) return false;
+        line = *held;
+        return true;
+    }
+
     /// A line whose item has changed is worked out again at once, so that it shows what will be stored.
     Verdict seek_code(IN_TRANS& line) {
         const Verdict verdict = seek_modified_code(tables, line_movement(), shown_.lines, line);
+        if (give_back(line)) return verdict;
         if (!line.cod_prod.trimmed().isEmpty() && !kept_as_stored(line))
-            subtotal(line_movement(), line, header_.line_iva(iva()));
+            subtotal(line_movement(), line, line_rate());
         return verdict;
     }
 
     Verdict amount_left(IN_TRANS& line) {
         if (is_entry() && kept_as_stored(line)) return {};
         // The stock goes out as from any exit, and a sale's line is worked out at its price.
-        const Verdict verdict = accept_figures(tables, twin_.movement, line, header_.line_iva(iva()),
+        const Verdict verdict = accept_figures(tables, twin_.movement, line, line_rate(),
                                                quantity_held(shown_.lines, line.cod_prod));
-        subtotal(line_movement(), line, header_.line_iva(iva()));
+        subtotal(line_movement(), line, line_rate());
         return verdict;
     }
 
@@ -199,7 +227,8 @@ private:
     ChoiceBox* authoriser_ = new ChoiceBox("cmbnom_empa", staff_list(tables));
     ChoiceBox* receiver_ = new ChoiceBox("cmbnom_empe", staff_list(tables));
     DocumentFrame frame_{context(), frame_declaration()};
-    LineGrid* lines_ = new LineGrid(*this, frame_, twin_.columns, line_rules());
+    std::optional<IN_TRANS> held_; ///< the row as it was before a code was typed over it
+    LineGrid* lines_ = new LineGrid(*this, frame_, remembering_rows(twin_.columns), line_rules());
 
     CheckBox* iva_box_ = nullptr;
     ChoiceBox* source_ = nullptr;

@@ -1,5 +1,6 @@
 #include "common/data/costing.h"
 
+#include "common/data/document_checks.h"
 #include "common/data/stock_balance.h"
 #include "tests/support/support.h"
 
@@ -76,4 +77,17 @@ TEST(StockBalance, TheTwoWaysOfTakingOutPartOnAHalf) {
     recomputed.issue(1, value_at(recomputed.costo_bs, 1));
     EXPECT_EQ(modified.importe_bs, 1.001_d);
     EXPECT_EQ(recomputed.importe_bs, 1);
+}
+
+TEST(FieldRoom, AFigureBeyondItsFieldIsNamedOnTheSideOfZeroItLies) {
+    const auto text = [](const Verdict& verdict) { return verdict.value_or(Refusal{}).text; };
+    EXPECT_EQ(text(check_fits<&IN_TRANS::imp_fac_bs>(10'000'000_d)),
+              "El importe de una fila no puede ser mayor a 9,999,999.99");
+    EXPECT_EQ(text(check_fits<&IN_TRANS::imp_fac_bs>(-1'000'000_d)),
+              "El importe de una fila no puede ser menor a -999,999.99");
+    EXPECT_FALSE(check_fits<&IN_TRANS::imp_fac_bs>(-999'999.99_d));
+    EXPECT_EQ(text(check_worth<&IN_TRANS::importe_bs>(-100'000'000_d, 1000)),
+              "El importe de una fila no puede ser menor a -9,999,999,999.99");
+    EXPECT_EQ(text(check_stock_fits(IN_ITEMS{.importe_bs = -10'000'000'000'000_d})),
+              "El saldo valorado de una fila no puede ser menor a -9,999,999,999.99");
 }

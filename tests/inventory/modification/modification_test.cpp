@@ -404,12 +404,13 @@ TEST_F(Modification, AModifiedSaleIsStillASale) {
 }
 
 /// Code, price, amount and IVA of each stored line of the sale, which must each be whole: the amount its
-/// price times its quantity, the IVA the settings' 13 per cent of that amount, the value its cost times its
+/// price times its quantity, the IVA the sale's 13 per cent of that amount, the value its cost times its
 /// quantity.
 using SaleLine = std::tuple<QString, Decimal<3>, Decimal<3>, Decimal<3>>;
 
-TEST_F(Modification, ACorrectedSaleLineIsWorkedOutAgainAsTypedNewOrKeepsAllItsStoredFigures) {
-    post(Movement::entry, {{"A", 100, 2000}, {"B", 100, 1000}, {"C", 50'000, 5}});
+TEST_F(Modification, ACorrectedSaleSellsEachItemAtItsOwnPriceWhereverItsRowStands) {
+    add<IN_ITEMS>({{.cod_prod = "D", .nom_prod = "ITEM D", .nom_unid = "PIEZA"}});
+    post(Movement::entry, {{"A", 100, 2000}, {"B", 100, 1000}, {"C", 50'000, 5}, {"D", 10, 10}});
     const auto delete_row = [&](int row) {
         clerk.click_cell(row, 0, "Grid1", Qt::RightButton);
         clerk.choose("Borra Registro");
@@ -419,6 +420,10 @@ TEST_F(Modification, ACorrectedSaleLineIsWorkedOutAgainAsTypedNewOrKeepsAllItsSt
         clerk.click_cell(0, 0, "Grid1", Qt::RightButton);
         clerk.choose("Adiciona Registro");
     };
+    const auto type_at = [&](int row, int column, const QString& keys) {
+        clerk.click_cell(row, column);
+        clerk.type(keys);
+    };
     const auto priced = [&](const QString& code, Decimal<2> price) {
         tables.write<IN_ITEMS>([&](Write& write) {
             auto found = write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(code).value();
@@ -426,7 +431,12 @@ TEST_F(Modification, ACorrectedSaleLineIsWorkedOutAgainAsTypedNewOrKeepsAllItsSt
             write.update(found);
         });
     };
-    const std::vector<Typed> a_and_b{{"A", 8, 20}, {"B", 8, 5}};
+    priced("A", 25);
+    priced("C", 30);
+    // A 8 at 20 and B 5 at 7: 195 in all, with an IVA of 25.35.
+    const std::vector<Typed> a_and_b{{"A", 8, 20}, {"B", 5, 7}};
+    const SaleLine a_as_sold{"A", 20, 160, 20.8_d};
+    const SaleLine b_as_sold{"B", 7, 35, 4.55_d};
     const struct {
         const char* what;
         std::vector<Typed> sale;
@@ -434,68 +444,78 @@ TEST_F(Modification, ACorrectedSaleLineIsWorkedOutAgainAsTypedNewOrKeepsAllItsSt
         std::vector<SaleLine> stored; ///< none when the save is refused
         QString refusal;
     } cases[] = {
-        {"codes swapped: each line keeps the price of its row",
+        {"rows swapped",
          a_and_b,
          [&] {
-             clerk.click_cell(0, 0);
-             clerk.type("B\n");
-             clerk.click_cell(1, 0);
-             clerk.type("A\n");
+             type_at(0, 0, "B\n5\n");
+             type_at(1, 0, "A\n8\n");
          },
-         {{"B", 20, 160, 20.8_d}, {"A", 5, 40, 5.2_d}}},
-        {"A deleted and typed over B",
-         a_and_b,
-         [&] {
-             delete_row(0);
-             clerk.click_cell(0, 0);
-             clerk.type("A\n");
-         },
-         {{"A", 5, 40, 5.2_d}}},
-        {"A deleted and added again, without a price",
+         {b_as_sold, a_as_sold}},
+        {"A deleted and typed again",
          a_and_b,
          [&] {
              delete_row(0);
              add_row();
              clerk.type("A\n8\n");
+         },
+         {b_as_sold, a_as_sold}},
+        {"B, which has no catalogue price, deleted and typed again",
+         a_and_b,
+         [&] {
+             delete_row(1);
+             add_row();
+             clerk.type("B\n5\n");
+         },
+         {a_as_sold, b_as_sold}},
+        {"an item changed and back",
+         a_and_b,
+         [&] {
+             type_at(0, 0, "B\n");
+             type_at(0, 0, "A\n");
+         },
+         {a_as_sold, b_as_sold}},
+        {"A's quantity changed", a_and_b, [&] { type_at(0, 3, "6\n"); }, {{"A", 20, 120, 15.6_d}, b_as_sold}},
+        {"A removed and B's line changed to A",
+         a_and_b,
+         [&] {
+             delete_row(0);
+             type_at(0, 0, "A\n");
+         },
+         {{"A", 20, 100, 13}}},
+        {"a new item, at its catalogue price",
+         a_and_b,
+         [&] {
+             add_row();
+             clerk.type("C\n");
+             clerk.expect_message(
+                 "El item C es nuevo en esta venta: se vende a su precio de catálogo, 30.00 Bs.", "Items",
+                 Icon::information);
+             clerk.type("2\n");
+         },
+         {a_as_sold, b_as_sold, {"C", 30, 60, 7.8_d}}},
+        {"a new item without a catalogue price",
+         a_and_b,
+         [&] {
+             add_row();
+             clerk.type("D\n");
+             clerk.expect_message(
+                 "El item D no tiene precio de venta en el catálogo: no se puede agregar a esta venta.",
+                 "Items");
+             clerk.type("2\n");
          },
          {},
-         "Existe Importe  = 0 "},
-        {"A deleted and added again, at the item's price",
-         a_and_b,
-         [&] {
-             priced("A", 25);
-             delete_row(0);
-             add_row();
-             clerk.type("A\n8\n");
-         },
-         {{"B", 5, 40, 5.2_d}, {"A", 25, 200, 26}}},
-        {"A put back as it was stored",
-         a_and_b,
-         [&] {
-             clerk.click_cell(0, 0);
-             clerk.type("B\n");
-             clerk.click_cell(0, 0);
-             clerk.type("A\n");
-         },
-         {{"A", 20, 160, 20.8_d}, {"B", 5, 40, 5.2_d}}},
+         "El item D no tiene precio de venta en el catálogo: no se puede agregar a esta venta."},
         {"a line worth nothing at cost, judged by its sale amount",
          {{"C", 2, 10}, {"B", 1, 20}},
-         [&] {
-             clerk.click_cell(0, 3);
-             clerk.type("3\n");
-         },
+         [&] { type_at(0, 3, "3\n"); },
          {{"C", 10, 30, 3.9_d}, {"B", 20, 20, 2.6_d}}},
         {"a sale amount at the top of its field",
          {{"C", 100, 999'600'159.936_d}},
-         [&] {
-             clerk.click_cell(0, 3);
-             clerk.type("100.04\n");
-         },
+         [&] { type_at(0, 3, "100.04\n"); },
          {{"C", 999'600'159.936_d, 99'999'999'999.997_d, 13'000'000'000}}},
     };
     for (const auto& one : cases) {
         SCOPED_TRACE(one.what);
-        priced("A", 0);
         ASSERT_TRUE(post(Movement::sale, one.sale));
         const Whole number = stored<IN_GLOSA>().back().no_orden;
         open(exit_modification_screen());
@@ -504,7 +524,7 @@ TEST_F(Modification, ACorrectedSaleLineIsWorkedOutAgainAsTypedNewOrKeepsAllItsSt
         const QByteArray before = bytes();
         save();
         if (!one.refusal.isEmpty()) {
-            clerk.expect_message(one.refusal, "Inventarios");
+            clerk.expect_message(one.refusal, "Items");
             EXPECT_TRUE(bytes() == before);
             clerk.click("cmd_exit");
             continue;
@@ -521,6 +541,132 @@ TEST_F(Modification, ACorrectedSaleLineIsWorkedOutAgainAsTypedNewOrKeepsAllItsSt
         EXPECT_EQ(stored_lines, one.stored);
         clerk.click("cmd_exit");
     }
+}
+
+TEST_F(Modification, AMistypedCodeGivesTheRowBackItsStoredLine) {
+    post(Movement::entry, {{"A", 100, 1000}, {"B", 100, 500}});
+    const struct {
+        Movement movement;
+        std::vector<Typed> lines;
+    } cases[] = {
+        {Movement::entry, {{"A", 3, 30}, {"B", 2, 10}}},
+        {Movement::exit, {{"A", 3}, {"B", 2}}},
+        {Movement::sale, {{"A", 3, 25}, {"B", 2, 20}}},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(kind_of(one.movement) * 10 + (one.movement == Movement::sale));
+        ASSERT_TRUE(post(one.movement, one.lines));
+        const Whole e_s = kind_of(one.movement);
+        const Whole number = stored<IN_GLOSA>().back().no_orden;
+        const Document stored_then = document(e_s, number);
+        const Decimal<2> b_stock = item("B").cantidad;
+        open(one.movement == Movement::entry ? entry_modification_screen() : exit_modification_screen());
+        if (one.movement != Movement::entry) {
+            clerk.click("cmd_go");
+            clerk.fill("Spn1_go", QString::number(number) + "\n");
+        }
+        clerk.click("cmd_edit");
+        const QStringList row = clerk.rows()[1];
+        clerk.click_cell(1, 0);
+        clerk.type("ZZ\n");
+        clerk.expect_message("Código --> ZZ        Inexistente ", "Items");
+        EXPECT_EQ(clerk.rows()[1], row);
+        EXPECT_EQ(clerk.focus(), "Grid1");
+        save();
+        clerk.expect_message(QString(one.movement == Movement::entry
+                                         ? "Fue Modificado la ENTRADA No. ----> "
+                                         : "Fue Modificado la SALIDA No. ----> ") +
+                                 QString::number(number),
+                             "Inventario", Icon::information);
+        const Document now = document(e_s, number);
+        ASSERT_EQ(now.lines.size(), 2);
+        for (std::size_t at = 0; at < now.lines.size(); ++at) {
+            EXPECT_EQ(std::tie(now.lines[at].cod_prod, now.lines[at].cantidad, now.lines[at].imp_vta_bs),
+                      std::tie(stored_then.lines[at].cod_prod, stored_then.lines[at].cantidad,
+                               stored_then.lines[at].imp_vta_bs));
+        }
+        EXPECT_EQ(item("B").cantidad, b_stock);
+        clerk.click("cmd_exit");
+    }
+}
+
+TEST_F(Modification, ADigitTypedPastAFullFigureGoesNowhere) {
+    post(Movement::entry, {{"A", 10, 100}, {"B", 4, 50}});
+    open(entry_modification_screen());
+    clerk.click("cmd_edit");
+    const QStringList second = clerk.rows()[1];
+    clerk.click_cell(0, 4);
+    clerk.type("100.005");
+    clerk.expect_message("Este campo admite hasta 2 cifras después del punto.", "Dato no válido",
+                         Icon::exclamation);
+    // The Enter pressed out of habit after a full figure still goes no further.
+    clerk.type("\n");
+    EXPECT_EQ(clerk.rows()[1], second);
+    // Within its row a full quantity moves on to the amount, as it does when the lines are typed new.
+    clerk.click_cell(0, 3);
+    clerk.type("10.555\n");
+    clerk.click_cell(0, 4);
+    clerk.type("100\n");
+    EXPECT_EQ(clerk.rows()[0].mid(3, 2), (QStringList{"10.55", "100.00"}));
+    EXPECT_EQ(clerk.rows()[1], second);
+    save();
+    clerk.expect_message("Fue Modificado la ENTRADA No. ----> 1", "Inventario", Icon::information);
+    const auto lines = document(1, 1).lines;
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(std::tie(lines[0].cantidad, lines[0].imp_fac_bs), std::tuple(10.55_d, 100));
+    EXPECT_EQ(std::tie(lines[1].cod_prod, lines[1].cantidad, lines[1].imp_fac_bs), std::tuple("B", 4, 50));
+}
+
+TEST_F(Modification, ACorrectedSaleKeepsTheRateItWasInvoicedAt) {
+    post(Movement::entry, {{"A", 100, 1000}, {"B", 100, 500}, {"C", 100, 500}});
+    post(Movement::sale, {{"A", 8, 20}, {"B", 5, 7}});
+    tables.write<IN_ITEMS>([](Write& write) {
+        auto c = write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("C").value();
+        c.pvta_bs = 30;
+        write.update(c);
+    });
+    tables.write<CN_CODIG>([](Write& write) { write.set<&CN_CODIG::p_cf_iva>(1, 15); });
+    open(exit_modification_screen());
+    clerk.click("cmd_edit");
+    clerk.click_cell(0, 3);
+    clerk.type("6\n");
+    clerk.click_cell(0, 0, "Grid1", Qt::RightButton);
+    clerk.choose("Adiciona Registro");
+    clerk.type("C\n");
+    clerk.expect_message("El item C es nuevo en esta venta: se vende a su precio de catálogo, 30.00 Bs.",
+                         "Items", Icon::information);
+    clerk.type("2\n");
+    save();
+    clerk.expect_message("Fue Modificado la SALIDA No. ----> 1", "Inventario", Icon::information);
+    const auto lines = document(2, 1).lines;
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ((std::vector{lines[0].imp_vta_bs, lines[1].imp_vta_bs, lines[2].imp_vta_bs}),
+              (std::vector<Decimal<3>>{120, 35, 60}));
+    for (const IN_TRANS& line : lines)
+        EXPECT_EQ(line.imp_iva_bs, iva_of(line.imp_vta_bs, 13)) << line.cod_prod.toStdString();
+    clerk.click("cmd_exit");
+
+    // An invoice's changed line takes the credit of the lines that keep theirs; every line takes the present
+    // one once the document number has costed them all again.
+    post(Movement::entry, {{"A", 7, 100}, {"B", 10, 100}}, "COMPRA", f_r_invoice);
+    open(entry_modification_screen());
+    clerk.click("cmd_edit");
+    clerk.click_cell(1, 4);
+    clerk.type("200\n");
+    EXPECT_EQ(clerk.rows()[1].mid(5), (QStringList{"20.000", "17.400000", "174.000"}));
+    save();
+    clerk.expect_message("Fue Modificado la ENTRADA No. ----> 2", "Inventario", Icon::information);
+    EXPECT_EQ(document(1, 2).lines.at(1).imp_iva_bs, 26);
+    EXPECT_EQ(document(1, 2).lines.at(0).imp_iva_bs, 13);
+    clerk.click("cmd_edit");
+    clerk.fill("txtNo_Fact", "0\t");
+    clerk.fill("txtNo_Fact", "8\t");
+    clerk.click_cell(1, 4);
+    clerk.type("100\n");
+    save();
+    clerk.expect_message("Fue Modificado la ENTRADA No. ----> 2", "Inventario", Icon::information);
+    EXPECT_EQ(document(1, 2).lines.at(0).imp_iva_bs, 15);
+    EXPECT_EQ(document(1, 2).lines.at(1).imp_iva_bs, 15);
 }
 
 TEST_F(Modification, ACorrectedEntryIsRefusedAtTheRowAsTypedNewBeforeAnythingIsWritten) {
@@ -564,21 +710,75 @@ TEST_F(Modification, ACorrectedEntryIsRefusedAtTheRowAsTypedNewBeforeAnythingIsW
     }
 }
 
+TEST_F(Modification, AFigureBeyondItsFieldInALaterDocumentNamesThatDocument) {
+    // A stock worth as much as its field holds, all of which a later exit takes.
+    lay_down_opening_stock({{"A", 1000, 2'000'000'000, 99'999'990, 99'999'990'000}});
+    post(Movement::entry, {{"A", 1, 0.01_d}, {"B", 10, 100}});
+    post(Movement::exit, {{"A", 1001}});
+    const QByteArray before = bytes();
+    const auto refusal_of = [&](const std::function<void(IN_TRANS&)>& change) {
+        Document edited = document(1, 2);
+        change(edited.lines[0]);
+        const Verdict verdict = modify(edited);
+        EXPECT_TRUE(bytes() == before);
+        return verdict.value_or(Refusal{});
+    };
+    // Dearer now, the piece costs the later exit more than its value holds.
+    const Refusal later = refusal_of([](IN_TRANS& line) { line.imp_fac_bs = 9'999'999.99_d; });
+    EXPECT_EQ(later.text, "El importe de una fila no puede ser mayor a 99,999,999,999.99\n"
+                          "Así quedaría el item A en la salida Nro. 1, que este cambio costea de nuevo.");
+    EXPECT_EQ(later.line, -1);
+}
+
+TEST_F(Modification, AFigureBeyondTheReachOfItsFieldIsRefusedAtItsRow) {
+    post(Movement::entry, {{"A", 10, 100}, {"B", 10, 100}});
+    post(Movement::sale, {{"A", 2, 20}});
+    tables.write<IN_ITEMS>([](Write& write) {
+        auto b = write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("B").value();
+        b.pvta_bs = 999'999'999'999.99_d;
+        write.update(b);
+    });
+    const QByteArray before = bytes();
+    const struct {
+        const char* what;
+        std::function<void(Document&)> change;
+        QString refusal;
+        int line;
+    } cases[] = {
+        {"a quantity past its field", [](Document& sale) { sale.lines[0].cantidad = 10'000'000'000_d; },
+         "La cantidad de una fila no puede ser mayor a 999,999,999.99", 0},
+        {"a catalogue price past the arithmetic",
+         [](Document& sale) {
+             sale.lines.push_back(IN_TRANS{.cod_prod = "B", .cantidad = 999'999'999.99_d, .costo_bs = 10});
+         },
+         "El precio unitario de una fila no puede ser mayor a 99,999,999,999.99", 1},
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.what);
+        Document edited = document(2, 1);
+        one.change(edited);
+        const Refusal refusal = modify(edited).value_or(Refusal{});
+        EXPECT_EQ(std::pair(refusal.text, refusal.line), std::pair(one.refusal, one.line));
+        EXPECT_TRUE(bytes() == before);
+    }
+}
+
 TEST_F(Modification, OnlyTheLinesThatChangeAreCostedAgain) {
     post(Movement::entry, {{"A", 7, 100}, {"B", 1, 10}}, "COMPRA", f_r_invoice);
     Document edited = document(1, 1);
     edited.lines[1].cantidad = 2; // its other figures are still those of one
     ASSERT_FALSE(modify(edited, 15));
 
-    // The credit has since gone up, but only the changed line is worked out at the new rate.
+    // The credit has since gone up, but only the changed line is worked out again, at the rate of the line
+    // that keeps its figures: one invoice holds one rate.
     const auto lines = document(1, 1).lines;
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(std::tie(lines[0].precio_bs, lines[0].imp_iva_bs, lines[0].costo_bs, lines[0].importe_bs),
               std::tuple(14.286_d, 13, 12.428571_d, 87));
     EXPECT_EQ(std::tie(lines[1].precio_bs, lines[1].imp_iva_bs, lines[1].costo_bs, lines[1].importe_bs),
-              std::tuple(5, 1.5_d, 4.25_d, 8.5_d));
+              std::tuple(5, 1.3_d, 4.35_d, 8.7_d));
     EXPECT_EQ(std::tuple(item("B").cantidad, item("B").importe_bs, item("B").costo_bs),
-              std::tuple(2, 8.5_d, 4.25_d));
+              std::tuple(2, 8.7_d, 4.35_d));
 }
 
 TEST_F(Modification, WhatTheScreensDoNotShowIsKept) {
