@@ -156,13 +156,17 @@ Verdict check_duplicates(const std::vector<Line>& lines, const QString& title = 
     return {};
 }
 
-/// The line of an item that does not exist is cleared.
+/// What becomes of a line whose item does not exist: on a new document it is cleared; on a stored one it
+/// stays as typed, since a stored line leaves its document only when the user deletes it.
+enum class UnknownLine { cleared, kept };
+
 template <class Line>
-Verdict check_items_exist(const Tables& tables, std::vector<Line>& lines) {
+Verdict check_items_exist(const Tables& tables, std::vector<Line>& lines,
+                          UnknownLine what = UnknownLine::cleared) {
     for (Line& line : lines) {
         if (item_coded(tables, line.cod_prod)) continue;
         const Refusal refusal = at_line({about_code(line.cod_prod, " No existe"), "Items"}, lines, line);
-        line = {};
+        if (what == UnknownLine::cleared) line = {};
         return refusal;
     }
     return {};

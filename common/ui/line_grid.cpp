@@ -102,8 +102,9 @@ void LineGrid::search_item() {
     search_cancelled_ = !code;
     if (!code) return focus_on(this);
     if (!current()) GridAddItem();
-    if (apply(current_row(), [&](IN_TRANS& line) { return rules_.item_chosen(line, *code); }))
-        focus_column(quantity_at);
+    if (!apply(current_row(), [&](IN_TRANS& line) { return rules_.item_chosen(line, *code); })) return;
+    // A row given back what it held, instead of the item chosen, waits for its code again.
+    focus_column(rows()[current_row()].cod_prod.trimmed() == code->trimmed() ? quantity_at : code_at);
 }
 
 void LineGrid::GridAddItem() {

@@ -35,11 +35,20 @@ QHash<QString, QString> read_stand_ins() {
 } // namespace
 
 void use_pictures_of(const QString& root_folder) {
+    // Held while the program runs, so the pictures are read from the folders listed, whatever another user
+    // puts at their names. One that is a link, or missing, gives none. Never destroyed: pictures may be drawn
+    // to the very end.
+    static auto* held = new std::vector<dbf::HeldFolder>;
     installed_files.clear();
+    held->clear();
     for (const char* name : {"bmp_fc", "bmp"}) {
-        const QDir folder(path_in(root_folder, name));
-        for (const QString& file : folder.entryList(QDir::Files))
-            installed_files.insert(file.toLower(), folder.filePath(file));
+        const QString folder = path_in(root_folder, name);
+        try {
+            held->emplace_back(folder);
+            for (const QString& file : dbf::list_folder(folder).files)
+                installed_files.insert(QFileInfo(file).fileName().toLower(), file);
+        } catch (const Failure&) {
+        }
     }
 }
 

@@ -30,10 +30,6 @@ Records keeping(Records records, Predicate wanted) {
 
 } // namespace
 
-QString find_root_folder(const QString& working_folder, const QString& program_folder) {
-    return has_register(working_folder) ? working_folder : program_folder;
-}
-
 Tables open_register(const QString& root_folder, dbf::OnBusy on_busy) {
     if (!has_register(root_folder)) {
         throw Failure(QString("No se encuentra el registro de empresas (EMPRESAS.DBF) en la carpeta %1.\n"
@@ -112,18 +108,24 @@ Outcome<ChosenYear> choose_year(const QString& code, const QString* year) {
 
 Outcome<QString> program_of(const Tables& root, const ChosenYear& year) {
     const QString dir1x = root.table<EMPRESAS>().first().value_or(Stored<EMPRESAS>{}).dir1.trimmed();
-    // Under its usual name the register means its own folder: a renamed copy of the tree must not open the
-    // years of the original.
-    const QString top =
-        upper(dir1x) == root_folder_name ? root.folder() : Drive::of_root(root.folder()).path(dir1x);
-    const QString rutax = path_in(top, year.sdir1x + '/' + year.sdir2x);
+    // The years are those of the root that the installation names, and of no other folder: every user of the
+    // company may write the register. Under its usual name, or the root's own, it means the root, so a
+    // renamed copy of the tree opens its own years, never those of the original.
+    if (upper(dir1x) != root_folder_name && upper(dir1x) != upper(QFileInfo(root.folder()).fileName())) {
+        const QString shown = QDir::toNativeSeparators(path_in(root.folder(), "EMPRESAS.DBF"));
+        return Refusal{QString("El registro de empresas %1 nombra la carpeta \"%2\" (DIR1) en lugar de %3.\n"
+                               "No se abre ninguna gestión desde otra carpeta.")
+                           .arg(shown, dir1x, root_folder_name),
+                       "Carpeta no válida"};
+    }
+    const QString rutax = path_in(root.folder(), year.sdir1x + '/' + year.sdir2x);
     // Its tables would be those of whatever folder a link points at.
     for (const QString& folder : {QFileInfo(rutax).path(), rutax}) {
         if (dbf::is_link(folder)) return Refusal{dbf::not_plain_folder(folder).text(), "Carpeta no válida"};
     }
     const QString program = path_in(rutax, inventory_program_name);
     try {
-        if (is_plain_name(dir1x) && dbf::plain_file_exists(program)) return program;
+        if (dbf::plain_file_exists(program)) return program;
     } catch (const Failure& failure) {
         return Refusal{failure.text(), "Carpeta no válida"};
     }

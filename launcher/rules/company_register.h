@@ -9,8 +9,6 @@ using Records = std::vector<Stored<EMPRESAS>>;
 
 inline constexpr int highest_company_code = 99;
 
-/// The working folder when it holds the register, otherwise the program's own.
-QString find_root_folder(const QString& working_folder, const QString& program_folder);
 Tables open_register(const QString& root_folder, dbf::OnBusy on_busy);
 
 /// The title records of the companies that were not deleted, by code.
@@ -39,5 +37,6 @@ struct ChosenYear {
 
 /// `year` is the highlighted one, if any.
 Outcome<ChosenYear> choose_year(const QString& code, const QString* year);
-/// The inventory program's file in the folder of that year.
+/// The inventory program's file in the folder of that year: the mark that the year may be opened. It is
+/// never run; the installation's own program is. `DIR1` of the register's first record must name the root.
 Outcome<QString> program_of(const Tables& root, const ChosenYear& year);

@@ -6,6 +6,7 @@
 #include "common/ui/theme.h"
 #include "launcher/screens/chooser.h"
 #include "platform/dbf/disk.h"
+#include "platform/desktop/drive.h"
 #include "platform/desktop/keyboard_locks.h"
 
 #include <QApplication>
@@ -72,8 +73,9 @@ std::unique_ptr<Presenta> show_splash(const QString& caption) {
     return splash;
 }
 
-/// Waits for its end with the events still running, and throws unless it ended in order.
-ExitStatus run_inventory_program(const QString& program) {
+/// Waits for its end with the events still running, and throws unless it ended in order. `mark` is the
+/// program's file in the year, which says that the year may be opened; what runs is the installation's own.
+ExitStatus run_inventory_program(const QString& mark, const QString& program) {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     QEventLoop wait;
@@ -81,13 +83,12 @@ ExitStatus run_inventory_program(const QString& program) {
     const QString shown_path = QDir::toNativeSeparators(program);
     {
         // Started in the year as it was checked, from the held root down: never in a folder that another user
-        // put in its place meanwhile, nor with the program found there.
-        const QFileInfo file(program);
-        const QFileInfo year(file.path());
+        // put in its place meanwhile. Nothing in the tree is run: every user of the company may write it.
+        const QFileInfo year(QFileInfo(mark).path());
         const dbf::HeldFolder company(year.path());
         const dbf::HeldFolder held(year.filePath());
         const dbf::InFolder in_year(year.filePath());
-        process.start("./" + file.fileName(), {});
+        process.start(program, {});
         if (!process.waitForStarted(-1)) throw Failure("No se pudo iniciar el programa " + shown_path + ".");
     }
     wait.exec();
@@ -99,7 +100,7 @@ ExitStatus run_inventory_program(const QString& program) {
 }
 
 /// One pass of the loop. False when the launcher is to end.
-bool choose_and_run(LauncherWindow& window, const QString& root_folder) {
+bool choose_and_run(LauncherWindow& window, const QString& root_folder, const QString& inventory_program) {
     std::optional<Tables> root = open_register(root_folder, show_busy_notice);
     window.showMaximized();
     const auto year = main1p(&window, *root);
@@ -114,18 +115,24 @@ bool choose_and_run(LauncherWindow& window, const QString& root_folder) {
     }
     window.hide();
     ExitStatus status = back_to_chooser;
-    guarded(nullptr, [&] { status = run_inventory_program(*program); });
+    guarded(nullptr, [&] { status = run_inventory_program(*program, inventory_program); });
     return status == back_to_chooser;
 }
 
 } // namespace
 
-int run_launcher(const QString& root_folder, const QString& splash_caption) {
+int run_launcher(const QString& programs_folder, const QString& splash_caption) {
     prepare_application();
     // Whatever the launcher opens, copies or removes in the tree is reached from here, never by a name built
     // again. An administrator may have put the root itself behind a link.
+    QString root_folder;
     std::optional<dbf::HeldFolder> root;
-    if (!guarded(nullptr, [&] { root.emplace(root_folder, true); })) return EXIT_FAILURE;
+    if (!guarded(nullptr, [&] {
+            root_folder = installed_root(programs_folder);
+            root.emplace(root_folder, true);
+        }))
+        return EXIT_FAILURE;
+    const QString inventory_program = QDir(programs_folder).absoluteFilePath(inventory_program_name);
     use_pictures_of(root_folder);
     auto splash = show_splash(splash_caption);
     const KeyboardLocks keyboard_locks;
@@ -133,7 +140,7 @@ int run_launcher(const QString& root_folder, const QString& splash_caption) {
     LauncherWindow window;
     splash.reset();
     const bool sound = guarded(nullptr, [&] {
-        while (choose_and_run(window, root_folder)) {
+        while (choose_and_run(window, root_folder, inventory_program)) {
         }
     });
     return sound ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -149,6 +149,10 @@ void DiskFile::set_permissions(std::uint32_t bits) {
     naming(path_, [&] { file_->set_permissions(bits); });
 }
 
+std::int64_t DiskFile::modified() const {
+    return naming(path_, [&] { return file_->modified(); });
+}
+
 void DiskFile::start_flush() noexcept {
     file_->start_flush();
 }

@@ -64,6 +64,8 @@ public:
     void truncate(std::uint64_t size);
     std::uint32_t permissions() const;
     void set_permissions(std::uint32_t bits);
+    /// Seconds since 1970 began (UTC), read from the open file.
+    std::int64_t modified() const;
     void start_flush() noexcept;
     void flush();
 

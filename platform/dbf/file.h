@@ -68,6 +68,8 @@ public:
     /// The permission bits of the file, as POSIX writes them.
     virtual std::uint32_t permissions() = 0;
     virtual void set_permissions(std::uint32_t bits) = 0;
+    /// When its bytes were last changed, in seconds since 1970 began (UTC).
+    virtual std::int64_t modified() = 0;
     /// A hint: sends what was written on its way to the disk without waiting, so that a flush finds less to
     /// do.
     virtual void start_flush() noexcept {}

@@ -109,6 +109,12 @@ public:
         checked([&] { return ::fchmod(descriptor_, static_cast<mode_t>(bits)); });
     }
 
+    std::int64_t modified() override {
+        struct stat status {};
+        checked([&] { return ::fstat(descriptor_, &status); });
+        return status.st_mtime;
+    }
+
     void start_flush() noexcept override { ::sync_file_range(descriptor_, 0, 0, SYNC_FILE_RANGE_WRITE); }
 
     void flush() override {

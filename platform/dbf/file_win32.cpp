@@ -134,6 +134,14 @@ public:
     std::uint32_t permissions() override { return 0666; }
     void set_permissions(std::uint32_t) override {}
 
+    std::int64_t modified() override {
+        FILETIME written{};
+        check(GetFileTime(handle_, nullptr, nullptr, &written));
+        // Hundreds of nanoseconds since 1601 began.
+        const std::uint64_t ticks = (std::uint64_t{written.dwHighDateTime} << 32) | written.dwLowDateTime;
+        return static_cast<std::int64_t>(ticks / 10'000'000) - 11'644'473'600;
+    }
+
     void flush() override { check(FlushFileBuffers(handle_)); }
 
     // Windows stacks locks instead of converting them, so a change of kind lets go of the old one first.

@@ -112,7 +112,8 @@ void import_table(TableFile& target, const QString& source_path, const Progress&
                   const std::vector<std::string_view>& required_fields) {
     if (is_same_file(source_path, target.path())) return pack_table(target, progress);
 
-    Journal journal(QFileInfo(source_path).path());
+    // Only read: nothing is ever written to the source, nor recovered there.
+    Journal journal(QFileInfo(source_path).path(), Journal::Use::reading_only);
     TableFile source(journal, source_path, Access::shared);
     source.check_whole();
     for (const std::string_view field : required_fields) {

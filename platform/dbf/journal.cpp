@@ -59,9 +59,11 @@ UnfinishedWrite::UnfinishedWrite(const std::exception& cause)
           "\nLos datos quedaron a salvo y terminarán de grabarse al corregir el problema: no los grabe otra vez.") {
 }
 
-Journal::Journal(const QString& folder) : folder_(folder), path_(path_in(folder, journal_name)) {}
+Journal::Journal(const QString& folder, Use use)
+    : folder_(folder), use_(use), path_(path_in(folder, journal_name)) {}
 
 bool Journal::open_existing() {
+    if (!file_ && reading_only() && has_entry(path_)) file_.emplace(path_, os::Mode::read);
     if (!file_ && has_entry(path_)) {
         file_ = DiskFile::created_if_allowed(path_);
         if (!file_) file_.emplace(path_, os::Mode::read);
@@ -70,6 +72,10 @@ bool Journal::open_existing() {
 }
 
 bool Journal::try_lock() {
+    if (reading_only()) {
+        locked_ = !open_existing() || file_->try_lock(table_lock_byte, os::Lock::shared);
+        return locked_;
+    }
     if (!open_existing() || !file_->writable()) {
         if (auto writable = DiskFile::created_if_allowed(path_)) file_ = std::move(writable);
     }
@@ -92,6 +98,12 @@ QString Journal::path_of(const QString& name) const {
 
 void Journal::settle(const QString& table_file) {
     if (locked_ || !open_existing() || !is_marked()) return;
+    if (reading_only()) {
+        throw Failure(
+            QString("No se leen las tablas de la carpeta %1: tiene una grabación sin terminar (%2).\n"
+                    "Ábrala antes con el sistema, que la termina, y vuelva a intentar.")
+                .arg(QDir::toNativeSeparators(folder_), journal_name));
+    }
     if (try_lock()) {
         const auto release = qScopeGuard([&] { unlock(); });
         return recover();

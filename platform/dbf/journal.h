@@ -25,7 +25,15 @@ public:
 
 class Journal {
 public:
-    explicit Journal(const QString& folder);
+    enum class Use {
+        writing,
+        /// A folder that is only read, such as an import's source: its journal is opened for reading and
+        /// never recovered, and a save left unfinished there refuses the reading, naming the folder.
+        reading_only,
+    };
+
+    explicit Journal(const QString& folder, Use use = Use::writing);
+    bool reading_only() const { return use_ == Use::reading_only; }
 
     const QString& folder() const { return folder_; }
 
@@ -59,6 +67,7 @@ private:
     void remove_staged_files();
 
     QString folder_;
+    Use use_;
     QString path_;
     std::optional<DiskFile> file_;
     bool locked_ = false;

@@ -19,7 +19,8 @@ void lock_open(DiskFile& file, Access access) {
 }
 
 DiskFile open_settled(Journal& journal, const QString& path, Access access) {
-    DiskFile file = DiskFile::writable_if_allowed(path);
+    DiskFile file =
+        journal.reading_only() ? DiskFile(path, os::Mode::read) : DiskFile::writable_if_allowed(path);
     lock_open(file, access);
     journal.settle(QFileInfo(path).fileName());
     return file;

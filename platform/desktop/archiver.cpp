@@ -1,11 +1,11 @@
 #include "platform/desktop/archiver.h"
 
 #include "base/file_names.h"
+#include "platform/desktop/search_path.h"
 #include "platform/desktop/zip_file.h"
 
 #include <QDir>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 namespace {
@@ -88,7 +88,7 @@ void install(const QStringList& made, const QString& folder, const QString& stem
 
 } // namespace
 
-Archiver::Archiver() : winrar_(QStandardPaths::findExecutable(winrar_name)) {}
+Archiver::Archiver() : winrar_(find_on_search_path(winrar_name)) {}
 
 QString Archiver::extension() const {
     return winrar_.isEmpty() ? ".ZIP" : ".RAR";

@@ -1,8 +1,8 @@
 #include "platform/desktop/calculator.h"
+#include "platform/desktop/search_path.h"
 
 #include <QDir>
 #include <QProcess>
-#include <QStandardPaths>
 #include <algorithm>
 #include <array>
 
@@ -24,5 +24,5 @@ bool start(const QString& program) {
 // write, and a program left there would run as whoever pressed the button.
 bool start_calculator() {
     return std::ranges::any_of(calculators,
-                               [](const char* name) { return start(QStandardPaths::findExecutable(name)); });
+                               [](const char* name) { return start(find_on_search_path(name)); });
 }

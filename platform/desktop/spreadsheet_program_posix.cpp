@@ -1,3 +1,4 @@
+#include "platform/desktop/search_path.h"
 #include "platform/desktop/spreadsheet_program.h"
 
 #include <QFile>
@@ -12,7 +13,7 @@ constexpr char workbook_type[] = "application/vnd.openxmlformats-officedocument.
 
 /// The path of the desktop entry of the default application for workbooks, or nothing.
 QString default_entry() {
-    const QString tool = QStandardPaths::findExecutable("xdg-mime");
+    const QString tool = find_on_search_path("xdg-mime");
     if (tool.isEmpty()) return {};
     QProcess query;
     query.start(tool, {"query", "default", workbook_type});
@@ -59,8 +60,7 @@ std::optional<SpreadsheetProgram> SpreadsheetProgram::find() {
     for (const char* known : {"localc", "libreoffice", "soffice", "gnumeric", "calligrasheets"})
         commands << QStringList{known, workbook_argument};
     for (const QStringList& command : commands) {
-        const QString program =
-            command.isEmpty() ? QString{} : QStandardPaths::findExecutable(command.first());
+        const QString program = command.isEmpty() ? QString{} : find_on_search_path(command.first());
         if (!program.isEmpty()) return SpreadsheetProgram{program, command.mid(1)};
     }
     return std::nullopt;

@@ -18,7 +18,7 @@ constexpr zip_uint32_t compression_level = 3;
 class Member {
 public:
     explicit Member(const QFileInfo& file)
-        : file_(file.filePath(), dbf::os::Mode::read), size_(file_.size()), modified_(file.lastModified()) {}
+        : file_(file.filePath(), dbf::os::Mode::read), size_(file_.size()), modified_(file_.modified()) {}
 
     /// The source that libzip reads; it calls back into this object, which must outlive the archive.
     zip_source_t* source(zip_t* archive) { return zip_source_function(archive, &Member::call, this); }
@@ -37,7 +37,7 @@ private:
             auto* status = static_cast<zip_stat_t*>(data);
             zip_stat_init(status);
             status->size = size_;
-            status->mtime = modified_.toSecsSinceEpoch();
+            status->mtime = static_cast<time_t>(modified_);
             status->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
             return sizeof *status;
         }
@@ -64,7 +64,7 @@ private:
 
     dbf::DiskFile file_;
     std::uint64_t size_;
-    QDateTime modified_;
+    std::int64_t modified_;
     std::uint64_t done_ = 0;
     zip_error_t error_{};
     std::optional<Failure> failure_;

@@ -27,14 +27,14 @@ protected:
     }
 
     void install() {
-        QProcess& setup = desktop.start(program_path("setup"), {drive.path()});
+        QProcess& setup = desktop.start(program_path("setup"), {drive.path(), "--programs", programs.path()});
         desktop.wait_for("Instalación de TOL-VUR");
         desktop.type("secreto\nsecreto\n\n");
         desktop.wait_for_end(setup);
     }
 
     QProcess& start_launcher() {
-        QProcess& launcher = desktop.start(drive.filePath("PEL-VURV/launcher"));
+        QProcess& launcher = desktop.start(programs.filePath("launcher"));
         desktop.wait_for(chooser);
         return launcher;
     }
@@ -170,6 +170,7 @@ protected:
     }
 
     ScratchFolder drive;
+    ScratchFolder programs;
     QString year = drive.filePath("PEL-VURV/01-EMPRE/2016");
     Desktop desktop;
 };
@@ -193,6 +194,32 @@ TEST_F(Journey, FromInstallationToAWorkingCompanyAndBack) {
 
     desktop.press("alt+s");
     desktop.wait_for_end(launcher);
+}
+
+// Every user of the company may write the tree. A program that one of them leaves there, at the year's copy
+// or the template's, or a register and a year planted where the launcher is started, is never run: the
+// installation's programs are.
+TEST_F(Journey, NothingInTheTreeNorWhereTheLauncherStartsIsRun) {
+    install();
+    create_company();
+    const QString marker = drive.filePath("marker");
+    const QByteArray script = "#!/bin/sh\necho planted >> '" + marker.toUtf8() + "'\n";
+    const QString planted = desktop.home().filePath("01-EMPRE/2016");
+    QDir().mkpath(planted);
+    for (const QString& program : {year + "/PEL-VURV.EXE", drive.filePath("PEL-VURV/FILES/PEL-VURV.EXE"),
+                                   drive.filePath("PEL-VURV/launcher"), planted + "/PEL-VURV.EXE"}) {
+        write_file(program, script);
+        QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    QFile::copy(drive.filePath("PEL-VURV/EMPRESAS.DBF"), desktop.home().filePath("EMPRESAS.DBF"));
+
+    QProcess& launcher = start_launcher();
+    open_year_and_log_in();
+    leave_with_a_backup();
+    desktop.press("alt+s");
+    desktop.wait_for_end(launcher);
+    EXPECT_FALSE(QFileInfo::exists(marker));
+    EXPECT_EQ(QDir(year + "/BACKUP").entryList(QDir::Files).size(), 1);
 }
 
 // Every user of the company may write the folders that hold the programs, and Qt would read a qt.conf and

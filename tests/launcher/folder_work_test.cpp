@@ -153,19 +153,31 @@ TEST_F(FolderWork, TheYearBeforeTheFirstMayLieBefore2015) {
               std::tuple("2013", Date(2013, 10, 1), Date(2014, 9, 30)));
 }
 
-TEST_F(FolderWork, TheRootOfEveryPathIsThatOfTheRegistersFirstRecord) {
+// Every user of the company may write the register: its first record may name the root in any case, but no
+// other folder, even one that holds the year and its program.
+TEST_F(FolderWork, TheRegistersFirstRecordMustNameTheRoot) {
     create(company("A"));
     create(company("B"));
     const ChosenYear year{"02-EMPRE", "2016"};
     EXPECT_EQ(*program_of(root, year), path("02-EMPRE/2016/PEL-VURV.EXE"));
 
     Stored<EMPRESAS> first = *root.table<EMPRESAS>().first();
-    first.dir1 = "OTRA";
-    root.write<EMPRESAS>([&](Write& write) { write.update(first); });
-    EXPECT_EQ(program_of(root, year).refusal()->text, "No existe la Gestión Seleccionada");
-    QDir().mkpath(drive.filePath("OTRA/02-EMPRE/2016"));
-    QFile::copy(path("02-EMPRE/2016/PEL-VURV.EXE"), drive.filePath("OTRA/02-EMPRE/2016/PEL-VURV.EXE"));
-    EXPECT_EQ(*program_of(root, year), drive.filePath("OTRA/02-EMPRE/2016/PEL-VURV.EXE"));
+    for (const char* dir1 : {"pel-vurv", "PEL-VURW", "OTRA"}) {
+        SCOPED_TRACE(dir1);
+        first.dir1 = dir1;
+        root.write<EMPRESAS>([&](Write& write) { write.update(first); });
+        QDir().mkpath(drive.filePath(QString(dir1) + "/02-EMPRE/2016"));
+        QFile::copy(path("02-EMPRE/2016/PEL-VURV.EXE"),
+                    drive.filePath(QString(dir1) + "/02-EMPRE/2016/PEL-VURV.EXE"));
+        const auto program = program_of(root, year);
+        if (QString(dir1) == "pel-vurv") {
+            EXPECT_EQ(*program, path("02-EMPRE/2016/PEL-VURV.EXE"));
+        } else {
+            ASSERT_TRUE(program.refusal());
+            EXPECT_THAT(program.refusal()->text,
+                        AllOf(HasText(path("EMPRESAS.DBF")), HasText('"' + QString(dir1) + '"')));
+        }
+    }
 }
 
 TEST_F(FolderWork, ANewYearCarriesEverythingOverButMovementsCountersRatesAndLeftovers) {

@@ -1,5 +1,6 @@
 #include "tests/launcher/installation.h"
 
+#include "platform/desktop/drive.h"
 #include "setup/template.h"
 
 #include <QDirIterator>
@@ -8,7 +9,9 @@ Installation::Installation() {
     QDir().mkpath(path("FILES"));
     dbf::create_table<EMPRESAS>(root_folder);
     lay_down_year_tables(path("FILES"), "hash");
-    write_program("FILES", "echo \"$PWD $#\" >> ../../../started");
+    write_file(path("FILES/PEL-VURV.EXE"), "the mark of a year that may be opened");
+    write_installed_root(programs.path(), root_folder);
+    write_program("echo \"$PWD $#\" >> ../../../started");
 }
 
 CompanyData Installation::company(const QString& name, int year, int type, Whole nit) {
@@ -25,8 +28,8 @@ void Installation::add_year(const QString& code, int year) {
     ASSERT_FALSE(add_fiscal_year(root, code, data));
 }
 
-void Installation::write_program(const QString& folder, const QByteArray& commands) {
-    const QString program = path(folder + "/PEL-VURV.EXE");
+void Installation::write_program(const QByteArray& commands) {
+    const QString program = programs.filePath("PEL-VURV.EXE");
     write_file(program, "#!/bin/sh\n" + commands + "\n");
     QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
 }

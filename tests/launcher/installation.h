@@ -6,8 +6,9 @@
 
 #include <QMap>
 
-/// A root folder with an empty register. A script stands in for the inventory program: it notes its working
-/// folder in `started`, beside the root folder.
+/// A root folder with an empty register, and the programs' folder of its installation. A script there stands
+/// in for the inventory program: it notes its working folder in `started`, beside the root folder. The
+/// template holds only the mark that a year may be opened.
 class Installation : public testing::Test {
 protected:
     Installation();
@@ -17,13 +18,15 @@ protected:
     void add_year(const QString& code, int year);
 
     QString path(const QString& relative) const { return root_folder + '/' + relative; }
-    void write_program(const QString& folder, const QByteArray& commands);
+    /// The installed inventory program.
+    void write_program(const QByteArray& commands);
     /// Every file and folder under `folder`, hidden ones too, but for the journals.
     QMap<QString, QByteArray> tree(const QString& folder = {}) const;
     /// One line a record: kind, code, year, name, and an x when it is deleted.
     QStringList records() const;
 
     ScratchFolder drive;
+    ScratchFolder programs;
     QString root_folder = drive.filePath("PEL-VURV");
     Tables root{root_folder};
 };

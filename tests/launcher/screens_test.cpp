@@ -24,7 +24,7 @@ QString warning(const QString& question, const QString& gap = "  ") {
 class Launcher : public Installation {
 protected:
     void start() {
-        clerk.start([this] { return run_launcher(root_folder); });
+        clerk.start([this] { return run_launcher(programs.path()); });
     }
     void start_with_two_companies() {
         create(company("FERRETERÍA EL CÓNDOR S.R.L.", 2016, 2, 1020304050));
@@ -55,15 +55,39 @@ protected:
 
 } // namespace
 
-TEST_F(Launcher, LooksForTheRegisterAndSaysWhenThereIsNone) {
-    EXPECT_EQ(find_root_folder(root_folder, "/programs"), root_folder);
-    EXPECT_EQ(find_root_folder(drive.path(), "/programs"), "/programs");
-    dbf::create_table<EMPRESAS>(path("FILES")); // now like any fiscal year
-    EXPECT_EQ(find_root_folder(path("FILES"), "/programs"), "/programs");
-    QFile::remove(path("EMPRESAS.DBF"));
-    start();
-    EXPECT_THAT(clerk.take_message(), AllOf(HasText("registro de empresas"), HasText(root_folder)));
-    EXPECT_EQ(clerk.exit_status(), 1);
+// The root is the installation's, wherever the launcher is started: another user may plant a register and a
+// year where a clerk starts it.
+TEST_F(Launcher, OpensTheInstallationsRegisterAndSaysWhenThereIsNone) {
+    create(company("PROPIA"));
+    const QString planted = drive.filePath("plantado");
+    QDir().mkpath(planted + "/01-EMPRE/2016");
+    dbf::create_table<EMPRESAS>(planted);
+    Tables(planted).write<EMPRESAS>([](Write& write) {
+        write.append(EMPRESAS{.tit = "T",
+                              .cod_emp = "01",
+                              .dir1 = "PEL-VURV",
+                              .sdir1 = "01-EMPRE",
+                              .sdir2 = "2016",
+                              .empresa = "AJENA"});
+    });
+    write_file(planted + "/01-EMPRE/2016/PEL-VURV.EXE", "#!/bin/sh\necho ajeno > ../../../ajeno\n");
+    {
+        const dbf::InFolder in_planted(planted);
+        start();
+        EXPECT_THAT(clerk.column(0), ElementsAre("01  PROPIA"));
+        clerk.click("Command3");
+        EXPECT_EQ(clerk.exit_status(), 0);
+    }
+
+    for (const auto& [setting, told] :
+         {std::pair{QByteArray("[TOL-VUR]\n"), QString(installation_setting_name)},
+          std::pair{"raiz=" + QFile::encodeName(path("FILES")) + '\n', QString("registro de empresas")}}) {
+        write_file(programs.filePath(installation_setting_name), setting);
+        start();
+        EXPECT_THAT(clerk.take_message(), HasText(told));
+        EXPECT_EQ(clerk.exit_status(), 1);
+    }
+    EXPECT_FALSE(QFileInfo::exists(drive.filePath("ajeno")));
 }
 
 TEST_F(Launcher, TheSplashIsPaintedUnderItsCaptionAndGoneAtTheChooser) {
@@ -77,7 +101,7 @@ TEST_F(Launcher, TheSplashIsPaintedUnderItsCaptionAndGoneAtTheChooser) {
     } painted;
     qApp->installEventFilter(&painted);
     for (const auto& [argument, caption] : {std::pair{"", "TOL-VUR"}, std::pair{"ALMACENES", "ALMACENES"}}) {
-        clerk.start([this, title = argument] { return run_launcher(root_folder, title); });
+        clerk.start([this, title = argument] { return run_launcher(programs.path(), title); });
         EXPECT_EQ(painted.caption, caption);
         EXPECT_THAT(QApplication::topLevelWidgets(),
                     Not(Contains(Property(&QObject::objectName, "Presenta"))));
@@ -224,8 +248,8 @@ private:
 };
 
 // Another user may put what is not the program at its name, or swap the year's folder for a link to one of
-// their own once the launcher has checked it. Their program is never started.
-TEST_F(Launcher, OnlyTheYearsOwnProgramIsStartedInTheYearAsChecked) {
+// their own once the launcher has checked it. Their program is never started, nor anything in the year.
+TEST_F(Launcher, OnlyTheInstalledProgramIsStartedInTheYearAsChecked) {
     create(company("FERRETERÍA EL CÓNDOR S.R.L.", 2016, 2, 1020304050));
     const QString year = path("01-EMPRE/2016");
     const QString program = year + "/PEL-VURV.EXE";
@@ -258,8 +282,16 @@ TEST_F(Launcher, OnlyTheYearsOwnProgramIsStartedInTheYearAsChecked) {
         QDir().rmdir(program);
         QFile::remove(program);
     }
-    write_file(program, own);
+    // The year's copy only marks that the year may be opened: the installation's own program runs there.
+    write_file(program, "#!/bin/sh\necho otro >> '" + started.toUtf8() + "'\n");
     QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    open_year();
+    clerk.wait_until([&] { return QFileInfo::exists(started); });
+    clerk.wait_until([&] { return clerk.front_window() != nullptr; });
+    leave();
+    EXPECT_EQ(read_file(started), year.toUtf8() + " 0\n");
+    QFile::remove(started);
+    write_file(program, own);
     {
         const SwapAfterLook swap("PEL-VURV.EXE", [&] {
             QFile::rename(year, year + ".x");
@@ -271,6 +303,26 @@ TEST_F(Launcher, OnlyTheYearsOwnProgramIsStartedInTheYearAsChecked) {
     }
     leave();
     EXPECT_FALSE(QFileInfo::exists(started));
+}
+
+// The register's first record names the folder of every year, and every user of the company may write it.
+TEST_F(Launcher, OpensNoYearOutsideTheInstallationsRoot) {
+    create(company("FERRETERÍA EL CÓNDOR S.R.L."));
+    Stored<EMPRESAS> first = *root.table<EMPRESAS>().first();
+    first.dir1 = "PEL-VURW";
+    root.write<EMPRESAS>([&](Write& write) { write.update(first); });
+    const QString beside = drive.filePath("PEL-VURW/01-EMPRE/2016");
+    QDir().mkpath(beside);
+    write_file(beside + "/PEL-VURV.EXE", "#!/bin/sh\necho ajeno > ../../../started\n");
+    QFile::setPermissions(beside + "/PEL-VURV.EXE", QFile::ReadOwner | QFile::ExeOwner);
+
+    start();
+    clerk.double_click_cell(0, 0, "List2");
+    EXPECT_THAT(clerk.take_message(), AllOf(HasText(path("EMPRESAS.DBF")), HasText("\"PEL-VURW\"")));
+    clerk.click("Command3");
+    EXPECT_EQ(clerk.exit_status(), 0);
+    EXPECT_FALSE(QFileInfo::exists(drive.filePath("started")));
+    EXPECT_THAT(QDir(beside).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), ElementsAre("PEL-VURV.EXE"));
 }
 
 TEST_F(Launcher, RunsTheChosenYearAndComesBackUnlessTheWholeRunEnds) {
@@ -286,18 +338,19 @@ TEST_F(Launcher, RunsTheChosenYearAndComesBackUnlessTheWholeRunEnds) {
         wait_for_a_window();
     };
     for (const char* crash : {"kill -KILL $$", "exit 3"}) {
-        write_program("01-EMPRE/2015", crash);
+        write_program(crash);
         open_2015();
         EXPECT_THAT(clerk.take_message(), HasText("terminó de forma inesperada"));
     }
-    QFile::setPermissions(path("01-EMPRE/2015/PEL-VURV.EXE"), QFile::ReadOwner);
+    QFile::setPermissions(programs.filePath("PEL-VURV.EXE"), QFile::ReadOwner);
     open_2015();
     EXPECT_THAT(clerk.take_message(), HasText("No se pudo iniciar"));
     QFile::remove(path("01-EMPRE/2015/PEL-VURV.EXE"));
     open_2015();
     clerk.expect_message("No existe la Gestión Seleccionada", "Gestión inexistente");
 
-    write_program("01-EMPRE/2015", "exit 10");
+    write_program("exit 10");
+    write_file(path("01-EMPRE/2015/PEL-VURV.EXE"), "");
     clerk.double_click_cell(0, 0, "List2");
     clerk.wait_until([&] { return clerk.exit_status().has_value(); });
     EXPECT_EQ(clerk.exit_status(), 0);

@@ -8,6 +8,7 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,7 +32,9 @@ protected:
     QString run(const QStringList& options = {}, const QByteArray& input = {}) {
         QProcess setup;
         setup.setEnvironment({"LC_ALL=C.UTF-8"});
-        setup.start(programs_.filePath("setup"), QStringList{scratch_.filePath("mi año")} + options);
+        setup.start(programs_.filePath("setup"),
+                    QStringList{scratch_.filePath("mi año"), "--programs", installed_.filePath("tol-vur")} +
+                        options);
         setup.write(input);
         setup.closeWriteChannel();
         EXPECT_TRUE(setup.waitForFinished() && setup.exitStatus() == QProcess::NormalExit);
@@ -53,18 +56,37 @@ protected:
         return files;
     }
 
+    QString installed(const QString& name) const { return installed_.filePath("tol-vur/" + name); }
+    static unsigned mode(const QString& path) {
+        struct stat status {};
+        ::lstat(QFile::encodeName(path), &status);
+        return status.st_mode & 07777;
+    }
+
     ScratchFolder programs_;
+    ScratchFolder installed_;
     ScratchFolder scratch_;
 };
 
 } // namespace
 
 TEST_F(Installation, LaysDownATreeWhoseTablesAnotherProgramReads) {
+    const mode_t was = ::umask(002); // as the tree is shared
     run_first();
+    ::umask(was);
 
-    for (const char* path : {"bmp", "bmp_fc", "../PEL-VURW/xls", "launcher", "FILES/PEL-VURV.EXE"}) {
+    for (const char* path : {"bmp", "bmp_fc", "../PEL-VURW/xls", "FILES/PEL-VURV.EXE"}) {
         EXPECT_TRUE(QFileInfo(in_root(path)).isExecutable()) << path;
     }
+    // The programs lie apart from the tree, where the group cannot write them, whatever the umask.
+    EXPECT_FALSE(QFileInfo::exists(in_root("launcher")));
+    EXPECT_EQ(mode(installed("")), 0755u);
+    for (const char* program : {"launcher", "PEL-VURV.EXE", "setup"})
+        EXPECT_EQ(mode(installed(program)), 0755u);
+    EXPECT_EQ(mode(installed("TOL-VUR.INI")), 0644u);
+    EXPECT_EQ(read_file(installed("launcher")), "launcher 1");
+    EXPECT_EQ(read_file(installed("TOL-VUR.INI")),
+              "[TOL-VUR]\nraiz=" + in_root("").chopped(1).toUtf8() + '\n');
     const QString script = R"(
 import dbfread, pathlib, sys
 root = pathlib.Path(sys.argv[1])
@@ -99,6 +121,7 @@ TEST_F(Installation, ASecondRunRefreshesProgramsEvenRunningOnesAndTouchesNoTable
     write_file(scratch_.filePath("outside"), "not ours");
     QFile::link(scratch_.filePath("outside"), in_root("01-EMPRE/2023/PEL-VURV.EXE"));
     QFile::copy("/bin/cat", in_root("01-empre/2024/pel-vurv.exe"));
+    write_file(in_root("launcher"), "left by an earlier installation");
     QProcess running;
     running.start(in_root("01-empre/2024/pel-vurv.exe"));
     ASSERT_TRUE(running.waitForStarted());
@@ -108,7 +131,8 @@ TEST_F(Installation, ASecondRunRefreshesProgramsEvenRunningOnesAndTouchesNoTable
     ASSERT_EQ(run(), "");
 
     EXPECT_EQ(table_files(), before);
-    EXPECT_EQ(read_file(in_root("launcher")), "launcher 2");
+    EXPECT_EQ(read_file(installed("launcher")), "launcher 2");
+    EXPECT_FALSE(QFileInfo::exists(in_root("launcher")));
     for (const char* path :
          {"FILES/PEL-VURV.EXE", "01-EMPRE/2023/PEL-VURV.EXE", "01-empre/2024/pel-vurv.exe"}) {
         EXPECT_EQ(read_file(in_root(path)), "inventory 2") << path;
@@ -117,6 +141,38 @@ TEST_F(Installation, ASecondRunRefreshesProgramsEvenRunningOnesAndTouchesNoTable
     EXPECT_EQ(read_file(scratch_.filePath("outside")), "not ours");
     running.closeWriteChannel();
     EXPECT_TRUE(running.waitForFinished() && running.exitStatus() == QProcess::NormalExit);
+}
+
+// Every user of the company may put a link in the tree. A refresh, made as the administrator, refuses it,
+// naming it, and writes nothing where it points.
+TEST_F(Installation, ARefreshRefusesALinkWhereTheTreeHasAFolder) {
+    run_first();
+    QDir().mkpath(in_root("98-EMPRE"));
+    const QString outside = scratch_.filePath("fuera");
+    QDir().mkpath(outside);
+    write_file(outside + "/PEL-VURV.EXE.old", "root's own");
+    write_file(outside + "/PEL-VURV.EXE", "theirs");
+    const auto outside_before = [&] {
+        QMap<QString, QByteArray> files;
+        for (const QFileInfo& file : QDir(outside).entryInfoList(QDir::Files | QDir::Hidden))
+            files[file.fileName()] =
+                read_file(file.filePath()) + QByteArray::number(mode(file.filePath()), 8);
+        return files;
+    };
+    const auto before = outside_before();
+    build("2");
+    for (const char* place :
+         {"98-EMPRE/2099", "97-EMPRE", "bmp", "FILES", ".", "../PEL-VURW", "../PEL-VURW/xls"}) {
+        SCOPED_TRACE(place);
+        const QString link = QDir::cleanPath(in_root(place));
+        const QString aside = link + ".aparte";
+        QFile::rename(link, aside);
+        ASSERT_TRUE(QFile::link(outside, link));
+        EXPECT_THAT(run({"--password-stdin"}, "otra\n"), testing::AllOf(HasText(link), HasText("enlace")));
+        QFile::remove(link);
+        QFile::rename(aside, link);
+        EXPECT_EQ(outside_before(), before);
+    }
 }
 
 TEST_F(Installation, FinishesAnInstallationThatWasCutShort) {

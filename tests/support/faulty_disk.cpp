@@ -36,6 +36,7 @@ public:
     }
     std::uint32_t permissions() override { return real_->permissions(); }
     void set_permissions(std::uint32_t bits) override { real_->set_permissions(bits); }
+    std::int64_t modified() override { return real_->modified(); }
     bool try_lock(std::uint64_t byte, Lock kind) override { return ask("lock").try_lock(byte, kind); }
     void unlock(std::uint64_t byte) noexcept override { real_->unlock(byte); }
 

@@ -3,6 +3,7 @@
 #include "common/data/passwords.h"
 #include "inventory/menu_screens.h"
 #include "launcher/screens/program.h"
+#include "platform/desktop/drive.h"
 #include "setup/template.h"
 
 #include <QMessageBox>
@@ -14,6 +15,7 @@ Firm::Firm() {
     dbf::create_table<EMPRESAS>(root.path());
     lay_down_year_tables(root.filePath("FILES"), hash_password(admin_password));
     write_file(root.filePath("FILES/PEL-VURV.EXE"), "never run: the test is the program");
+    write_installed_root(programs.path(), root.path());
 }
 
 void Firm::say_yes() {
@@ -24,7 +26,7 @@ void Firm::say_yes() {
 }
 
 void Firm::start_launcher() {
-    clerk.start([this] { return run_launcher(drive.filePath("PEL-VURV")); });
+    clerk.start([this] { return run_launcher(programs.path()); });
 }
 
 void Firm::accept_upkeep_form() {

@@ -15,7 +15,9 @@ protected:
 
     Firm();
 
-    // The launcher. Each of these starts it and sees it end.
+    // The launcher, from the programs' folder of the installation. Each of these starts it and sees it end.
+
+    void start_launcher();
 
     /// Always under the same name, with the fiscal year 2016.
     void create_company();
@@ -55,8 +57,9 @@ protected:
     /// To the question in front. Its wording is for the tests of its own screen.
     void say_yes();
 
+    ScratchFolder programs;
+
 private:
-    void start_launcher();
     void fill_new_company();
     void accept_upkeep_form();
     void begin_document(const QString& screen, const QString& type);

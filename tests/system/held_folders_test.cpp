@@ -130,7 +130,7 @@ public:
     }
     void delete_the_company() {
         leave_without_backup();
-        clerk.start([this] { return run_launcher(root()); });
+        start_launcher();
         clerk.click("CMD_Del_Emp");
         clerk.click("CMD_Aceptar");
         say_yes();
@@ -400,10 +400,12 @@ TEST_F(Planted, APipeAtAPicturesNameIsNotWaitedFor) {
 }
 
 // The inventory program works in its year's folder, which every user of the company may write: a program left
-// there under the calculator's name would run as the clerk. The calculator is the one installed.
+// there under the calculator's name would run as the clerk. The calculator is the one installed, even when
+// the clerk's search path names the working folder first.
 TEST_F(Planted, NoProgramLeftInTheYearIsStartedAsTheCalculator) {
     BareDesktop desktop;
     desktop.install("calcula");
+    qputenv("PATH", ".:" + qgetenv("PATH"));
     create_company();
     const QString year = drive.filePath("PEL-VURV/01-EMPRE/2016");
     write_file(year + "/calcula", "#!/bin/sh\n: > \"$0.ran\"\n");

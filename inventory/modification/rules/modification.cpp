@@ -64,7 +64,7 @@ Verdict check_edited(Tables& tables, Document& edited, const Lines& before) {
         [&] { return check_quantities(edited.lines); },
         [&] { return check_amounts(movement, edited.lines, changed_from(movement, before)); },
         [&] { return check_duplicates(edited.lines); },
-        [&] { return check_items_exist(tables, edited.lines); },
+        [&] { return check_items_exist(tables, edited.lines, UnknownLine::kept); },
         [&] { return check_has_value(movement, edited.lines, counted_from(movement, edited.lines, before)); },
         [&] { return check_amounts_fit(edited.lines, before); },
     });

@@ -109,10 +109,15 @@ private:
                 .choose_item = [this] { return choose_item_for_modification(context()); },
                 .item_chosen =
                     [this](IN_TRANS& line, const QString& code) {
-                        held_.reset();
+                        held_ = line;
                         const Verdict gone =
                             put_item(tables, twin_.movement, code, line, GoneItem::empties_line);
-                        return gone ? gone : seek_code(line);
+                        if (gone) {
+                            give_back(line);
+                            return gone;
+                        }
+                        held_.reset();
+                        return seek_code(line);
                     },
                 .lines_changed = [this] { show_totals(); }};
     }

@@ -110,6 +110,9 @@ QStringList Backup::make(BackupTarget target, const QString& folder, const QStri
     remove_trial_archives();
     std::optional<dbf::HeldFolder> own_folder;
     if (target == BackupTarget::default_folder) own_folder.emplace(held_created(folder));
+    // A folder chosen in the drive, where every user of the company may put a link, is reached from there.
+    std::vector<dbf::HeldFolder> chosen;
+    if (target == BackupTarget::chosen_folder) chosen = globals_.drive.hold_typed_folder(folder);
     const dbf::FolderLock no_saves(globals_.folder, on_busy_);
     return archiver_.make(
         {globals_.folder, QDir(folder).filePath(name), masks(), target != BackupTarget::default_folder},

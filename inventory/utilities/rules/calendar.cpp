@@ -4,6 +4,7 @@
 #include "common/data/rates.h"
 #include "inventory/utilities/rules/import_refusals.h"
 #include "inventory/utilities/rules/imported_keys.h"
+#include "platform/desktop/drive.h"
 
 namespace {
 
@@ -122,6 +123,7 @@ Calendar as_stored(Tables& tables, Period year, const Edited<Calendar>& calendar
 
 Verdict import_rates(Tables& tables, Period year, const QString& folder) {
     if (folder.isEmpty()) return no_previous_edition_given();
+    const auto held = Drive::of_year(tables.folder()).hold_typed_folder(folder);
     if (!dbf::table_exists(folder, "CN_TC")) {
         return nothing_to_import(
             "NO EXISTEN DATOS DE LA  VERSION  \"TOL-VURW\"  (Versión WINDOWS) EN LA RUTA " +
@@ -137,6 +139,7 @@ Verdict import_rates(Tables& tables, Period year, const QString& folder) {
 
 Verdict import_ufvs(Tables& tables, Period year, const QString& folder) {
     if (folder.isEmpty()) return nothing_to_import("INGRESE LA RUTA (UFV) ");
+    const auto held = Drive::of_year(tables.folder()).hold_typed_folder(folder);
     const QString source = dbf::table_exists(folder, "CN_UFV") ? "CN_UFV" : "AF_UFV";
     if (!dbf::table_exists(folder, source))
         return nothing_to_import("NO EXISTEN DATOS EN LA RUTA " + in_brackets(folder));

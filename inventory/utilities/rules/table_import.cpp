@@ -4,6 +4,7 @@
 #include "inventory/utilities/rules/counters.h"
 #include "inventory/utilities/rules/import_refusals.h"
 #include "inventory/utilities/rules/imported_keys.h"
+#include "platform/desktop/drive.h"
 
 #include <QRegularExpression>
 
@@ -38,15 +39,21 @@ void derive_sequences(Write& write) {
 Outcome<QString> import_source(const Globals& globals, const QString& typed) {
     if (typed.trimmed().isEmpty()) return no_previous_edition_given();
     const QString source = globals.drive.resolve(typed, globals.folder);
-    if (source.isEmpty() || !dbf::table_exists(source, "IN_ITEMS")) {
-        return nothing_to_import("NO EXISTEN DATOS DE LA  VERSION ANTERIOR  \"PEL-VURW\"  EN LA RUTA ( " +
-                                 typed.trimmed() + " )");
+    try {
+        const auto held =
+            source.isEmpty() ? std::vector<dbf::HeldFolder>{} : globals.drive.hold_typed_folder(source);
+        if (!source.isEmpty() && dbf::table_exists(source, "IN_ITEMS")) return source;
+    } catch (const Failure& failure) {
+        return nothing_to_import(failure.text());
     }
-    return source;
+    return nothing_to_import("NO EXISTEN DATOS DE LA  VERSION ANTERIOR  \"PEL-VURW\"  EN LA RUTA ( " +
+                             typed.trimmed() + " )");
 }
 
 void import_tables(const QString& folder, const QString& source, const dbf::OnBusy& on_busy,
                    const dbf::Progress& progress) {
+    // Another user may have put a link in the source's place since it was checked.
+    const auto held = Drive::of_year(folder).hold_typed_folder(source);
     Tables tables(folder, on_busy);
     const QStringList names = tables_to_import(tables, source);
     for (const QString& name : names) tables.open(name, Access::exclusive);

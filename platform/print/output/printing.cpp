@@ -19,6 +19,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QStandardPaths>
 #include <climits>
 
 namespace print {
@@ -57,9 +58,22 @@ public:
             disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
             connect(buttons, &QDialogButtonBox::accepted, this, &PrintDialog::confirm);
         }
+        propose_own_folder();
     }
 
 private:
+    /// Qt proposes the file in the working folder when that lies in the home folder. It is the fiscal year's,
+    /// which every user of the company may read and write, so the clerk's own documents folder is proposed.
+    void propose_own_folder() {
+        auto* typed = findChild<QLineEdit*>("filename");
+        if (!typed || typed->text().isEmpty()) return;
+        const QFileInfo proposed(QDir::fromNativeSeparators(typed->text()));
+        if (QDir(proposed.absolutePath()) != QDir::current()) return;
+        QString own = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (own.isEmpty() || !QFileInfo(own).isDir()) own = QDir::homePath();
+        typed->setText(QDir::toNativeSeparators(QDir(own).filePath(proposed.fileName())));
+    }
+
     void confirm() {
         const QPointer<QLineEdit> typed = findChild<QLineEdit*>("filename");
         const bool to_file = typed && typed->isEnabled();

@@ -32,6 +32,32 @@ TEST(Pictures, EveryOneThatTheSourcesNameHasAStandIn) {
     EXPECT_GT(names, 100);
 }
 
+// Every user of the company may write the root: a picture folder that is a link, or one swapped for a link
+// once it was listed, shows nothing of where the link points.
+TEST(Pictures, AreReadFromThePictureFoldersThemselvesNeverThroughALink) {
+    prepare_application();
+    const ScratchFolder root, elsewhere;
+    const auto picture_in = [](const QString& folder, QColor colour) {
+        QDir().mkpath(folder);
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(colour);
+        ASSERT_TRUE(image.save(folder + "/vur_combo_on.bmp", "BMP"));
+    };
+    picture_in(root.filePath("bmp"), Qt::blue);
+    picture_in(elsewhere.path(), Qt::red);
+    const auto colour = [] { return installed_picture("VUR_COMBO_ON.BMP").toImage().pixelColor(0, 0); };
+
+    use_pictures_of(root.path());
+    EXPECT_EQ(colour(), Qt::blue);
+    ASSERT_TRUE(QFile::rename(root.filePath("bmp"), root.filePath("aparte")));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), root.filePath("bmp")));
+    EXPECT_EQ(colour(), Qt::blue);
+
+    use_pictures_of(root.path());
+    EXPECT_TRUE(installed_picture("vur_combo_on.bmp").isNull());
+    use_pictures_of(root.filePath("none"));
+}
+
 class InstalledPictures : public testing::Test {
 protected:
     InstalledPictures() {

@@ -1339,12 +1339,13 @@ TEST_F(Modification, TheReplayJudgesEachExitAtItsOwnPlace) {
     const Refusal refusal = modify(entry).value();
     EXPECT_EQ(std::tie(refusal.text, refusal.title), std::tuple(shortage("B", 1, 5, 1), "Editar  Entradas "));
 
-    // A line whose item is gone is blanked, and the next save drops it.
+    // A line whose item is gone is refused and kept as typed: only Borra Registro takes a line away.
     entry = document(1, 1);
     entry.lines.push_back({.cod_prod = "Z", .cantidad = 1, .imp_fac_bs = 10});
     EXPECT_EQ(modify(entry).value().text, "El Código --->Z No existe");
     EXPECT_TRUE(bytes() == before);
-    EXPECT_EQ(std::tie(entry.lines[2].cod_prod, entry.lines[2].cantidad), std::tuple("", 0));
+    EXPECT_EQ(std::tie(entry.lines[2].cod_prod, entry.lines[2].cantidad), std::tuple("Z", 1));
+    entry.lines.pop_back();
 
     // Taking the whole stock empties the item, and the next entry alone sets the average.
     exit.lines[0].cantidad = 10;
@@ -1403,11 +1404,12 @@ TEST_F(Modification, ASaveWaitsForAnotherUsersExitAndJudgesItToo) {
     EXPECT_TRUE(clerk.enabled("cmd_save"));
 }
 
-TEST_F(Modification, AnItemRemovedWhileItWasLookedUpEmptiesTheLine) {
+TEST_F(Modification, AnItemRemovedWhileItWasLookedUpGivesTheRowBackItsStoredLine) {
     post(Movement::entry, {{"A", 10, 100}, {"B", 4, 40}});
     post(Movement::exit, {{"A", 2}});
     open(exit_modification_screen());
     clerk.click("cmd_edit");
+    const QStringList stored_row = clerk.rows()[0];
     clerk.click_cell(0, 0);
     clerk.press(Qt::Key_F2);
     EXPECT_EQ(clerk.window(), "in_bcta");
@@ -1415,12 +1417,40 @@ TEST_F(Modification, AnItemRemovedWhileItWasLookedUpEmptiesTheLine) {
         [](Write& write) { write.remove(*write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("B")); });
     clerk.double_click_cell(1, 0, "Grid2");
     clerk.expect_message("Código inexistente", "Items");
-    EXPECT_EQ(clerk.rows()[0].mid(0, 6), (QStringList{"", "", "", "0.00", "0.000000", "0.000"}));
+    EXPECT_EQ(clerk.rows()[0], stored_row);
     EXPECT_EQ(clerk.focus(), "Grid1");
-    clerk.type("A\n2\n");
+    clerk.type("A\n3\n");
     save();
     clerk.expect_message("Fue Modificado la SALIDA No. ----> 1", "Inventario", Icon::information);
-    EXPECT_EQ(item("A").cantidad, 8);
+    EXPECT_EQ(item("A").cantidad, 7);
+}
+
+TEST_F(Modification, ACodeLeftUnknownOnAStoredRowRefusesEverySaveAndKeepsTheLine) {
+    post(Movement::entry, {{"A", 10, 100}, {"B", 4, 40}});
+    post(Movement::exit, {{"A", 2}, {"B", 1}});
+    open(exit_modification_screen());
+    clerk.click("cmd_edit");
+    // A search given up leaves the half-typed code in its cell.
+    const QStringList stored_row = clerk.rows()[1];
+    clerk.click_cell(1, 0);
+    clerk.type("Z");
+    clerk.press(Qt::Key_F2);
+    ASSERT_EQ(clerk.window(), "in_bcta");
+    clerk.click("cmd_salir");
+    save();
+    clerk.expect_message("El Código --->Z No existe", "Items");
+    EXPECT_EQ(clerk.rows()[1].front(), "Z");
+    // Leaving the code for Grabar again checks it, and the row has its stored line back.
+    clerk.click("cmd_save");
+    clerk.expect_message("Código --> Z        Inexistente ", "Items");
+    EXPECT_EQ(clerk.rows()[1].mid(1), stored_row.mid(1));
+    EXPECT_EQ(clerk.rows()[1].front(), "B");
+    save();
+    clerk.expect_message("Fue Modificado la SALIDA No. ----> 1", "Inventario", Icon::information);
+    const auto lines = document(2, 1).lines;
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(std::tie(lines[1].cod_prod, lines[1].cantidad), std::tuple("B", 1));
+    EXPECT_EQ(item("B").cantidad, 3);
 }
 
 TEST_F(Modification, TheHeaderIsCheckedInTheOrderOfItsBoxes) {

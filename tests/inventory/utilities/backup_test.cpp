@@ -326,6 +326,21 @@ TEST_F(Backups, NobodySavesWhileTheFilesAreReadAndAFailedZipLeavesTheEarlierOne)
     EXPECT_EQ(files_in(elsewhere.path()), earlier);
 }
 
+// Another user may make a folder of the drive a link to one of the clerk's own, outside the shared tree.
+TEST_F(Backups, AChosenFolderInTheDriveIsReachedWithoutFollowingALink) {
+    const QString link = drive.filePath("RESPALDO");
+    ASSERT_TRUE(QFile::link(elsewhere.path(), link));
+    const Files before = files_in(elsewhere.path());
+    const Globals globals{.folder = folder, .drive = Drive::of_year(folder)};
+    EXPECT_THAT(
+        [&] {
+            Backup(globals, Backup::Occasion::on_demand, {})
+                .make(BackupTarget::chosen_folder, link, name, {});
+        },
+        testing::Throws<Failure>(testing::Property(&Failure::text, HasText("No se usa la carpeta " + link))));
+    EXPECT_EQ(files_in(elsewhere.path()), before);
+}
+
 TEST_F(Backups, AFileSwappedForALinkOnceTheFolderIsListedIsNeverArchived) {
     const QString secret = elsewhere.filePath("privado");
     write_file(secret, "clave del banco");

@@ -280,4 +280,26 @@ TEST(Printer, CancellingReadsAndPrintsNothing) {
     EXPECT_NO_THROW(print::offer_to_printer(movements_layout().over(10, unread), letterhead(), nullptr));
 }
 
+// With the tree under the clerk's home, the working folder is a shared fiscal year's: the PDF is proposed in
+// the clerk's own folder.
+TEST(Printer, ThePdfIsProposedInTheClerksOwnFolderNotTheWorkingOne) {
+    const ScratchFolder home;
+    const QByteArray earlier = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QDir(home.path()).mkpath("PEL-VURV/01-EMPRE/2016");
+    const dbf::InFolder in_year(home.filePath("PEL-VURV/01-EMPRE/2016"));
+    QString proposed;
+    when_open<QPrintDialog>([&](QPrintDialog& dialog) {
+        auto* printers = dialog.findChild<QComboBox*>("printers");
+        printers->setCurrentIndex(printers->count() - 1);
+        proposed = QDir::fromNativeSeparators(dialog.findChild<QLineEdit*>("filename")->text());
+        dialog.reject();
+    });
+    print::offer_to_printer(movements(3), letterhead(), nullptr);
+    qputenv("HOME", earlier);
+    EXPECT_FALSE(proposed.isEmpty());
+    EXPECT_THAT(proposed.toStdString(), testing::StartsWith(home.path().toStdString()));
+    EXPECT_THAT(proposed.toStdString(), testing::Not(testing::HasSubstr("PEL-VURV")));
+}
+
 } // namespace
