@@ -9,8 +9,8 @@ QString bare(QString label) {
     return label;
 }
 
-QString now_reads(const Value& value) {
-    const QString text = shown(value).trimmed();
+QString now_reads(const Reading& reading) {
+    const QString text = as_shown(reading.stored, reading.showing);
     return text.isEmpty() ? QString("Ahora está en blanco.") : "Ahora dice: " + text;
 }
 
@@ -24,8 +24,9 @@ Verdict overtaken(std::span<const Reading> readings, const QString& title) {
             const bool together =
                 &reading == &changed || (changed.group != 0 && reading.group == changed.group);
             if (together && moved(reading)) {
-                return Refusal{.text = "Otro usuario cambió «" + bare(reading.label) +
-                                       "» mientras usted lo editaba.\n" + now_reads(reading.stored) +
+                const Reading& told = reading.showing.on_screen ? reading : changed;
+                return Refusal{.text = "Otro usuario cambió «" + bare(told.label) +
+                                       "» mientras usted lo editaba.\n" + now_reads(told) +
                                        "\nNo se grabó nada. Se muestra como está guardado: vuelva a hacer "
                                        "su cambio.",
                                .title = title,

@@ -4,6 +4,8 @@
 // never to a button (focus_keeper.h).
 
 #include "base/value.h"
+#include "common/data/showing.h"
+#include "common/ui/cells.h"
 #include "common/ui/focus_keeper.h"
 
 #include <QLineEdit>
@@ -13,6 +15,8 @@ public:
     virtual Value value() const = 0;
     /// `std::monostate` empties the box.
     virtual void set_value(const Value& value) = 0;
+    /// How the box shows a value that it is given.
+    virtual Showing showing() const { return {}; }
 
     /// Runs after each change that the user makes.
     void on_change(std::function<void()> action);
@@ -45,6 +49,9 @@ public:
 
     Value value() const override { return text(); }
     void set_value(const Value& value) override;
+    Showing showing() const override {
+        return {.limit = maxLength(), .capitals = typing_ == Typing::capitals};
+    }
 
     /// Room for as many letters as the box holds, or as the longest name it shows has. A box that only
     /// shows a stored name cannot be scrolled through, so it needs the room of the longest.
@@ -71,6 +78,7 @@ public:
 
     Value value() const override { return number_; }
     void set_value(const Value& value) override;
+    Showing showing() const override { return {.mask = mask_}; }
     /// What a further digit is refused with once the box is full.
     QString full_refusal() const { return why_not('0'); }
 
@@ -102,6 +110,13 @@ public:
 private:
     void keyPressEvent(QKeyEvent* key) override;
 };
+
+/// What the clerk left in the box that showed `shown`: `shown` itself, whole, unless the box holds otherwise.
+template <class T>
+T left_in(const InputBox& box, const T& shown) {
+    if (!left_otherwise(shown, box.value(), box.showing())) return shown;
+    return from_value<T>(box.value());
+}
 
 /// The box as one that only shows its value.
 template <class AnyBox>

@@ -1,9 +1,22 @@
 #include "common/ui/button.h"
 
 #include "common/ui/messages.h"
+#include "common/ui/notice.h"
 #include "common/ui/pictures.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+
+namespace {
+
+/// A letter, digit or sign typed as if into a box. Space presses the button, and access keys come with Alt.
+bool typed_into(const QKeyEvent* key) {
+    const QString text = key->text();
+    return !text.isEmpty() && text.front().isPrint() && !text.front().isSpace() &&
+           !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+} // namespace
 
 Face hover_face(const QString& word, const QString& resting_picture, const QString& tooltip) {
     return {.caption = word,
@@ -54,6 +67,8 @@ void Button::set_dimmed(bool dimmed) {
 
 // The picture follows the last of these events, whichever it is.
 bool Button::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && typed_into(static_cast<QKeyEvent*>(event)))
+        passing_notice("El cursor está en un botón: lo que escribe no va a ninguna casilla.");
     if (dimmed_) return QPushButton::event(event);
     const QEvent::Type type = event->type();
     if (type == QEvent::Enter || type == QEvent::FocusIn) setIcon(highlighted_);

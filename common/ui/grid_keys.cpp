@@ -2,6 +2,7 @@
 
 #include "common/ui/grid_view.h"
 #include "common/ui/messages.h"
+#include "common/ui/notice.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -9,7 +10,8 @@
 #include <QMenu>
 
 bool GridView::is_editable(int row, int column) const {
-    return editing_ && row >= 0 && column >= 0 && headings_[column].editable;
+    return editing_ && row >= 0 && column >= 0 && headings_[column].editable &&
+           (!takes_typing || takes_typing(row, column));
 }
 
 bool GridView::takes_text() const {
@@ -97,7 +99,16 @@ void GridView::step(Leave how) {
 }
 
 bool GridView::take_typing(QKeyEvent* key) {
-    if (!is_editable(current_row(), current_column())) return false;
+    if (!is_editable(current_row(), current_column())) {
+        // A cell of an editable column that takes no typing says so, rather than drop the key.
+        const int column = current_column();
+        if (editing_ && current_row() >= 0 && column >= 0 && headings_[column].editable &&
+            !key->text().isEmpty() && key->text().front().isPrint()) {
+            passing_notice("Esta casilla no recibe datos.");
+            return true;
+        }
+        return false;
+    }
     if (headings_[current_column()].is_check) {
         if (key->key() == Qt::Key_Space) toggle();
         return key->key() == Qt::Key_Space;

@@ -66,6 +66,8 @@ public:
     void set_pop_up(const QString& name, std::vector<std::pair<QString, std::function<void()>>> options);
 
     /// Colours of one cell; an invalid colour leaves the usual one.
+    /// Whether an editable cell takes typing; all do when not given.
+    std::function<bool(int row, int column)> takes_typing;
     std::function<QColor(int row, int column)> background;
     std::function<QColor(int row, int column)> foreground;
 

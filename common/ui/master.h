@@ -139,24 +139,26 @@ private:
         if (on_open) on_open();
     }
 
-    /// Each box as the panel read it, as the user left it and as `stored` holds it. A stored text may be
-    /// longer than this panel's box: it stays whole unless the user changes it.
+    /// Each box as the panel read it, as the user left it and as `stored` holds it. A value that the box
+    /// still shows as it showed it, in small letters or longer than the box, is left as it was.
     std::vector<Reading> readings(const Row& stored) const {
         std::vector<Reading> readings;
         for (size_t at = 0; at < boxes_.size(); ++at) {
             const auto& declared = master_.boxes[at];
             const Value before = declared.cell.get(record_);
-            const bool cut =
-                declared.limit > 0 && shown(before).size() > declared.limit && !boxes_[at]->isModified();
-            readings.push_back(
-                {declared.label, before, cut ? before : boxes_[at]->value(), declared.cell.get(stored)});
+            const Showing showing = boxes_[at]->showing();
+            const Value left = boxes_[at]->value();
+            readings.push_back({declared.label, before, left_otherwise(before, left, showing) ? left : before,
+                                declared.cell.get(stored), 0, showing});
         }
         return readings;
     }
 
     void read_boxes(Row& row) const {
         const auto boxes = readings(record_);
-        for (size_t at = 0; at < boxes.size(); ++at) master_.boxes[at].cell.set(row, boxes[at].typed);
+        for (size_t at = 0; at < boxes.size(); ++at) {
+            if (boxes[at].changed()) master_.boxes[at].cell.set(row, boxes[at].typed);
+        }
     }
 
     /// Onto the record as stored now goes only what the user changed, so that what another user saved
@@ -183,7 +185,10 @@ private:
             return false;
         }
         if (sw_op() == Operation::add) {
-            context_.form->tell(master_added_text, master_title);
+            const Whole shown_code = record_.*master_.rules.code;
+            const Whole given = typed.*master_.rules.code;
+            context_.form->tell(given == shown_code ? master_added_text : code_given_text(shown_code, given),
+                                master_title);
         } else {
             context_.form->tell(master_.modified_text, "modificación de datos");
         }

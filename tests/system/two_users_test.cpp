@@ -5,7 +5,9 @@
 #include "inventory/documents/screens/document_screens.h"
 #include "inventory/parties/screens/party_screens.h"
 #include "inventory/utilities/screens/calendar_screens.h"
+#include "platform/dbf/new_table.h"
 #include "tests/driver/inventory_test.h"
+#include "tests/support/support.h"
 
 #include <stdexcept>
 #include <sys/wait.h>
@@ -24,6 +26,7 @@ const Globals year_2016{.fecha_inie = {2016, 1, 1}, .fecha_fine = {2016, 12, 31}
 struct Case {
     const char* name;
     ScreenMaker (*screen)(); ///< none: the login
+    Change first;            ///< what is stored before the screen opens, if anything
     Step begin;              ///< the clerk's change, unsaved
     Change theirs;           ///< what the other user saves meanwhile
     bool in_another_process;
@@ -31,6 +34,7 @@ struct Case {
     /// The box that the refusal names, and what it holds now; none when both changes are kept.
     QString overtaken;
     QString now;
+    QString refusal; ///< the whole text of a refusal of another kind
     /// What is stored at the end, the other user's change first, then the clerk's.
     std::function<QStringList(Tables&)> stored;
     QStringList after_refusal; ///< or after both saves
@@ -47,6 +51,10 @@ QString text_of(Decimal<5> value) {
 
 IN_GLOSA entry_one(Tables& tables) {
     return load_document(tables, e_s_entry, 1, {}).header;
+}
+
+IN_GLOSA exit_one(Tables& tables) {
+    return load_document(tables, e_s_exit, 1, {}).header;
 }
 
 Change correcting(std::function<void(IN_GLOSA&)> change) {
@@ -75,6 +83,16 @@ Change on_staff(std::function<void(IN_PERSO&)> change) {
             auto person = write.table<IN_PERSO>().all().front();
             change(person);
             write.update(person);
+        });
+    };
+}
+
+Change on_supplier(std::function<void(IN_PROV&)> change) {
+    return [change](Tables& tables) {
+        tables.write<IN_PROV>([&](Write& write) {
+            auto supplier = write.table<IN_PROV>().all().front();
+            change(supplier);
+            write.update(supplier);
         });
     };
 }
@@ -271,7 +289,7 @@ const Case cases[] = {
      .in_another_process = true,
      .save = click("Command1"),
      .overtaken = "Cantidad Maxima",
-     .now = "20.000",
+     .now = "20.00",
      .stored =
          [](Tables& tables) {
              const IN_ITEMS item = cem(tables);
@@ -437,8 +455,8 @@ const Case cases[] = {
      .theirs = on_item([](IN_ITEMS& item) { item.pvta_bs = 125; }),
      .in_another_process = false,
      .save = click("CMD_OK"),
-     .overtaken = "Precio de Venta",
-     .now = "125.00",
+     .overtaken = "Unidad",
+     .now = "CAJA",
      .stored =
          [](Tables& tables) {
              return QStringList{cem(tables).nom_unid, shown(Number(cem(tables).pvta_bs))};
@@ -464,6 +482,210 @@ const Case cases[] = {
              return QStringList{shown(Number(cem(tables).pvta_bs)), cem(tables).nom_prod};
          },
      .after_refusal = {"125.00", "CEMENTO A"}},
+    {.name = "AnUntouchedCityInSmallLettersIsNoChangeAndTheOtherUsersCityStands",
+     .screen = supplier_screen,
+     .first = on_supplier([](IN_PROV& supplier) { supplier.ciudad = "la paz"; }),
+     .begin = panel("TXTnom_CCAMPO1", "ana"),
+     .theirs = on_supplier([](IN_PROV& supplier) { supplier.ciudad = "ORURO"; }),
+     .in_another_process = true,
+     .save = told(click("CMD_OK"), "       Datos modificados  "),
+     .stored =
+         [](Tables& tables) {
+             const IN_PROV supplier = tables.table<IN_PROV>().all().front();
+             return QStringList{supplier.ciudad, supplier.contacto};
+         },
+     .after_refusal = {"ORURO", "ANA"}},
+    {.name = "AnUntouchedIdentityCardInSmallLettersIsNoChangeAndTheOtherUsersStands",
+     .screen = staff_screen,
+     .first = on_staff([](IN_PERSO& person) { person.ci = "123 lp"; }),
+     .begin = panel("TXTnom_CCAMPO4", "Almacenero"),
+     .theirs = on_staff([](IN_PERSO& person) { person.ci = "9988 CB"; }),
+     .in_another_process = false,
+     .save = told(click("CMD_OK"), "       Datos modificados  "),
+     .stored =
+         [](Tables& tables) {
+             const IN_PERSO person = tables.table<IN_PERSO>().all().front();
+             return QStringList{person.ci, person.cargo};
+         },
+     .after_refusal = {"9988 CB", "Almacenero"}},
+    {.name = "AnUntouchedDescriptionInSmallLettersIsNoChangeAndTheOtherUsersStands",
+     .screen = item_screen,
+     .first = on_item([](IN_ITEMS& item) { item.nom_prod = "cemento"; }),
+     .begin = both(click("cmd_mod"), [](Clerk& clerk) { clerk.pick("cmbnom_unid", "PIEZA"); }),
+     .theirs = on_item([](IN_ITEMS& item) { item.nom_prod = "CEMENTO DE B"; }),
+     .in_another_process = false,
+     .save = told(click("CMD_OK"), "Datos modificados  "),
+     .stored =
+         [](Tables& tables) {
+             return QStringList{cem(tables).nom_prod, cem(tables).nom_unid};
+         },
+     .after_refusal = {"CEMENTO DE B", "PIEZA"}},
+    {.name = "AMinimumTypedAgainAsTheGridShowsItIsNoChange",
+     .screen = limit_screen,
+     .first = on_item([](IN_ITEMS& item) { item.can_min = 2.345_d; }),
+     .begin = cell(0, 4, "2.35"),
+     .theirs = on_item([](IN_ITEMS& item) { item.can_max = 60; }),
+     .in_another_process = false,
+     .save = click("Command1"),
+     .stored =
+         [](Tables& tables) {
+             const IN_ITEMS item = cem(tables);
+             return QStringList{shown(Number(item.can_min)), shown(Number(item.can_max))};
+         },
+     .after_refusal = {"2.345", "60.000"}},
+    {.name = "OfTwoSuppliersAddedAtOnceTheSecondTakesTheNextCodeAndIsTold",
+     .screen = supplier_screen,
+     .begin =
+         [](Clerk& clerk) {
+             clerk.click("cmd_add");
+             clerk.type("nueva");
+         },
+     .theirs =
+         [](Tables& tables) {
+             tables.write<IN_PROV>([](Write& write) { write.append(IN_PROV{3, "DE B"}); });
+         },
+     .in_another_process = true,
+     .save = told(click("CMD_OK"),
+                  "Otro usuario grabó antes el Código 3.\nEste registro se grabó con el Código 4."),
+     .stored =
+         [](Tables& tables) {
+             QStringList names;
+             for (const IN_PROV& supplier : tables.table<IN_PROV>().all())
+                 names.append(QString::number(supplier.no_prov) + " " + supplier.nom_prov);
+             return names;
+         },
+     .after_refusal = {"1 ANDINA", "2 BETA", "3 DE B", "4 nueva"}},
+    {.name = "APriceTypedForAnItemThatWasDeletedIsRefusedAndTheOtherPricesStay",
+     .screen = price_screen,
+     .begin = both(cell(0, 5, "130"), cell(1, 5, "9")),
+     .theirs =
+         [](Tables& tables) {
+             tables.write<IN_ITEMS>([](Write& write) {
+                 write.remove(write.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>("CEM").value());
+             });
+         },
+     .in_another_process = true,
+     .save = click("Command1"),
+     .refusal =
+         "El Item CEM - CEMENTO fue borrado por otro usuario.\nNo se grabó nada: lo demás que escribió "
+         "sigue en la grilla.",
+     .stored =
+         [](Tables& tables) {
+             QStringList items;
+             for (const IN_ITEMS& item : tables.table<IN_ITEMS>().all())
+                 items.append(item.cod_prod.trimmed() + " " + shown(Number(item.pvta_bs)));
+             return items;
+         },
+     .after_refusal = {"FE 0.00"},
+     .shows_as_stored = both(cell_shows(0, 0, "FE"), cell_shows(0, 5, "9.00")),
+     .again = click("Command1"),
+     .at_last = {"FE 9.00"}},
+    {.name = "AnInvoiceNumberIsNotPutUnderTheSupplierThatTheOtherUserCorrected",
+     .screen = entry_screen,
+     .begin = editing(keys("txtNo_Fact", "999")),
+     .theirs = correcting([](IN_GLOSA& header) { header.no_prov = 2; }),
+     .in_another_process = true,
+     .save = save_correction,
+     .overtaken = "Proveedor",
+     .now = "BETA",
+     .stored =
+         [](Tables& tables) {
+             const Document entry = load_document(tables, e_s_entry, 1, {});
+             return QStringList{QString::number(entry.header.no_fact), QString::number(entry.header.no_prov),
+                                QString::number(entry.lines.at(0).no_fact)};
+         },
+     .after_refusal = {"500", "2", "500"},
+     .shows_as_stored = box_shows("TxtNom_Prov", "BETA"),
+     .again = told(editing(both(keys("txtNo_Fact", "999"), save_correction)), "DATOS MODIFICADO  "),
+     .at_last = {"999", "2", "999"}},
+    {.name = "ALoginsRateOverTheOneThatAnotherUserStoredIsToldAsTheBoxShowsIt",
+     .screen = nullptr,
+     .begin =
+         both(keys("txttasa", "7"), both(keys("txtusuario", "ADMIN\n"), keys("txtclave", first_password))),
+     .theirs =
+         [](Tables& tables) {
+             tables.write<CN_TC>([](Write& write) { store_rate(write, {2016, 3, 15}, 6.99_d); });
+         },
+     .in_another_process = false,
+     .save = click("CMD_ACEPTAR"),
+     .overtaken = "Tipo de Cambio del 15/03/2016",
+     .now = "6.99",
+     .stored =
+         [](Tables& tables) {
+             return QStringList{text_of(rate_of(tables, {2016, 3, 15}))};
+         },
+     .after_refusal = {"6.99000"},
+     .shows_as_stored = box_shows("txttasa", "6.99"),
+     .again = both(keys("txttasa", "7"), click("CMD_ACEPTAR")),
+     .at_last = {"7.00000"}},
+    {.name = "AnExitsNumberIsNotPutUnderTheClientThatTheOtherUserCorrected",
+     .screen = exit_screen,
+     .begin = editing(keys("txtNo_Fact", "999")),
+     .theirs =
+         [](Tables& tables) {
+             const IN_GLOSA shown = exit_one(tables);
+             IN_GLOSA typed = shown;
+             typed.no_clie = 2;
+             if (correct_header(tables, year_2016, Movement::exit, shown, typed))
+                 throw std::runtime_error("the other user's correction is refused");
+         },
+     .in_another_process = true,
+     .save = save_correction,
+     .overtaken = "Destino (Cliente)",
+     .now = "OBRA SUR",
+     .stored =
+         [](Tables& tables) {
+             const IN_GLOSA header = exit_one(tables);
+             return QStringList{QString::number(header.no_fact), QString::number(header.no_clie)};
+         },
+     .after_refusal = {"700", "2"},
+     .shows_as_stored = box_shows("TxtNom_Prov", "OBRA SUR"),
+     .again = told(editing(both(keys("txtNo_Fact", "999"), save_correction)), "DATOS MODIFICADO  "),
+     .at_last = {"999", "2"}},
+    {.name = "ASupplierThatAnotherUserDeletedIsSaidToBeGone",
+     .screen = supplier_screen,
+     .begin = panel("TXTnom_CCAMPO1", "ana"),
+     .theirs =
+         [](Tables& tables) {
+             tables.write<IN_PROV>([](Write& write) { write.remove(write.table<IN_PROV>().all().front()); });
+         },
+     .in_another_process = true,
+     .save = click("CMD_OK"),
+     .refusal = "El Código 1 fue borrado por otro usuario.\nNo se grabó nada.",
+     .stored =
+         [](Tables& tables) {
+             QStringList suppliers;
+             for (const IN_PROV& supplier : tables.table<IN_PROV>().all())
+                 suppliers.append(QString::number(supplier.no_prov) + " " + supplier.contacto);
+             return suppliers;
+         },
+     .after_refusal = {"2 "},
+     .shows_as_stored = box_shows("TXTnom_CCAMPO1", "ANA"),
+     .again = click("CMD_NOK"),
+     .at_last = {"2 "}},
+    {.name = "ADayWhoseRateTheOtherUserDeletedIsToldAsBlank",
+     .screen = rate_calendar_screen,
+     .begin = cell(14, 3, "6.97"),
+     .theirs =
+         [](Tables& tables) {
+             tables.write<CN_TC>([](Write& write) {
+                 write.remove(write.table<CN_TC>().find<&CN_TC::fecha>(Date{2016, 3, 15}).value());
+             });
+         },
+     .in_another_process = false,
+     .save = click("Cmd_Grabar"),
+     .refusal =
+         "Otro usuario cambió «Tipo de Cambio del 15/03/2016» mientras usted lo editaba.\nAhora está en "
+         "blanco." +
+         refusal_end,
+     .stored =
+         [](Tables& tables) {
+             return QStringList{text_of(rate_of(tables, {2016, 3, 15}))};
+         },
+     .after_refusal = {"0.00000"},
+     .shows_as_stored = cell_shows(14, 3, ""),
+     .again = both(cell(14, 3, "6.97"), click("Cmd_Grabar")),
+     .at_last = {"6.97000"}},
 };
 
 class TwoUsers : public InventoryTest, public testing::WithParamInterface<Case> {
@@ -480,7 +702,7 @@ protected:
                         .can_min = 2,
                         .can_max = 50},
                        {.cod_prod = "FE", .nom_prod = "FIERRO", .nom_unid = "BARRA"}});
-        add<IN_PROV>({{1, "ANDINA"}});
+        add<IN_PROV>({{1, "ANDINA"}, {2, "BETA"}});
         add<IN_PERSO>({{1, "MAMANI", "QUISPE", "JUAN"}});
         add<CN_TC>({{{2016, 3, 15}, 6.96_d}, {{2016, 3, 16}, 6.96_d}, {{2016, 3, 17}, 7.05_d}});
         Document entry{{.e_s = e_s_entry,
@@ -498,6 +720,20 @@ protected:
                        {{.cod_prod = "FE", .cantidad = 1, .imp_fac_bs = 10}}};
         const Verdict refusal = ::save_document(tables, year_2016, Movement::entry, entry).refusal();
         EXPECT_FALSE(refusal) << refusal->text.toStdString();
+        add<IN_CLIE>({{1, "OBRA NORTE"}, {2, "OBRA SUR"}});
+        Document exit{{.e_s = e_s_exit,
+                       .no_orden = 1,
+                       .no_fact = 700,
+                       .fecha = {2016, 3, 15},
+                       .tc = 6.96_d,
+                       .ref = "SALIDA",
+                       .no_tmov = 1,
+                       .no_clie = 1,
+                       .no_empa = 1,
+                       .no_empe = 1},
+                      {{.cod_prod = "FE", .cantidad = 1, .costo_bs = 10, .importe_bs = 10}}};
+        const Verdict exit_refusal = ::save_document(tables, year_2016, Movement::exit, exit).refusal();
+        EXPECT_FALSE(exit_refusal) << exit_refusal->text.toStdString();
     }
 
     /// The other user's save, with tables of their own.
@@ -524,6 +760,7 @@ protected:
 
 TEST_P(TwoUsers, OneChangeOverTheOtherIsRefusedAndChangesApartBothStand) {
     const Case& case_ = GetParam();
+    if (case_.first) case_.first(tables);
     if (case_.screen) {
         open(case_.screen());
     } else {
@@ -532,20 +769,87 @@ TEST_P(TwoUsers, OneChangeOverTheOtherIsRefusedAndChangesApartBothStand) {
     case_.begin(clerk);
     their_save(case_);
     case_.save(clerk);
-    if (case_.overtaken.isEmpty()) {
+    if (case_.overtaken.isEmpty() && case_.refusal.isEmpty()) {
         EXPECT_EQ(case_.stored(tables), case_.after_refusal);
         return;
     }
     clerk.photograph("overtaken");
-    EXPECT_EQ(clerk.take_message(), "Otro usuario cambió «" + case_.overtaken +
-                                        "» mientras usted lo editaba.\nAhora dice: " + case_.now +
-                                        refusal_end);
+    EXPECT_EQ(clerk.take_message(), !case_.refusal.isEmpty()
+                                        ? case_.refusal
+                                        : "Otro usuario cambió «" + case_.overtaken +
+                                              "» mientras usted lo editaba.\nAhora dice: " + case_.now +
+                                              refusal_end);
     EXPECT_EQ(case_.stored(tables), case_.after_refusal) << "nothing of the clerk's is stored";
     case_.shows_as_stored(clerk);
 
     // The clerk goes on from the record as it is stored now, and is not refused again.
     case_.again(clerk);
     EXPECT_EQ(case_.stored(tables), case_.at_last);
+}
+
+/// The fields of a table's first record whose bytes differ between two copies of its file.
+QStringList fields_that_differ(const QByteArray& before, const QByteArray& after) {
+    const auto word = [](const QByteArray& bytes, int at) {
+        return static_cast<uchar>(bytes[at]) | static_cast<uchar>(bytes[at + 1]) << 8;
+    };
+    EXPECT_EQ(before.size(), after.size()) << "no record is added";
+    const int first_record = word(before, 8);
+    QStringList fields;
+    int offset = 1; // after the deletion mark
+    for (int at = 32; before[at] != '\r'; at += 32) {
+        const int length = static_cast<uchar>(before[at + 16]);
+        if (before.mid(first_record + offset, length) != after.mid(first_record + offset, length))
+            fields.append(QString::fromLatin1(before.mid(at, 11)).remove(QChar(0)));
+        offset += length;
+    }
+    if (before[first_record] != after[first_record]) fields.append("*");
+    return fields;
+}
+
+TEST_F(TwoUsers, ASaveOverTextsInSmallLettersChangesOnlyTheBytesOfTheFieldTyped) {
+    const struct {
+        ScreenMaker (*screen)();
+        const char* table;
+        Change first;
+        Step change;
+        QStringList changed;
+    } saves[] = {
+        {supplier_screen,
+         "IN_PROV",
+         on_supplier([](IN_PROV& supplier) {
+             std::tie(supplier.nom_prov, supplier.dir, supplier.ciudad) =
+                 std::tuple("andina", "calle 1", "la paz");
+         }),
+         both(panel("TXTnom_CCAMPO1", "ana"), click("CMD_OK")),
+         {"CONTACTO"}},
+        {staff_screen,
+         "IN_PERSO",
+         on_staff([](IN_PERSO& person) {
+             std::tie(person.ap_pat, person.ap_mat, person.ci) = std::tuple("mamani", "quispe", "123 lp");
+         }),
+         both(panel("TXTnom_CCAMPO4", "Almacenero"), click("CMD_OK")),
+         {"CARGO"}},
+        {item_screen,
+         "IN_ITEMS",
+         on_item([](IN_ITEMS& item) { item.nom_prod = "cemento"; }),
+         [](Clerk& clerk) {
+             clerk.click("cmd_mod");
+             clerk.pick("cmbnom_unid", "PIEZA");
+             clerk.click("CMD_OK");
+         },
+         {"NOM_UNID"}},
+    };
+    for (const auto& save : saves) {
+        SCOPED_TRACE(save.table);
+        save.first(tables);
+        const QString path = dbf::table_path(folder, save.table);
+        const QByteArray before = read_file(path);
+        open(save.screen());
+        save.change(clerk);
+        clerk.take_message();
+        EXPECT_EQ(fields_that_differ(before, read_file(path)), save.changed);
+        clerk.close_window();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TwoUsers, testing::ValuesIn(cases),

@@ -4,6 +4,8 @@
 #include "common/data/document_checks.h"
 #include "common/data/merge.h"
 
+#include <unordered_set>
+
 namespace {
 
 using Item = Record<IN_ITEMS>;
@@ -20,6 +22,20 @@ std::optional<int> first_row(const FigureRows& rows, Wanted wanted) {
     return static_cast<int>(found - rows.begin());
 }
 
+bool typed_in(const ItemFigures& row) {
+    const auto typed = [](const auto& figure) { return figure.typed_or(figure.read) != figure.read; };
+    return typed(row.pvta_bs) || typed(row.can_min) || typed(row.can_max);
+}
+
+Refusal item_gone(const ItemFigures& row) {
+    return {.text = "El Item " + row.cod_prod + " - " + row.nom_prod +
+                    " fue borrado por otro usuario.\nNo se grabó nada: lo demás que escribió sigue en la "
+                    "grilla.",
+            .title = lines_title,
+            .icon = Icon::exclamation,
+            .overtaken = true};
+}
+
 /// Stores in two fields of every item the pair of values that `figures_of(item, its row)` gives, unless
 /// `check(item, its row)` refuses, at that row: another user changed what the row showed, or a figure does
 /// not fit its field.
@@ -33,11 +49,13 @@ Outcome<QStringList> save(Tables& tables, const FigureRows& rows, FiguresOf figu
         QStringList without_row;
         Verdict refusal;
         std::vector<std::pair<RecordNumber, Figures>> changes;
+        std::unordered_set<QString> found;
         write.table<IN_ITEMS>().scan([&](const Item& item) {
             if (refusal) return;
             const QString code = trimmed<&IN_ITEMS::cod_prod>(item);
             const auto row = row_of.find(code);
             if (row == row_of.end()) return without_row.append(code);
+            found.insert(code);
             if ((refusal = check(item, *row->second))) {
                 refusal = at_line(*refusal, rows, *row->second);
                 return;
@@ -47,6 +65,9 @@ Outcome<QStringList> save(Tables& tables, const FigureRows& rows, FiguresOf figu
                 changes.emplace_back(item.number(), figures);
         });
         if (refusal) return *refusal;
+        for (const ItemFigures& row : rows) {
+            if (!found.contains(row.cod_prod) && typed_in(row)) return at_line(item_gone(row), rows, row);
+        }
         for (const auto& [record, figures] : changes)
             write.set<First, Second>(record, figures.first, figures.second);
         return without_row;
@@ -70,7 +91,7 @@ constexpr int together = 1;
 
 template <int N>
 Reading typed_figure(const QString& label, const Figure<N>& figure, Decimal<N> stored) {
-    return reading(label, figure.read, figure.typed_or(figure.read), stored, together);
+    return reading(label, figure.read, figure.typed_or(figure.read), stored, together, figure_showing);
 }
 
 Decimal<2> price_of(const Item& item, const ItemFigures& row) {
@@ -86,12 +107,13 @@ FigureRows item_figures(Tables& tables) {
     return rows;
 }
 
-void show_as_stored(Tables& tables, ItemFigures& row) {
+bool show_as_stored(Tables& tables, ItemFigures& row) {
     const auto item = tables.table<IN_ITEMS>().find<&IN_ITEMS::cod_prod>(row.cod_prod);
-    if (!item) return;
+    if (!item) return false;
     tables.table<IN_ITEMS>().scan([&](const Item& stored) {
         if (stored.number() == item->record) row = figures_of(stored);
     });
+    return true;
 }
 
 void sort_figures(FigureRows& rows, QString ItemFigures::*text) {

@@ -3,10 +3,15 @@
 // The sale prices and the stock limits, which are edited for all items at once.
 
 #include "common/data/dictionary.h"
+#include "common/data/figure_formats.h"
+#include "common/data/showing.h"
 #include "common/data/tables.h"
 
+/// How the grid shows a price or limit: to the cent, blank for 0. A figure typed as shown is no change.
+inline const Showing figure_showing{.mask = cents_mask, .blank_zero = true};
+
 /// An editable figure. Only what was typed is ever saved, so what others stored meanwhile survives: a figure
-/// typed as the grid read it is no change either.
+/// typed as the grid showed it is no change either.
 template <int N>
 struct Figure {
     Decimal<N> value;
@@ -14,8 +19,10 @@ struct Figure {
     Decimal<N> read = value; ///< as the grid read it
 
     Decimal<N> typed_or(Decimal<N> stored) const { return typed && value != read ? value : stored; }
-    void type(Decimal<N> typed_value) {
-        value = typed_value;
+    void type(const Value& typed_value) {
+        value = left_otherwise(Number(read), typed_value, figure_showing)
+                    ? std::get<Number>(typed_value).to<N>()
+                    : read;
         typed = true;
     }
 };
@@ -48,12 +55,12 @@ std::optional<int> first_coded(const FigureRows& rows, const QString& text);
 // with a figure below 0 refuses the whole save, as the documents refuse such a price or quantity. So does a
 // typed figure that another user changed since the grid read it, or whose partner did: a price goes with its
 // item's unit, a minimum with its maximum. That refusal is at the row, which `show_as_stored` then reads
-// again.
+// again. So is a figure typed for an item that another user deleted.
 
 /// Also values every item's present stock at its price.
 Outcome<QStringList> save_prices(Tables& tables, const FigureRows& rows);
 /// A minimum above its maximum, where the maximum is not 0, is refused too.
 Outcome<QStringList> save_limits(Tables& tables, const FigureRows& rows);
 
-/// The row as its item is stored now, typed figures forgotten. A row whose item is gone stays as it is.
-void show_as_stored(Tables& tables, ItemFigures& row);
+/// The row as its item is stored now, typed figures forgotten. False for a row whose item is gone.
+bool show_as_stored(Tables& tables, ItemFigures& row);

@@ -83,9 +83,12 @@ Verdict modify_item(Tables& tables, const ItemCard& shown, const ItemCard& typed
         if (!item) return no_such_item();
         const bool controlled = item->controlada == 1;
         const std::vector<Reading> readings{
-            reading("Descripción", shown.nom_prod, typed.nom_prod, item->nom_prod.trimmed()),
+            reading("Descripción", shown.nom_prod, typed.nom_prod, item->nom_prod.trimmed(), 0,
+                    {.capitals = true}),
             reading("Unidad", shown.nom_unid, typed.nom_unid, item->nom_unid.trimmed(), unit_and_price),
-            reading("Precio de Venta", shown.pvta_bs, shown.pvta_bs, item->pvta_bs, unit_and_price),
+            // The panel does not show the price: a price changed under the unit is told by the unit.
+            reading("Precio de Venta", shown.pvta_bs, shown.pvta_bs, item->pvta_bs, unit_and_price,
+                    {.on_screen = false}),
             reading("Substancias Controladas", shown.controlada.value_or(controlled),
                     typed.controlada.value_or(shown.controlada.value_or(controlled)), controlled)};
         if (auto refusal = overtaken(readings, "modificación de datos")) return refusal;

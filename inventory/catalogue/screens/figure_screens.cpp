@@ -11,7 +11,7 @@ namespace {
 
 using Column = GridColumn<ItemFigures>;
 
-constexpr Mask figure_mask = "999,999,999.99";
+const Mask figure_mask = *figure_showing.mask;
 const QString SIMBOL_BS = QStringLiteral("Bs.");
 
 /// All in which the two screens differ.
@@ -32,9 +32,7 @@ Column read_only(const QString& heading, Decimal<N> ItemFigures::*number, Mask m
 template <int N>
 Column editable(const QString& heading, Figure<N> ItemFigures::*figure) {
     const auto get = [figure](const ItemFigures& row) -> Value { return (row.*figure).value; };
-    const auto set = [figure](ItemFigures& row, const Value& value) {
-        (row.*figure).type(from_value<Decimal<N>>(value));
-    };
+    const auto set = [figure](ItemFigures& row, const Value& value) { (row.*figure).type(value); };
     return {.heading = heading,
             .width = 15,
             .cell = {get, set},
@@ -116,10 +114,12 @@ private:
 
     void save() {
         const auto missing = twin_.save(tables, grid_->rows());
-        // Another user changed that item first: its row shows it as stored, for the clerk to type again; the
-        // other rows keep what was typed.
+        // Another user changed that item first: its row shows it as stored, for the clerk to type again, or
+        // goes if the item was deleted; the other rows keep what was typed.
         if (const Verdict refusal = missing.refusal(); is_overtaken(refusal)) {
-            grid_->change_all([&](FigureRows& rows) { show_as_stored(tables, rows.at(refusal->line)); });
+            grid_->change_all([&](FigureRows& rows) {
+                if (!show_as_stored(tables, rows.at(refusal->line))) rows.erase(rows.begin() + refusal->line);
+            });
         }
         if (refused(missing.refusal())) return;
         for (const QString& code : *missing)

@@ -166,7 +166,7 @@ void ItemPanel::propose_code() {
 ItemCard ItemPanel::typed() const {
     ItemCard card = card_;
     card.cod_prod = code_->text().trimmed();
-    card.nom_prod = description_->text().trimmed();
+    card.nom_prod = left_in(*description_, card_.nom_prod).trimmed();
     card.nom_unid = unit_->currentText();
     card.controlada = controlled_ ? std::optional(controlled_->isChecked()) : std::nullopt;
     return card;
@@ -178,10 +178,16 @@ bool ItemPanel::save() {
 }
 
 bool ItemPanel::save_new() {
+    const QString shown_code = code_->text().trimmed();
     const auto code = add_item(context_.tables, typed(), context_.globals.cod_prod_m_);
     if (context_.form->refused(code)) return false;
     code_->set_value(*code);
-    context_.form->tell("Datos Grados  ", master_title, Icon::information);
+    // The automatic code is taken when the item is stored: another user may have taken the one shown.
+    if (*code != shown_code) {
+        context_.form->tell(code_given_text(shown_code, *code), master_title, Icon::information);
+    } else {
+        context_.form->tell("Datos Grados  ", master_title, Icon::information);
+    }
     refill(*code);
     return true;
 }

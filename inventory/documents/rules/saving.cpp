@@ -1,10 +1,12 @@
 #include "inventory/documents/rules/saving.h"
 
 #include "common/data/document_date.h"
+#include "common/data/figure_formats.h"
 #include "common/data/merge.h"
 #include "common/data/stock_balance.h"
 #include "inventory/documents/rules/checks.h"
 #include "inventory/documents/rules/line_typing.h"
+#include "inventory/documents/rules/names.h"
 #include "inventory/pending/rules/consumption.h"
 
 namespace {
@@ -96,8 +98,7 @@ void copy_corrected(const IN_GLOSA& header, IN_TRANS& line) {
     if (header.e_s == e_s_entry) line.no_fuente = header.no_fuente;
 }
 
-/// How the header boxes name each value that can be corrected. The date and the rate are one group: a rate
-/// means something only for its date.
+/// How the header boxes name each value that can be corrected.
 QString corrected_label(std::string_view field, Movement movement) {
     const bool entry = movement == Movement::entry;
     if (field == "no_fact") return "Nro. de documento";
@@ -113,20 +114,49 @@ QString corrected_label(std::string_view field, Movement movement) {
     return {};
 }
 
-constexpr int date_and_rate = 1;
+/// The name by which the header shows the code in a field, when it shows one.
+QString HeaderNames::*name_in(std::string_view field) {
+    if (field == "no_prov" || field == "no_clie") return &HeaderNames::party;
+    if (field == "no_tmov") return &HeaderNames::type;
+    if (field == "no_fuente") return &HeaderNames::source;
+    if (field == "no_empa") return &HeaderNames::authoriser;
+    if (field == "no_empe") return &HeaderNames::receiver;
+    return nullptr;
+}
+
+/// Values that mean something only together: a rate for its date, a document number for the supplier or
+/// client who issued it.
+int group_of(std::string_view field) {
+    constexpr int date_and_rate = 1;
+    constexpr int party_and_number = 2;
+    if (field == "fecha" || field == "tc") return date_and_rate;
+    if (field == "no_fact" || field == "no_prov" || field == "no_clie") return party_and_number;
+    return 0;
+}
 
 /// Puts on the stored header the corrections that `typed` makes to `shown`, unless another user has
-/// changed one of them, or the date or rate that goes with one, since the header was shown.
-Verdict merge_corrected(Movement movement, const IN_GLOSA& shown, const IN_GLOSA& typed, IN_GLOSA& stored) {
+/// changed one of them, or a value that goes with one, since the header was shown.
+Verdict merge_corrected(Tables& tables, Movement movement, const IN_GLOSA& shown, const IN_GLOSA& typed,
+                        IN_GLOSA& stored) {
     IN_GLOSA wanted = shown;
     copy_corrected(typed, wanted);
     std::vector<Reading> readings;
     dbf::for_each_field<IN_GLOSA>([&](auto field) {
         const QString label = corrected_label(field.name, movement);
         if (label.isEmpty()) return;
-        const int group = field.name == "fecha" || field.name == "tc" ? date_and_rate : 0;
-        readings.push_back(
-            reading(label, shown.*field.member, wanted.*field.member, stored.*field.member, group));
+        Showing showing = field.name == "tc" ? Showing{.mask = rate_box_mask} : Showing{};
+        // The header shows a party, a person, a type or a source by its name.
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(shown.*field.member)>, Whole>) {
+            if (const auto name = name_in(field.name)) {
+                showing.named = [&tables, &stored, member = field.member, name](const Value& code) {
+                    IN_GLOSA named = stored;
+                    named.*member = std::get<Number>(code).whole();
+                    return names_of(tables, named).*name;
+                };
+            }
+        }
+        readings.push_back(reading(label, shown.*field.member, wanted.*field.member, stored.*field.member,
+                                   group_of(field.name), showing));
     });
     if (auto refusal = overtaken(readings)) return refusal;
     dbf::for_each_field<IN_GLOSA>([&](auto field) {
@@ -198,7 +228,7 @@ Verdict correct_header(Tables& tables, const Globals& globals, Movement movement
         for (auto& header : write.table<IN_GLOSA>().find_all<&IN_GLOSA::e_s, &IN_GLOSA::no_orden>(
                  typed.e_s, typed.no_orden)) {
             const Decimal<2> rate = header.tc;
-            if (auto refusal = merge_corrected(movement, shown, typed, header)) return refusal;
+            if (auto refusal = merge_corrected(tables, movement, shown, typed, header)) return refusal;
             rate_moves = rate_moves || header.tc != rate;
             corrected = header;
             write.update(header);

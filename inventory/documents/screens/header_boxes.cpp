@@ -37,12 +37,10 @@ void HeaderBoxes::show(const IN_GLOSA& header) const {
 
 void HeaderBoxes::read(IN_GLOSA& header) const {
     header.no_orden = number->whole();
-    header.no_fact = document_number->whole();
-    header.fecha = date->date();
-    header.tc = rate->decimal<2>();
-    if (concept_box->text() != upper(header.ref.left(concept_box->maxLength())))
-        header.ref = concept_box->text();
-    header.ref = header.ref.trimmed();
+    header.no_fact = left_in(*document_number, header.no_fact);
+    header.fecha = left_in(*date, header.fecha);
+    header.tc = left_in(*rate, header.tc);
+    header.ref = left_in(*concept_box, header.ref).trimmed();
     header.no_tmov = type->code().value_or(0);
 }
 

@@ -2,6 +2,7 @@
 
 // The controls that the screens of entries, exits and sales, and those that modify them, have in common.
 
+#include "common/data/figure_formats.h"
 #include "common/ui/line_grid.h"
 #include "inventory/documents/rules/movement.h"
 
@@ -21,7 +22,7 @@ struct HeaderBoxes {
     QLabel* document_label = label({}, "Lbl_No_Doc");
     NumberBox* document_number = new NumberBox("txtNo_Fact", "999999999999");
     DateBox* date = new DateBox("txtFecha");
-    NumberBox* rate = new NumberBox("txtTc", "99.99");
+    NumberBox* rate = new NumberBox("txtTc", rate_box_mask);
     TextBox* concept_box;
     ChoiceBox* type;
 };

@@ -21,10 +21,8 @@ std::vector<IN_PROYECTO> projects_numbered(Tables& tables, const QString& digits
     return projects;
 }
 
-Verdict add_supplier(Tables& tables, const IN_PROV& supplier, const QString& name_box) {
-    auto rules = supplier_rules;
-    rules.code_taken = {"ERROR!!! El Código  ya Existente ", "Adicion de Datos", Icon::stop};
-    return rules.save(tables, supplier, Operation::add, name_box, {});
+Verdict add_supplier(Tables& tables, IN_PROV& supplier, const QString& name_box) {
+    return supplier_rules.save(tables, supplier, Operation::add, name_box, {});
 }
 
 Verdict check_type_code(Whole code, Operation operation) {

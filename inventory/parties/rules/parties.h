@@ -24,8 +24,8 @@ std::vector<Row> parties_named(Tables& tables, const MasterRules<Row>& rules, co
 std::vector<IN_PROYECTO> projects_named(Tables& tables, const QString& wanted);
 std::vector<IN_PROYECTO> projects_numbered(Tables& tables, const QString& digits);
 
-/// The quick add: the supplier master's add, with a message of its own for a code that is taken.
-Verdict add_supplier(Tables& tables, const IN_PROV& supplier, const QString& name_box);
+/// The quick add: the supplier master's add. `supplier` takes the code that it is stored under.
+Verdict add_supplier(Tables& tables, IN_PROV& supplier, const QString& name_box);
 
 /// Refuses a new entry or exit type whose code no document could carry.
 Verdict check_type_code(Whole code, Operation operation);

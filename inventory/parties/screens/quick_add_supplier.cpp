@@ -39,8 +39,11 @@ private:
     void save() {
         for (size_t at = 0; at < boxes_.size(); ++at)
             master_.boxes[at].cell.set(supplier_, boxes_[at]->value());
+        const Whole shown_code = supplier_.no_prov;
         if (refused(add_supplier(tables_, supplier_, boxes_.front()->objectName()))) return;
-        tell(master_added_text, master_title);
+        tell(supplier_.no_prov == shown_code ? master_added_text
+                                             : code_given_text(shown_code, supplier_.no_prov),
+             master_title);
         leave();
     }
 

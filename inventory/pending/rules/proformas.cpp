@@ -45,18 +45,19 @@ Outcome<Whole> keep_client(Write& write, const IN_GLOSA_POC& header, const QStri
     if (keeps_identified(clients, header.no_clie, header.nit)) {
         // A name left as the register gave it is no change: the register keeps what another user has stored
         // since.
+        // The screen shows every name in capitals, which is no reason to respell a stored one.
+        const Showing in_capitals{.capitals = true};
+        if (!left_otherwise(identified_as, header.nom_clie, in_capitals)) return header.no_clie;
         const QString shown = upper(identified_as.trimmed());
-        if (header.nom_clie == shown) return header.no_clie;
         const auto same_client =
             clients.find_all<&IN_CLIE::no_clie, &IN_CLIE::nit>(header.no_clie, header.nit);
         for (const auto& client : same_client) {
             const std::array name{
-                reading("Señores", shown, header.nom_clie, upper(client.nom_clie.trimmed()))};
+                reading("Señores", shown, header.nom_clie, upper(client.nom_clie.trimmed()), 0, in_capitals)};
             if (auto refusal = overtaken(name, proformas_title)) return *refusal;
         }
         for (const auto& client : same_client) {
-            // The screen shows every name in capitals, which is no reason to respell a stored one.
-            if (upper(client.nom_clie.trimmed()) != header.nom_clie)
+            if (left_otherwise(client.nom_clie, header.nom_clie, in_capitals))
                 write.set<&IN_CLIE::nom_clie>(client.record, header.nom_clie);
         }
         return header.no_clie;

@@ -1,5 +1,6 @@
 #include "inventory/shell/rules/login.h"
 
+#include "common/data/figure_formats.h"
 #include "common/data/merge.h"
 #include "common/data/passwords.h"
 #include "common/data/rates.h"
@@ -63,15 +64,17 @@ Verdict store_day(Tables& tables, const Attempt& attempt, const Proposal& propos
         const Decimal<5> stored_rate = rate_of(tables, attempt.date);
         const Decimal<6> stored_ufv = ufv_of(tables, attempt.date);
         const QString day = " del " + date_text(attempt.date);
-        const std::array readings{Reading{"Tipo de Cambio" + day, Number(proposed.day_rate),
-                                          Number(typed_rate(attempt, proposed)), Number(stored_rate)},
-                                  Reading{"UFV" + day, Number(proposed.ufv),
-                                          Number(attempt.ufv > 0 ? attempt.ufv : proposed.ufv),
-                                          Number(std::max(stored_ufv, Decimal<6>{}))}};
+        const std::array readings{
+            reading("Tipo de Cambio" + day, proposed.day_rate, typed_rate(attempt, proposed), stored_rate, 0,
+                    {.mask = rate_box_mask, .blank_zero = true}),
+            reading("UFV" + day, proposed.ufv, attempt.ufv > 0 ? attempt.ufv : proposed.ufv,
+                    std::max(stored_ufv, Decimal<6>{}), 0, {.mask = ufv_box_mask, .blank_zero = true})};
         if (auto refusal = overtaken(readings)) return refusal;
         // The box shows two of the rate's five decimals: accepting it must not round the stored one.
         const bool new_rate =
-            attempt.rate != proposed.rate ? rounded<2>(stored_rate) != attempt.rate : stored_rate <= 0;
+            attempt.rate != proposed.rate
+                ? left_otherwise(Number(stored_rate), Number(attempt.rate), {.mask = rate_box_mask})
+                : stored_rate <= 0;
         if (attempt.rate > 0 && new_rate) store_rate(write, attempt.date, attempt.rate);
         if (attempt.ufv > 0 && attempt.ufv != proposed.ufv) store_ufv(write, attempt.date, attempt.ufv);
         return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/data/figure_formats.h"
 #include "common/ui/screen.h"
 #include "inventory/shell/rules/login.h"
 
@@ -16,8 +17,8 @@ private:
     void log_in();
 
     DateBox* date_ = with_tooltip(new DateBox("txtFecha"), "Fecha del comprobante");
-    NumberBox* rate_ = new NumberBox("txttasa", "99.99");
-    NumberBox* ufv_ = new NumberBox("TxtUFV", "9.999999");
+    NumberBox* rate_ = new NumberBox("txttasa", rate_box_mask);
+    NumberBox* ufv_ = new NumberBox("TxtUFV", ufv_box_mask);
     TextBox* user_ = new TextBox("txtusuario", 12);
     TextBox* password_;
     Proposal proposed_; ///< what the rate and UFV boxes were given for the date they show

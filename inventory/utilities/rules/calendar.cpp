@@ -39,12 +39,15 @@ template <class StoredOn>
 std::vector<Reading> changed_days(Period year, const Edited<Calendar>& calendar, const QString& label,
                                   StoredOn stored_on) {
     using Figure = decltype(stored_on(Date{}));
+    // As the calendar shows a day: a day without a figure is a blank cell.
+    Showing showing{.mask = Mask{}, .blank_zero = true};
+    showing.mask->decimals = Figure::decimals;
     std::vector<Reading> days;
     for_each_day(year, calendar, [&](Date date, Decimal<6> typed, bool touched) {
         const Decimal<6> loaded = calendar.loaded[date.day() - 1].in(date.month());
         if (touched && typed >= 0)
             days.push_back(reading(label + date_text(date), rounded<Figure::decimals>(loaded),
-                                   rounded<Figure::decimals>(typed), stored_on(date)));
+                                   rounded<Figure::decimals>(typed), stored_on(date), 0, showing));
     });
     return days;
 }

@@ -87,9 +87,12 @@ private:
         }
         auto* grid = new Grid<CalendarRow>("Grid1", columns);
         grid->show_whole(31);
-        grid->background = [months, year = globals.year()](int row, int column) {
-            return column > 0 && date_in(year, row + 1, months[column - 1]).isValid() ? QColor{}
-                                                                                      : QColor(215, 215, 215);
+        // A day that the year does not have, such as 31 February, is grey and takes no typing.
+        grid->takes_typing = [months, year = globals.year()](int row, int column) {
+            return column > 0 && date_in(year, row + 1, months[column - 1]).isValid();
+        };
+        grid->background = [grid](int row, int column) {
+            return grid->takes_typing(row, column) ? QColor{} : QColor(215, 215, 215);
         };
         return grid;
     }

@@ -66,7 +66,9 @@ TEST_F(ItemScreen, AnAutomaticCodeIsWorkedOutAgainWhenAnotherUserTookIt) {
     add<IN_ITEMS>({item("1-2-0001", "DE OTRO USUARIO", 1, 2, 1)});
     clerk.click("Chk_Controlada");
     describe_and_save(" codo de 90º ñ", "METRO CUADRADO");
-    expect_added();
+    clerk.expect_message(
+        "Otro usuario grabó antes el Código 1-2-0001.\nEste registro se grabó con el Código 1-2-0002.",
+        "Entra de datos", Icon::information);
 
     EXPECT_EQ(clerk.rows().at(1),
               (QStringList{"1-2-0002", "CODO DE 90º Ñ", "METRO CUAD", "0.00", "0.000000", "0.000"}));
@@ -113,7 +115,9 @@ TEST_F(ItemScreen, AnAddThatWaitsForTheLockTakesTheSequenceThatIsFreeWhenItGetsI
         write.append(item("1-2-0001", "DE OTRO USUARIO", 1, 2, 1));
     });
     clerk.wait_until([&] { return clerk.notice() != "Registro ucupado por otro usuario... "; });
-    expect_added();
+    clerk.expect_message(
+        "Otro usuario grabó antes el Código 1-2-0001.\nEste registro se grabó con el Código 1-2-0002.",
+        "Entra de datos", Icon::information);
     EXPECT_EQ(clerk.column(0), (QStringList{"1-2-0001", "1-2-0002"}));
     EXPECT_EQ(stored_item("1-2-0002").nom_prod, "CODO");
 }

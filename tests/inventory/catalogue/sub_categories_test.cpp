@@ -8,7 +8,7 @@ namespace {
 
 using SubCategories = CatalogueTest;
 
-TEST_F(SubCategories, AreNumberedWithinTheirCategoryAndTheLoserOfARaceChoosesAgain) {
+TEST_F(SubCategories, AreNumberedWithinTheirCategoryAndTheLoserOfARaceTakesTheNext) {
     open(sub_category_screen());
     clerk.click("cmd_add");
     clerk.click("CMD_OK");
@@ -21,17 +21,27 @@ TEST_F(SubCategories, AreNumberedWithinTheirCategoryAndTheLoserOfARaceChoosesAga
     clerk.type("Yesos\n");
     clerk.photograph("in_scate_panel");
     clerk.type("\n");
-    clerk.expect_message("Código  ya existente ", "Entra de datos");
-    clerk.click("cmd_Cate");
-    clerk.double_click_cell(1, 0);
-    clerk.click("CMD_OK");
-    clerk.expect_message("     Datos ingresados  ", "Entra de datos");
+    clerk.expect_message("Otro usuario grabó antes el Código 4.\nEste registro se grabó con el Código 5.",
+                         "Entra de datos");
     EXPECT_EQ(clerk.column(2), (QStringList{"2", "10", "3", "4", "5"}));
     EXPECT_EQ(clerk.rows().back(), (QStringList{"12", "Construcción", "5", "Yesos"}));
 
     clerk.click("cmd_VER");
     EXPECT_THAT(clerk.take_report("IN_SCATE").simplified().toStdString(),
                 testing::ContainsRegex("Cañerías 2 Codos 10 Grifos.*Construcción 3 Cementos"));
+}
+
+TEST_F(SubCategories, AfterTheCategoryTheNameTakesTheTypingAndAButtonSaysThatItTakesNone) {
+    open(sub_category_screen());
+    clerk.click("cmd_add");
+    clerk.click("cmd_Cate");
+    clerk.double_click_cell(1, 0);
+    EXPECT_EQ(clerk.focus(), "txtnom_CCAMPO");
+    clerk.type("\t");
+    ASSERT_EQ(clerk.focus(), "CMD_OK");
+    clerk.type("y");
+    EXPECT_EQ(clerk.notice(), "El cursor está en un botón: lo que escribe no va a ninguna casilla.");
+    EXPECT_EQ(clerk.text("txtnom_CCAMPO"), "");
 }
 
 TEST_F(SubCategories, ANameTypedOnPastItsSixtyCharactersSaysSoAndPressesNoButton) {

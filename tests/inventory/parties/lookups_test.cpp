@@ -158,21 +158,21 @@ TEST_F(PartyLookups, ProjectsAreSearchedByNameOrByDigitsAndAnyCanBeChosen) {
     EXPECT_EQ(answer, "9999");
 }
 
-TEST_F(PartyLookups, TheQuickAddNeedsANameAndACodeThatIsStillFree) {
+TEST_F(PartyLookups, TheQuickAddNeedsANameAndTakesTheNextCodeWhenItsOwnIsTaken) {
     look_up(quick_add_supplier, &IN_PROV::no_prov);
     clerk.click("cmd_ok");
     clerk.expect_message("Ingrese el nombre ", "Entra de datos");
     clerk.type("Maderas Beni");
     add<IN_PROV>({{13, "Veloz"}});
     clerk.click("cmd_ok");
-    clerk.expect_message("ERROR!!! El Código  ya Existente ", "Adicion de Datos", Icon::stop);
-    clerk.click("cmd_salir");
-    EXPECT_EQ(answer, "cancelled");
+    clerk.expect_message("Otro usuario grabó antes el Código 13.\nEste registro se grabó con el Código 14.",
+                         "Entra de datos");
+    EXPECT_EQ(answer, "14");
 
     look_up(quick_add_supplier, &IN_PROV::no_prov);
     clerk.type("Maderas Beni\nana\ncalle 1\ntrinidad\nint. 4\nno\n\n");
     clerk.expect_message("     Datos ingresados  ", "Entra de datos");
-    EXPECT_EQ(answer, "14");
+    EXPECT_EQ(answer, "15");
     const IN_PROV added = stored<IN_PROV>().back();
     EXPECT_EQ((QStringList{added.nom_prov, added.contacto, added.dir, added.ciudad, added.telf, added.fax}),
               (QStringList{"Maderas Beni", "ANA", "CALLE 1", "TRINIDAD", "int. 4", "no"}));

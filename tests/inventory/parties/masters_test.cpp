@@ -128,7 +128,7 @@ TEST_P(EveryMaster, ShowsTheLongestStoredNameWhole) {
     clerk.click("CMD_NOK");
 }
 
-TEST_P(EveryMaster, OfTwoUsersOfferedOneCodeOnlyTheFirstStoresIt) {
+TEST_P(EveryMaster, OfTwoUsersOfferedOneCodeTheSecondIsStoredUnderTheNextAndTold) {
     master.store(tables, 41, "Alto");
     master.store(tables, 7, "Bajo");
     open(master.screen());
@@ -137,15 +137,15 @@ TEST_P(EveryMaster, OfTwoUsersOfferedOneCodeOnlyTheFirstStoresIt) {
     clerk.type("Lento");
     master.store(tables, 42, "Veloz");
     clerk.click("CMD_OK");
-    clerk.expect_message("Código  ya existente ", "Entra de datos");
-    EXPECT_EQ(clerk.text("TXTnom_CCAMPO"), "Lento");
-
-    clerk.click("CMD_NOK");
-    clerk.click("cmd_add");
-    clerk.type("Lento");
-    save_added();
+    clerk.expect_message("Otro usuario grabó antes el Código 42.\nEste registro se grabó con el Código 43.",
+                         "Entra de datos");
     EXPECT_EQ(clerk.column(0), (QStringList{"7", "41", "42", "43"}));
     EXPECT_EQ(clerk.column(1), (QStringList{"Bajo", "Alto", "Veloz", "Lento"}));
+
+    clerk.click("cmd_add");
+    clerk.type("Manso");
+    save_added();
+    EXPECT_EQ(clerk.column(0), (QStringList{"7", "41", "42", "43", "44"}));
 }
 
 TEST_P(EveryMaster, AnEditFindsTheFirstRecordOfItsCodeAndRewritesEveryOne) {
@@ -265,7 +265,7 @@ TEST_F(Masters, AfterASaveTheListStandsOnTheRecordSavedAndALookupsEnterChoosesIt
     }
 }
 
-TEST_F(Masters, ASaveWaitsForTheLockAndThenFindsTheCodeTakenMeanwhile) {
+TEST_F(Masters, ASaveWaitsForTheLockAndThenTakesTheCodeAfterTheOneTakenMeanwhile) {
     open(category_screen());
     clerk.click("cmd_add");
     clerk.type("Lenta");
@@ -275,8 +275,12 @@ TEST_F(Masters, ASaveWaitsForTheLockAndThenFindsTheCodeTakenMeanwhile) {
         write.append(IN_CATE{1, "Veloz"});
     });
     clerk.wait_until([&] { return clerk.notice() != "Registro ucupado por otro usuario... "; });
-    clerk.expect_message("Código  ya existente ", "Entra de datos");
-    EXPECT_EQ(stored<IN_CATE>().size(), 1);
+    clerk.expect_message("Otro usuario grabó antes el Código 1.\nEste registro se grabó con el Código 2.",
+                         "Entra de datos");
+    const auto categories = stored<IN_CATE>();
+    ASSERT_EQ(categories.size(), 2);
+    EXPECT_EQ(std::pair(categories[1].no_cate, categories[1].nom_cate),
+              std::pair(Whole{2}, QString("Lenta")));
 }
 
 TEST_F(Masters, AClientsNameAndNumbersKeepTheirLeadingBlanks) {

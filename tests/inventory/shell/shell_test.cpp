@@ -295,7 +295,7 @@ TEST_F(Shell, TheLoginKeepsTheRateOrUfvThatAnotherUserStoredMeanwhile) {
     clerk.fill("txttasa", "7");
     store_elsewhere(6.99_d, 2.25_d);
     log_in();
-    expect_overtaken("Tipo de Cambio", "6.99000");
+    expect_overtaken("Tipo de Cambio", "6.99");
     EXPECT_EQ(stored_day(), Day(6.99_d, 2.25_d));
 }
 

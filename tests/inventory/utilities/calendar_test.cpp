@@ -227,6 +227,20 @@ TEST_F(Calendars, AZeroTakesARateAwayAndTheLoginsRateShowsInItsCell) {
     EXPECT_EQ(clerk.rows()[2][3], "");
 }
 
+TEST_F(Calendars, ADayThatTheYearDoesNotHaveSaysThatItTakesNoTyping) {
+    for (const auto screen : {rate_calendar_screen, ufv_calendar_screen}) {
+        open(screen());
+        clerk.click_cell(30, 2); // 31 February
+        clerk.type("7");
+        EXPECT_EQ(clerk.notice(), "Esta casilla no recibe datos.");
+        EXPECT_EQ(clerk.rows()[30][2], "");
+        clerk.click_cell(27, 2);
+        clerk.type("7\n");
+        EXPECT_EQ(clerk.rows()[27][2], screen == rate_calendar_screen ? "7.00000" : "7.000000");
+        clerk.click("Cmd_salir");
+    }
+}
+
 TEST_F(Calendars, EverySaveGivesEveryUfvRecordThePreviousYearsValue) {
     store_day(tables, {.date = {2016, 3, 15}, .ufv = 2.1_d});
     open(ufv_calendar_screen());
