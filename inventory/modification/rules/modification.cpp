@@ -394,19 +394,25 @@ Decimal<2> document_rate(const IN_GLOSA& header, const Lines& lines, const Lines
     const auto amount = [movement](const IN_TRANS& line) {
         return movement == Movement::entry ? Decimal<3>{line.imp_fac_bs} : line.imp_vta_bs;
     };
-    // The largest amount tells the rate most surely.
-    const IN_TRANS* largest = nullptr;
-    const auto tells = [&](const IN_TRANS& line) {
-        if (amount(line) > 0 && (!largest || amount(line) > amount(*largest))) largest = &line;
-    };
+    std::vector<const IN_TRANS*> telling;
     if (movement == Movement::sale) {
-        std::ranges::for_each(stored, tells);
+        for (const IN_TRANS& line : stored) telling.push_back(&line);
     } else {
         for (const IN_TRANS& line : lines) {
-            if (standing_line(movement, stored, line)) tells(line);
+            if (standing_line(movement, stored, line)) telling.push_back(&line);
         }
     }
-    if (!largest) return p_cf_ivae;
+    std::erase_if(telling, [&](const IN_TRANS* line) { return amount(*line) <= 0; });
+    if (telling.empty()) return p_cf_ivae;
+    const auto carried_by_all = [&](Decimal<2> rate) {
+        return std::ranges::all_of(
+            telling, [&](const IN_TRANS* line) { return iva_of(amount(*line), rate) == line->imp_iva_bs; });
+    };
+    // The setting, while the lines still agree with it: small amounts agree with several rates.
+    if (carried_by_all(p_cf_ivae)) return p_cf_ivae;
+    // Otherwise the largest amount tells the rate most surely.
+    const IN_TRANS* largest = *std::ranges::max_element(
+        telling, [&](const IN_TRANS* one, const IN_TRANS* other) { return amount(*one) < amount(*other); });
     const auto rate = multiply_divide<2>(largest->imp_iva_bs, Decimal<0>{100}, amount(*largest));
     return iva_of(amount(*largest), rate) == largest->imp_iva_bs ? rate : p_cf_ivae;
 }

@@ -669,6 +669,21 @@ TEST_F(Modification, ACorrectedSaleKeepsTheRateItWasInvoicedAt) {
     EXPECT_EQ(document(1, 2).lines.at(1).imp_iva_bs, 15);
 }
 
+// A cent's IVA reads as several rates: 0.001 on 0.010 is 10 % as well as 13 %.
+TEST_F(Modification, ASmallSaleKeepsTheRateOfTheSettingThatItAgreesWith) {
+    post(Movement::entry, {{"A", 100, 1000}});
+    post(Movement::sale, {{"A", 1, 0.01_d}});
+    ASSERT_EQ(document(2, 1).lines.at(0).imp_iva_bs, 0.001_d);
+    open(exit_modification_screen());
+    clerk.click("cmd_edit");
+    clerk.click_cell(0, 3);
+    clerk.type("2\n");
+    save();
+    clerk.expect_message("Fue Modificado la SALIDA No. ----> 1", "Inventario", Icon::information);
+    const IN_TRANS line = document(2, 1).lines.at(0);
+    EXPECT_EQ(std::tie(line.imp_vta_bs, line.imp_iva_bs), std::tuple(0.02_d, 0.003_d));
+}
+
 TEST_F(Modification, ACorrectedEntryIsRefusedAtTheRowAsTypedNewBeforeAnythingIsWritten) {
     // An opening line worth more than an invoice amount holds to the cent, which carries last year's average.
     lay_down_opening_stock({{"A", 1000, 2'000'000'000, 99'999'990, 99'999'990'000}});
