@@ -351,6 +351,14 @@ bool keep_stored_figures(Movement movement, const Lines& stored, IN_TRANS& line)
     return true;
 }
 
+bool give_back_stored_line(const Lines& stored, const IN_TRANS& held, IN_TRANS& line) {
+    if (!line.cod_prod.trimmed().isEmpty()) return false;
+    const QString code = held.cod_prod.trimmed();
+    if (code.isEmpty() || quantity_held(stored, code) == 0) return false;
+    line = held;
+    return true;
+}
+
 Verdict check_can_modify(const IN_GLOSA& header) {
     if (header.e_s == e_s_entry || header.no_empe != group_mark) return {};
     return Refusal{"No puede editar, por que es salida grupal", "Salida grupal", Icon::stop};

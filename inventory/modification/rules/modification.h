@@ -34,6 +34,10 @@ Decimal<2> document_rate(const IN_GLOSA& header, const std::vector<IN_TRANS>& li
 /// stored order. An item new to the sale takes its catalogue price, and is refused at its row without one.
 Verdict price_sale_lines(Tables& tables, const std::vector<IN_TRANS>& stored, std::vector<IN_TRANS>& lines);
 
+/// A stored line leaves its document only when the user deletes it. A row that held an item of the stored
+/// document, and lost its code to one that no item has, gets back what it `held`; false for any other row.
+bool give_back_stored_line(const std::vector<IN_TRANS>& stored, const IN_TRANS& held, IN_TRANS& line);
+
 /// A group exit's shares would no longer add up.
 Verdict check_can_modify(const IN_GLOSA& header);
 

@@ -136,11 +136,7 @@ private:
     /// item of the stored document gives the row back as it was, where a new document's row is emptied.
     bool give_back(IN_TRANS& line) {
         const std::optional<IN_TRANS> held = std::exchange(held_, std::nullopt);
-        if (!held || !line.cod_prod.trimmed().isEmpty()) return false;
-        const QString code = held->cod_prod.trimmed();
-        if (code.isEmpty() || quantity_held(shown_.lines, code) == 0) return false;
-        line = *held;
-        return true;
+        return held && give_back_stored_line(shown_.lines, *held, line);
     }
 
     /// A line whose item has changed is worked out again at once, so that it shows what will be stored.
